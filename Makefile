@@ -1,0 +1,41 @@
+# Front door: make play, make test, make bench.
+SHELL := /bin/bash
+JOBS ?= $(shell nproc)
+BUILD ?= build
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+DEPS := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglfw3-dev libgles-dev \
+        libegl-dev libopenal-dev libstb-dev fonts-dejavu-core xvfb xauth
+
+.PHONY: play test bench deps build test-unit test-sanitize test-tsan clean format
+
+deps:
+	@bash scripts/install-deps.sh $(DEPS)
+
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTRILANE_WERROR=ON -DTRILANE_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	@bash scripts/play.sh $(BUILD)/trilane
+
+test: build
+	bash scripts/with-display.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTRILANE_WERROR=ON -DTRILANE_DESKTOP=OFF \
+	      -DTRILANE_SANITIZE=address,undefined
+	cmake --build build-asan -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	      ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTRILANE_WERROR=ON -DTRILANE_DESKTOP=OFF \
+	      -DTRILANE_SANITIZE=thread
+	cmake --build build-tsan -j $(JOBS) --target engine_tests game_tests
+	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -R 'Ads|Dispatcher|Prefs'
+
+bench: build
+	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+clean:
+	rm -rf build build-asan build-tsan
+
+format:
+	clang-format -i $$(git ls-files '*.h' '*.cpp')
