@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace eng {
+
+class Camera : public Behaviour {
+public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 400.0f;
+    Color backgroundColor{0.45f, 0.7f, 0.95f, 1};
+    // The first enabled camera active in the hierarchy tagged "MainCamera".
+    static Camera* main();
+};
+
+}  // namespace eng

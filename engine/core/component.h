@@ -1,0 +1,70 @@
+#pragma once
+// Components live on GameObjects; Behaviours are the ones the frame loop calls.
+#include <string>
+#include <vector>
+
+#include "engine/core/coroutine.h"
+#include "engine/core/ref.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider;
+struct ControllerColliderHit;
+
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& t) const;
+    template <class T>
+    T* GetComponent() const;
+
+protected:
+    friend class GameObject;
+    friend class Engine;
+    // Engine-side hooks for built-in components (colliders register with physics, …).
+    virtual void OnAttached() {}
+    virtual void OnDetached() {}
+
+private:
+    GameObject* owner_ = nullptr;
+};
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    // Active in the hierarchy and enabled.
+    bool isActiveAndEnabled() const;
+
+    // Starts a timed sequence owned by this behaviour; it runs to its first wait at once.
+    CoroutineHandle StartCoroutine(Coroutine c);
+    void StopCoroutine(CoroutineHandle h);
+    void StopAllCoroutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnControllerColliderHit(const ControllerColliderHit& hit) {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool wantsUpdate_ = false, wantsLateUpdate_ = false, wantsFixedUpdate_ = false;
+    int updateSlot_ = -1, lateSlot_ = -1, fixedSlot_ = -1;
+};
+
+}  // namespace eng

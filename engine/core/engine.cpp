@@ -1,0 +1,630 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/audio/audio_system.h"
+#include "engine/input/input_state.h"
+#include "engine/physics/physics_world.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/ui/ui_system.h"
+
+namespace eng {
+
+namespace {
+Engine* g_current = nullptr;
+// Objects destroyed during a frame are freed at its end, so a behaviour may destroy its own object.
+std::vector<std::unique_ptr<GameObject>> g_graveyard;
+}  // namespace
+
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : clock_(clock ? std::move(clock) : std::make_unique<SteadyClock>()),
+      input_(std::make_unique<InputState>()),
+      physics_(std::make_unique<PhysicsWorld>()),
+      audio_(std::make_unique<AudioSystem>()),
+      ui_(std::make_unique<UiSystem>()) {
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // Tear the world down with the engine still current, so components can unregister.
+    Engine* previous = g_current;
+    g_current = this;
+    std::vector<GameObject*> roots;
+    for (GameObject* g : order_)
+        if (g->IsAlive() && !g->transform().parent()) roots.push_back(g);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        if ((*it)->IsAlive()) DestroyNow(**it);
+    for (auto& s : sequences_)
+        if (s->h) s->h.destroy();
+    sequences_.clear();
+    g_graveyard.clear();
+    owned_.clear();
+    order_.clear();
+    g_current = previous == this ? nullptr : previous;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) {
+        std::fprintf(stderr, "trilane: no engine is running\n");
+        std::abort();
+    }
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+// ---------------------------------------------------------------------------------------------
+// Objects
+
+GameObject& Engine::CreateObject(const std::string& name) {
+    auto obj = std::unique_ptr<GameObject>(new GameObject(name));
+    GameObject& g = *obj;
+    g.creationIndex_ = nextCreation_++;
+    if (building_ > 0) {
+        g.awakePending_ = true;
+        builtObjects_.push_back(&g);
+    }
+    order_.push_back(&g);
+    owned_.push_back(std::move(obj));
+    return g;
+}
+
+GameObject& Engine::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation) {
+    BeginBuild();
+    GameObject& g = prefab();
+    g.transform().SetPosition(position);
+    g.transform().SetRotation(rotation);
+    EndBuild();
+    return g;
+}
+
+GameObject& Engine::Instantiate(const Prefab& prefab) {
+    BeginBuild();
+    GameObject& g = prefab();
+    EndBuild();
+    return g;
+}
+
+void Engine::EndBuild() {
+    if (--building_ > 0) return;
+    std::vector<GameObject*> built;
+    built.swap(builtObjects_);
+    std::vector<Ref<GameObject>> refs(built.begin(), built.end());
+    for (GameObject* g : built) g->awakePending_ = false;
+    for (auto& r : refs)
+        if (GameObject* g = r.get(); g && g->activeInHierarchy()) Activate(*g);
+}
+
+void Engine::ComponentAttached(GameObject& g, Component& c) {
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (!b) return;
+    Register(*b);
+    if (!g.awakePending_ && g.activeInHierarchy()) {
+        Ref<Behaviour> ref(b);
+        b->awoken_ = true;
+        b->Awake();
+        if (ref && b->enabled_ && g.activeInHierarchy() && !b->onEnableCalled_) {
+            b->onEnableCalled_ = true;
+            b->OnEnable();
+            if (ref && !b->started_) pendingStart_.push_back(b);
+        }
+    }
+}
+
+void Engine::Register(Behaviour& b) {
+    if (b.wantsUpdate_) {
+        b.updateSlot_ = static_cast<int>(updaters_.size());
+        updaters_.push_back(&b);
+    }
+    if (b.wantsLateUpdate_) {
+        b.lateSlot_ = static_cast<int>(lateUpdaters_.size());
+        lateUpdaters_.push_back(&b);
+    }
+    if (b.wantsFixedUpdate_) {
+        b.fixedSlot_ = static_cast<int>(fixedUpdaters_.size());
+        fixedUpdaters_.push_back(&b);
+    }
+}
+
+void Engine::Unregister(Behaviour& b) {
+    if (b.updateSlot_ >= 0) updaters_[b.updateSlot_] = nullptr;
+    if (b.lateSlot_ >= 0) lateUpdaters_[b.lateSlot_] = nullptr;
+    if (b.fixedSlot_ >= 0) fixedUpdaters_[b.fixedSlot_] = nullptr;
+    b.updateSlot_ = b.lateSlot_ = b.fixedSlot_ = -1;
+    listsDirty_ = true;
+    std::replace(pendingStart_.begin(), pendingStart_.end(), &b, static_cast<Behaviour*>(nullptr));
+}
+
+void Engine::Compact(std::vector<Behaviour*>& list, int Behaviour::*slot) {
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < list.size(); ++r) {
+        if (!list[r]) continue;
+        list[w] = list[r];
+        list[w]->*slot = static_cast<int>(w);
+        ++w;
+    }
+    list.resize(w);
+}
+
+void Engine::Activate(GameObject& g) {
+    Ref<GameObject> self(&g);
+    // Components may be added by Awake; walk by index.
+    for (std::size_t i = 0; i < g.components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(g.components_[i].get());
+        if (!b) continue;
+        Ref<Behaviour> ref(b);
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            b->Awake();
+        }
+        if (!self || !g.activeInHierarchy()) return;
+        if (ref && b->enabled_ && !b->onEnableCalled_) {
+            b->onEnableCalled_ = true;
+            b->OnEnable();
+            if (ref && !b->started_) pendingStart_.push_back(b);
+        }
+        if (!self || !g.activeInHierarchy()) return;
+    }
+}
+
+void Engine::Deactivate(GameObject& g) {
+    for (std::size_t i = 0; i < g.components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(g.components_[i].get());
+        if (!b) continue;
+        StopCoroutinesOf(*b);
+        if (b->onEnableCalled_) {
+            b->onEnableCalled_ = false;
+            b->OnDisable();
+        }
+    }
+}
+
+void Engine::ActiveChanged(GameObject& g) {
+    Transform* parent = g.transform().parent();
+    bool parentActive = !parent || parent->gameObject().activeInHierarchy();
+    RefreshHierarchy(g, parentActive);
+}
+
+void Engine::RefreshHierarchy(GameObject& root, bool parentActive) {
+    // Settle the flags of the whole subtree first, then call back in hierarchy order.
+    std::vector<std::pair<Ref<GameObject>, bool>> changed;
+    std::vector<std::pair<GameObject*, bool>> stack{{&root, parentActive}};
+    while (!stack.empty()) {
+        auto [g, pa] = stack.back();
+        stack.pop_back();
+        bool now = g->activeSelf_ && pa;
+        if (now == g->activeInHierarchy_) continue;
+        g->activeInHierarchy_ = now;
+        if (!g->awakePending_) changed.push_back({Ref<GameObject>(g), now});
+        auto& kids = g->transform().children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back({&(*it)->gameObject(), now});
+    }
+    for (auto& [ref, now] : changed) {
+        GameObject* g = ref.get();
+        if (!g || g->activeInHierarchy_ != now) continue;
+        if (now)
+            Activate(*g);
+        else
+            Deactivate(*g);
+    }
+}
+
+void Engine::BehaviourEnabledChanged(Behaviour& b) {
+    GameObject& g = b.gameObject();
+    if (g.awakePending_ || !g.activeInHierarchy() || !b.awoken_) return;
+    if (b.enabled_ && !b.onEnableCalled_) {
+        b.onEnableCalled_ = true;
+        Ref<Behaviour> ref(&b);
+        b.OnEnable();
+        if (ref && !b.started_) pendingStart_.push_back(&b);
+    } else if (!b.enabled_ && b.onEnableCalled_) {
+        b.onEnableCalled_ = false;
+        b.OnDisable();
+    }
+}
+
+void Engine::Destroy(GameObject& obj, float delay) {
+    if (!obj.IsAlive()) return;
+    if (delay > 0) {
+        delayed_.push_back({Ref<GameObject>(&obj), time_ + delay});
+        return;
+    }
+    if (obj.destroyPending_) return;
+    obj.destroyPending_ = true;
+    destroyQueue_.push_back(&obj);
+}
+
+void Engine::Destroy(Component& c) {
+    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), &c) == componentDestroyQueue_.end())
+        componentDestroyQueue_.push_back(&c);
+}
+
+void Engine::DestroyImmediate(GameObject& obj) {
+    if (obj.IsAlive()) DestroyNow(obj);
+}
+
+void Engine::DestroyNow(GameObject& root) {
+    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        subtree.push_back(g);
+        for (Transform* c : g->transform().children()) stack.push_back(&c->gameObject());
+    }
+    for (GameObject* g : subtree) {
+        if (g->activeInHierarchy_ && !g->awakePending_) Deactivate(*g);
+        for (auto& c : g->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopCoroutinesOf(*b);
+    }
+    for (GameObject* g : subtree)
+        for (auto& c : g->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_ && b->IsAlive()) {
+                b->awoken_ = false;
+                b->OnDestroy();
+            }
+    if (Transform* p = root.transform().parent()) {
+        auto& siblings = p->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &root.transform()), siblings.end());
+        root.transform().parent_ = nullptr;
+    }
+    for (GameObject* g : subtree) {
+        for (auto& c : g->components_) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unregister(*b);
+            c->OnDetached();
+            c->MarkDead();
+        }
+        g->MarkDead();
+        g->dead_ = true;
+    }
+    listsDirty_ = true;
+}
+
+void Engine::DontDestroyOnLoad(GameObject& obj) { obj.transform().root()->gameObject().keepOnLoad_ = true; }
+
+GameObject* Engine::FindWithTag(const std::string& tag) const {
+    for (GameObject* g : order_)
+        if (!g->dead_ && g->activeInHierarchy_ && g->tag == tag) return g;
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (GameObject* g : order_)
+        if (!g->dead_ && g->activeInHierarchy_ && g->tag == tag) out.push_back(g);
+    return out;
+}
+
+GameObject* Engine::FindByName(const std::string& name) const {
+    for (GameObject* g : order_)
+        if (!g->dead_ && g->activeInHierarchy_ && g->name == name) return g;
+    return nullptr;
+}
+
+void Engine::ProcessDestroys() {
+    for (std::size_t i = 0; i < delayed_.size();) {
+        if (!delayed_[i].obj) {
+            delayed_.erase(delayed_.begin() + static_cast<long>(i));
+        } else if (delayed_[i].at <= time_) {
+            GameObject& g = *delayed_[i].obj;
+            delayed_.erase(delayed_.begin() + static_cast<long>(i));
+            Destroy(g);
+        } else {
+            ++i;
+        }
+    }
+    while (!componentDestroyQueue_.empty()) {
+        std::vector<Component*> q;
+        q.swap(componentDestroyQueue_);
+        for (Component* c : q) {
+            // The component may have gone with its object already.
+            GameObject* owner = nullptr;
+            for (GameObject* g : order_)
+                if (!g->dead_)
+                    for (auto& p : g->components_)
+                        if (p.get() == c) owner = g;
+            if (!owner) continue;
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                StopCoroutinesOf(*b);
+                if (b->onEnableCalled_) {
+                    b->onEnableCalled_ = false;
+                    b->OnDisable();
+                }
+                if (b->awoken_) b->OnDestroy();
+                Unregister(*b);
+            }
+            c->OnDetached();
+            auto& comps = owner->components_;
+            for (auto it = comps.begin(); it != comps.end(); ++it)
+                if (it->get() == c) {
+                    comps.erase(it);
+                    break;
+                }
+        }
+    }
+    while (!destroyQueue_.empty()) {
+        std::vector<GameObject*> q;
+        q.swap(destroyQueue_);
+        std::vector<Ref<GameObject>> refs(q.begin(), q.end());
+        for (auto& r : refs)
+            if (GameObject* g = r.get()) DestroyNow(*g);
+    }
+}
+
+// Frees objects destroyed so far; called where no callback of theirs can be running.
+void Engine::CollectGarbage() {
+    bool any = false;
+    for (GameObject* g : order_) any |= g->dead_;
+    if (any) {
+        order_.erase(std::remove_if(order_.begin(), order_.end(), [](GameObject* g) { return g->dead_; }),
+                     order_.end());
+        for (auto& o : owned_)
+            if (o && o->dead_) g_graveyard.push_back(std::move(o));
+        owned_.erase(std::remove(owned_.begin(), owned_.end(), nullptr), owned_.end());
+    }
+    if (listsDirty_) {
+        Compact(updaters_, &Behaviour::updateSlot_);
+        Compact(lateUpdaters_, &Behaviour::lateSlot_);
+        Compact(fixedUpdaters_, &Behaviour::fixedSlot_);
+        pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+        listsDirty_ = false;
+    }
+    g_graveyard.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+void Engine::RegisterScene(const std::string& name, std::function<void()> build) {
+    for (auto& s : scenes_)
+        if (s.name == name) {
+            s.build = std::move(build);
+            return;
+        }
+    scenes_.push_back({name, std::move(build)});
+}
+
+bool Engine::HasScene(const std::string& name) const {
+    return std::any_of(scenes_.begin(), scenes_.end(), [&](const SceneEntry& s) { return s.name == name; });
+}
+
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> out;
+    for (auto& s : scenes_) out.push_back(s.name);
+    return out;
+}
+
+void Engine::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        log_.Write(LogLevel::Error,
+                   "Scene '" + name + "' couldn't be loaded because it has not been added to the build settings",
+                   frameCount_);
+        return;
+    }
+    pendingScene_ = name;
+    hasPendingScene_ = true;
+}
+
+void Engine::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes_.size())) {
+        log_.Write(LogLevel::Error, "Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded",
+                   frameCount_);
+        return;
+    }
+    LoadScene(scenes_[buildIndex].name);
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+    if (!HasScene(name)) {
+        LoadScene(name);  // reports it
+        return;
+    }
+    DoLoadScene(name);
+}
+
+void Engine::DoLoadScene(const std::string& name) {
+    std::vector<GameObject*> roots;
+    for (GameObject* g : order_)
+        if (!g->dead_ && !g->transform().parent() && !g->keepOnLoad_) roots.push_back(g);
+    std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+    for (auto& r : refs)
+        if (GameObject* g = r.get()) DestroyNow(*g);
+    destroyQueue_.clear();
+    CollectGarbage();
+    int index = 0;
+    for (std::size_t i = 0; i < scenes_.size(); ++i)
+        if (scenes_[i].name == name) index = static_cast<int>(i);
+    active_ = {name, index};
+    BeginBuild();
+    scenes_[index].build();
+    EndBuild();
+    if (onSceneLoaded) onSceneLoaded(active_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+template <class Fn>
+void Engine::CallEach(std::vector<Behaviour*>& list, Fn fn) {
+    std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (b && b->started_ && b->enabled_ && b->gameObject().activeInHierarchy_) fn(b);
+    }
+}
+
+void Engine::RunPendingStarts() {
+    for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
+        std::vector<Behaviour*> batch;
+        batch.swap(pendingStart_);
+        for (Behaviour* b : batch) {
+            if (!b || b->started_ || !b->IsAlive()) continue;
+            if (!b->isActiveAndEnabled()) continue;  // OnEnable queues it again
+            b->started_ = true;
+            b->Start();
+        }
+    }
+}
+
+void Engine::RunFixedSteps() {
+    fixedAccumulator_ += deltaTime_;
+    const double step = kFixedDeltaTime;
+    while (fixedAccumulator_ >= step - 1e-9) {
+        fixedAccumulator_ -= step;
+        inFixed_ = true;
+        CallEach(fixedUpdaters_, [](Behaviour* b) { b->FixedUpdate(); });
+        physics_->Step(kFixedDeltaTime);
+        inFixed_ = false;
+    }
+}
+
+void Engine::Frame(double dt) {
+    clock_->FrameBegins(dt);
+    ++frameCount_;
+    for (auto& hook : frameStartHooks) hook();
+    unscaledDeltaTime_ = static_cast<float>(std::min(dt, static_cast<double>(kMaximumDeltaTime)));
+    if (isSuspended && isSuspended()) {
+        deltaTime_ = 0;
+        if (onRender) onRender();
+        input_->NextFrame();
+        return;
+    }
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    time_ += deltaTime_;
+
+    ui_->ProcessPointer(*input_);
+    RunPendingStarts();
+    RunFixedSteps();
+    RunPendingStarts();
+    CallEach(updaters_, [](Behaviour* b) { b->Update(); });
+    ResumeSequences(false);
+    RunPendingStarts();
+    CallEach(lateUpdaters_, [](Behaviour* b) { b->LateUpdate(); });
+    if (onRender) onRender();
+    ResumeSequences(true);
+    ProcessDestroys();
+    ReapSequences();
+    CollectGarbage();
+    if (hasPendingScene_) {
+        hasPendingScene_ = false;
+        DoLoadScene(pendingScene_);
+    }
+    input_->NextFrame();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Timed sequences
+
+CoroutineHandle Engine::StartCoroutine(Behaviour& owner, Coroutine c) {
+    if (!owner.IsAlive() || !owner.gameObject().activeInHierarchy()) {
+        log_.Write(LogLevel::Error,
+                   "Coroutine couldn't be started because the game object '" + owner.gameObject().name +
+                       "' is inactive!",
+                   frameCount_);
+        return {};
+    }
+    auto s = std::make_unique<Sequence>();
+    s->id = nextSequence_++;
+    s->owner = &owner;
+    s->ownerRef = Ref<Behaviour>(&owner);
+    s->h = c.Release();
+    if (!s->h) return {};
+    Sequence& ref = *s;
+    sequences_.push_back(std::move(s));
+    CoroutineHandle handle{ref.id};
+    Resume(ref);
+    return handle;
+}
+
+void Engine::Resume(Sequence& s) {
+    s.running = true;
+    ++resumeDepth_;
+    s.h.resume();
+    --resumeDepth_;
+    s.running = false;
+    if (s.h.done()) s.stopped = true;
+}
+
+void Engine::StopCoroutine(CoroutineHandle h) {
+    for (auto& s : sequences_)
+        if (s->id == h.id) s->stopped = true;
+    ReapSequences();
+}
+
+void Engine::StopCoroutinesOf(const Behaviour& owner) {
+    bool any = false;
+    for (auto& s : sequences_)
+        if (s->owner == &owner && !s->stopped) any = s->stopped = true;
+    if (any) ReapSequences();
+}
+
+bool Engine::IsCoroutineRunning(CoroutineHandle h) const {
+    for (auto& s : sequences_)
+        if (s->id == h.id) return !s->stopped;
+    return false;
+}
+
+void Engine::ReapSequences() {
+    if (resumeDepth_ > 0) return;  // a sequence is on the stack; reap when it has yielded
+    for (auto& s : sequences_)
+        if (s->stopped && !s->running && s->h) {
+            auto h = s->h;
+            s->h = {};
+            h.destroy();
+        }
+    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
+                                    [](const std::unique_ptr<Sequence>& s) { return !s->h; }),
+                     sequences_.end());
+}
+
+bool Engine::WaitOver(const WaitState& w, bool endOfFrame) {
+    if (w.kind == WaitKind::EndOfFrame) return endOfFrame;
+    if (endOfFrame) return false;
+    if (frameCount_ <= w.fromFrame) return false;
+    switch (w.kind) {
+        case WaitKind::Seconds: return time_ >= w.until - 1e-9;
+        case WaitKind::Realtime: return clock_->Now() >= w.until;
+        case WaitKind::Until: return w.predicate && w.predicate();
+        case WaitKind::Sequence: return !IsCoroutineRunning(CoroutineHandle{w.sequence});
+        default: return true;
+    }
+}
+
+void Engine::ResumeSequences(bool endOfFrame) {
+    std::size_t n = sequences_.size();
+    for (std::size_t i = 0; i < n && i < sequences_.size(); ++i) {
+        Sequence& s = *sequences_[i];
+        if (s.stopped || s.running || !s.h) continue;
+        if (!s.ownerRef) {
+            s.stopped = true;
+            continue;
+        }
+        if (WaitOver(s.h.promise().wait, endOfFrame)) Resume(s);
+    }
+    ReapSequences();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void Application::OpenURL(const std::string& url) {
+    Engine& e = Engine::Current();
+    if (e.openUrl)
+        e.openUrl(url);
+    else
+        e.log().Write(LogLevel::Info, "open url: " + url, e.frameCount());
+}
+
+float Shader::GetGlobalFloat(const std::string& name) {
+    auto& g = Engine::Current().shaderGlobals();
+    auto it = g.find(name);
+    return it == g.end() ? 0.0f : it->second;
+}
+
+float RenderSettings::GetSkyboxFloat(const std::string& name) {
+    auto& g = Engine::Current().skyMaterial();
+    auto it = g.find(name);
+    return it == g.end() ? 0.0f : it->second;
+}
+
+}  // namespace eng

@@ -1,0 +1,250 @@
+#pragma once
+// The engine: owns every scene object, runs the frame loop and serves time, scenes, the log,
+// randomness, input, preferences, audio, physics and the UI to the game.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+
+namespace eng {
+
+class PrefStore;
+class PhysicsWorld;
+class InputState;
+class AudioSystem;
+class UiSystem;
+
+using Prefab = std::function<GameObject&()>;
+
+struct Scene {
+    std::string name;
+    int buildIndex = -1;
+};
+
+class Engine {
+public:
+    static constexpr float kFixedDeltaTime = 0.02f;
+    static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+
+    // Becomes the current engine (the one the static facades talk to) until destroyed.
+    explicit Engine(std::unique_ptr<Clock> clock = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // --- the frame loop ---------------------------------------------------------------
+    // Runs one frame whose real length was dt seconds.
+    void Frame(double dt);
+    std::function<void()> onRender;                 // called between LateUpdate and end of frame
+    std::vector<std::function<void()>> frameStartHooks;  // before input is processed (ads, dispatch)
+    // While suspended (a full-screen ad), frames count but no component is called and game
+    // time stands still.
+    std::function<bool()> isSuspended;
+
+    // --- time -------------------------------------------------------------------------
+    float deltaTime() const { return inFixed_ ? kFixedDeltaTime * timeScale_ : deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    double time() const { return time_; }
+    double RealTime() { return clock_->Now(); }
+    std::int64_t frameCount() const { return frameCount_; }
+    Clock& clock() { return *clock_; }
+    int targetFrameRate = -1;
+    int vSyncCount = 1;
+
+    // --- objects ----------------------------------------------------------------------
+    GameObject& CreateObject(const std::string& name);
+    GameObject& Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation);
+    GameObject& Instantiate(const Prefab& prefab);
+    void Destroy(GameObject& obj, float delay = 0);
+    void Destroy(Component& c);
+    void DestroyImmediate(GameObject& obj);
+    void DontDestroyOnLoad(GameObject& obj);
+    const std::vector<GameObject*>& objects() const { return order_; }
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    GameObject* FindByName(const std::string& name) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (GameObject* g : order_)
+            if (g->activeInHierarchy() && !g->destroyPending())
+                if (auto* t = g->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    // Objects made inside a build get their Awake/OnEnable when the outermost build ends.
+    void BeginBuild() { ++building_; }
+    void EndBuild();
+
+    // --- scenes -----------------------------------------------------------------------
+    void RegisterScene(const std::string& name, std::function<void()> build);
+    bool HasScene(const std::string& name) const;
+    std::vector<std::string> SceneNames() const;
+    void LoadScene(const std::string& name);  // at the end of the frame
+    void LoadScene(int buildIndex);
+    void LoadSceneNow(const std::string& name);
+    const Scene& activeScene() const { return active_; }
+    std::function<void(const Scene&)> onSceneLoaded;
+
+    // --- services ---------------------------------------------------------------------
+    Log& log() { return log_; }
+    RandomSource& random() { return random_; }
+    InputState& input() { return *input_; }
+    PhysicsWorld& physics() { return *physics_; }
+    AudioSystem& audio() { return *audio_; }
+    UiSystem& ui() { return *ui_; }
+    PrefStore& prefs();
+    void SetPrefs(PrefStore* store) { prefs_ = store; }
+    // Shader globals and the sky material: floats the renderer reads every frame.
+    std::map<std::string, float>& shaderGlobals() { return shaderGlobals_; }
+    std::map<std::string, float>& skyMaterial() { return skyMaterial_; }
+    // Opening a link is the platform's; headless records it in the log.
+    std::function<void(const std::string&)> openUrl;
+
+    // --- used by Behaviour ------------------------------------------------------------
+    CoroutineHandle StartCoroutine(Behaviour& owner, Coroutine c);
+    void StopCoroutine(CoroutineHandle h);
+    void StopCoroutinesOf(const Behaviour& owner);
+    bool IsCoroutineRunning(CoroutineHandle h) const;
+    void BehaviourEnabledChanged(Behaviour& b);
+    void ComponentAttached(GameObject& g, Component& c);
+    void ActiveChanged(GameObject& g);
+
+private:
+    struct Sequence {
+        std::uint64_t id;
+        Behaviour* owner;
+        Ref<Behaviour> ownerRef;
+        Coroutine::Handle h;
+        bool running = false;
+        bool stopped = false;
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> obj;
+        double at;
+    };
+
+    void RunPendingStarts();
+    void RunFixedSteps();
+    template <class Fn>
+    void CallEach(std::vector<Behaviour*>& list, Fn fn);
+    void Compact(std::vector<Behaviour*>& list, int Behaviour::*slot);
+    void ResumeSequences(bool endOfFrame);
+    void Resume(Sequence& s);
+    bool WaitOver(const WaitState& w, bool endOfFrame);
+    void ReapSequences();
+    void ProcessDestroys();
+    void CollectGarbage();
+    void DestroyNow(GameObject& obj);
+    void Activate(GameObject& g);    // Awake/OnEnable for the components of an object now active
+    void Deactivate(GameObject& g);  // OnDisable and sequence stops for an object now inactive
+    void Register(Behaviour& b);
+    void Unregister(Behaviour& b);
+    void RefreshHierarchy(GameObject& g, bool parentActive);
+    void DoLoadScene(const std::string& name);
+
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<InputState> input_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<PrefStore> ownPrefs_;
+    PrefStore* prefs_ = nullptr;
+    Log log_;
+    RandomSource random_;
+    std::map<std::string, float> shaderGlobals_, skyMaterial_;
+
+    std::vector<std::unique_ptr<GameObject>> owned_;
+    std::vector<GameObject*> order_;  // creation order
+    std::uint64_t nextCreation_ = 1;
+    int building_ = 0;
+    std::vector<GameObject*> builtObjects_;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<Behaviour*> updaters_, lateUpdaters_, fixedUpdaters_;
+    bool listsDirty_ = false;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<DelayedDestroy> delayed_;
+
+    std::vector<std::unique_ptr<Sequence>> sequences_;
+    std::uint64_t nextSequence_ = 1;
+    int resumeDepth_ = 0;
+
+    struct SceneEntry {
+        std::string name;
+        std::function<void()> build;
+    };
+    std::vector<SceneEntry> scenes_;
+    Scene active_;
+    std::string pendingScene_;
+    bool hasPendingScene_ = false;
+
+    double time_ = 0;
+    float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
+    double fixedAccumulator_ = 0;
+    bool inFixed_ = false;
+    std::int64_t frameCount_ = 0;
+};
+
+// Static facades in the style the game's code is written in.
+struct Time {
+    static float deltaTime() { return Engine::Current().deltaTime(); }
+    static float unscaledDeltaTime() { return Engine::Current().unscaledDeltaTime(); }
+    static float timeScale() { return Engine::Current().timeScale(); }
+    static void SetTimeScale(float s) { Engine::Current().SetTimeScale(s); }
+    static float time() { return static_cast<float>(Engine::Current().time()); }
+    static float realtimeSinceStartup() { return static_cast<float>(Engine::Current().RealTime()); }
+    static std::int64_t frameCount() { return Engine::Current().frameCount(); }
+    static constexpr float fixedDeltaTime = Engine::kFixedDeltaTime;
+};
+
+struct SceneManager {
+    static void LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
+    static void LoadScene(int buildIndex) { Engine::Current().LoadScene(buildIndex); }
+    static const Scene& GetActiveScene() { return Engine::Current().activeScene(); }
+};
+
+struct Application {
+    static void SetTargetFrameRate(int fps) { Engine::Current().targetFrameRate = fps; }
+    static void OpenURL(const std::string& url);
+};
+
+struct QualitySettings {
+    static void SetVSyncCount(int n) { Engine::Current().vSyncCount = n; }
+};
+
+struct Shader {
+    static void SetGlobalFloat(const std::string& name, float v) { Engine::Current().shaderGlobals()[name] = v; }
+    static float GetGlobalFloat(const std::string& name);
+};
+
+// The sky material the scene uses.
+struct RenderSettings {
+    static void SetSkyboxFloat(const std::string& name, float v) { Engine::Current().skyMaterial()[name] = v; }
+    static float GetSkyboxFloat(const std::string& name);
+};
+
+// Free functions with the engine's object vocabulary.
+inline GameObject& Instantiate(const Prefab& p, Vector3 pos, Quaternion rot) {
+    return Engine::Current().Instantiate(p, pos, rot);
+}
+inline void Destroy(GameObject& g, float delay = 0) { Engine::Current().Destroy(g, delay); }
+inline void Destroy(Component& c) { Engine::Current().Destroy(c); }
+inline void DestroyImmediate(GameObject& g) { Engine::Current().DestroyImmediate(g); }
+inline void DontDestroyOnLoad(GameObject& g) { Engine::Current().DontDestroyOnLoad(g); }
+template <class T>
+T* FindObjectOfType() {
+    return Engine::Current().FindObjectOfType<T>();
+}
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/engine.h"
+
+namespace eng {
+
+void Log::Write(LogLevel level, std::string text, std::int64_t frame) {
+    if (echo_) std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "error: " : "", text.c_str());
+    if (keep_) entries_.push_back({frame, level, std::move(text)});
+}
+
+bool Log::Contains(const std::string& text) const { return Count(text) > 0; }
+
+int Log::Count(const std::string& text) const {
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.text == text; }));
+}
+
+void Debug::Log(const std::string& text) {
+    Engine& e = Engine::Current();
+    e.log().Write(LogLevel::Info, text, e.frameCount());
+}
+
+void Debug::LogError(const std::string& text) {
+    Engine& e = Engine::Current();
+    e.log().Write(LogLevel::Error, text, e.frameCount());
+}
+
+}  // namespace eng

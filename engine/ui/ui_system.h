@@ -1,0 +1,42 @@
+#pragma once
+// The UI's share of the frame: pointer presses on buttons, screen size, text metrics.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace eng {
+
+class InputState;
+class Button;
+class Canvas;
+class GameObject;
+
+class UiSystem {
+public:
+    // Screen size in pixels; the canvas scales to it.
+    Vector2 screenSize{1080, 1920};
+    // Width of a text in canvas units at a font size; the renderer supplies real metrics,
+    // headless uses a fixed metric of 0.5 em per character.
+    std::function<float(const std::string& text, int fontSize)> measureText;
+    float MeasureText(const std::string& text, int fontSize) const;
+
+    // Pointer presses on buttons: a press that starts and ends on the same interactable button
+    // clicks it. The press still reaches the game as a tap through the input layer.
+    void ProcessPointer(const InputState& input);
+    Button* pressedButton() const { return pressed_.get(); }
+
+    // The topmost interactable button active in the hierarchy under a screen point.
+    Button* ButtonAt(Vector2 screen) const;
+    // "@Type.Method": the first button active in the hierarchy bound to it; otherwise a path
+    // of object names from a root ("Canvas/Pause/Resume").
+    Button* FindButton(const std::string& pathOrBinding) const;
+    GameObject* FindByPath(const std::string& path) const;
+
+private:
+    Ref<Button> pressed_;
+};
+
+}  // namespace eng

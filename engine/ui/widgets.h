@@ -1,0 +1,84 @@
+#pragma once
+// The UI widgets: Text, Image, Button, Slider.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace eng {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Graphic : public Behaviour {
+public:
+    Color color = Color::white();
+    bool raycastTarget = true;
+};
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    std::string text;
+    int fontSize = 48;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool bold = false;
+    // Width the text needs at its font size, in canvas units.
+    float preferredWidth() const;
+};
+
+class Image : public Graphic {
+public:
+    std::string sprite;  // a picture name the renderer knows ("" = plain colour)
+    float fillAmount = 1.0f;
+};
+
+// A named operation a button or slider is bound to, as the scene editor binds it ("GameManager.SecondChance").
+struct Binding {
+    std::string name;
+    std::function<void()> call;
+};
+
+class Button : public Behaviour {
+public:
+    bool interactable = true;
+    std::vector<Binding> onClick;
+    void Bind(const std::string& name, std::function<void()> call) { onClick.push_back({name, std::move(call)}); }
+    bool IsBoundTo(const std::string& name) const;
+    // Runs the bindings in order, as a press does; false (and nothing runs) when the button is
+    // not interactable or not active and enabled.
+    bool Press();
+    std::vector<std::string> BindingNames() const;
+    bool pressedLook = false;  // held down right now (the renderer's pressed look)
+};
+
+class Slider : public Behaviour {
+public:
+    float minValue() const { return min_; }
+    float maxValue() const { return max_; }
+    float value() const { return value_; }
+    bool wholeNumbers = false;
+    bool interactable = true;
+    void SetMinValue(float v);
+    void SetMaxValue(float v);
+    // Clamped into [min, max] (rounded when wholeNumbers); listeners run when it changes.
+    void SetValue(float v);
+    // Sets the value without telling the listeners.
+    void SetValueWithoutNotify(float v);
+    struct ValueBinding {
+        std::string name;
+        std::function<void(float)> call;
+    };
+    std::vector<ValueBinding> onValueChanged;
+    void Bind(const std::string& name, std::function<void(float)> call) {
+        onValueChanged.push_back({name, std::move(call)});
+    }
+    bool IsBoundTo(const std::string& name) const;
+
+private:
+    float Clamp(float v) const;
+    float min_ = 0, max_ = 1, value_ = 0;
+};
+
+}  // namespace eng
