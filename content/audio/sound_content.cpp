@@ -1,0 +1,7 @@
+#include "content/scenes/run_scene.h"
+
+namespace content {
+
+void BuildSoundRegistry() {}
+
+}  // namespace content

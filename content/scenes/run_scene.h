@@ -1,0 +1,31 @@
+#pragma once
+// What the pieces of a run scene hand each other while it is built.
+#include "content/scenes/scenes.h"
+
+namespace eng {
+class GameObject;
+class Canvas;
+}  // namespace eng
+namespace game {
+class EnablePlayer;
+class PlayerControllerV2;
+}  // namespace game
+
+namespace content {
+
+struct RunSceneParts {
+    MapKind map = MapKind::Road;
+    eng::GameObject* player = nullptr;        // the spawned runner, tagged "Player"
+    eng::GameObject* playerManager = nullptr;
+    eng::GameObject* camera = nullptr;
+    game::EnablePlayer* enablePlayer = nullptr;
+    eng::Canvas* canvas = nullptr;             // the HUD's canvas
+};
+
+// Each piece adds its objects to the scene being built and fills in what it made.
+void BuildSoundRegistry();                  // content/audio
+void BuildRunner(RunSceneParts& parts);     // content/runner: spawn, camera, input, pacing
+void BuildTrack(RunSceneParts& parts);      // content/track: tiles, streamer, scenery, pools
+void BuildRunHud(RunSceneParts& parts);     // content/hud: HUD, start control, panels
+
+}  // namespace content
