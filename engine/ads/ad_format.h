@@ -1,0 +1,7 @@
+#pragma once
+
+namespace eng::ads {
+
+enum class AdFormat { Rewarded, Interstitial };
+
+}  // namespace eng::ads
