@@ -19,16 +19,42 @@ std::string FormatF0(double v) {
 std::string FormatGeneral(float v) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    if (v == 0) return "0";
+    // The fewest significant digits that read back as the same float.
     char buf[48];
-    for (int prec = 1; prec <= 9; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*g", prec, static_cast<double>(v));
+    int digits = 1;
+    for (; digits < 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*e", digits - 1, static_cast<double>(v));
         if (std::strtof(buf, nullptr) == v) break;
     }
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, static_cast<double>(v));
     std::string s = buf;
-    // "1e+07" reads as "1E+07" in the game's format.
-    for (char& c : s)
-        if (c == 'e') c = 'E';
-    return s;
+    bool negative = s[0] == '-';
+    if (negative) s.erase(0, 1);
+    std::size_t e = s.find('e');
+    int exponent = std::atoi(s.c_str() + e + 1);
+    std::string mantissa;
+    for (std::size_t i = 0; i < e; ++i)
+        if (s[i] != '.') mantissa += s[i];
+    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+    std::string out;
+    if (exponent >= 15 || exponent < -5) {
+        out = mantissa.substr(0, 1);
+        if (mantissa.size() > 1) out += "." + mantissa.substr(1);
+        char ex[16];
+        std::snprintf(ex, sizeof ex, "E%+03d", exponent);
+        out += ex;
+    } else if (exponent < 0) {
+        out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+    } else {
+        std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
+        if (mantissa.size() <= intDigits) {
+            out = mantissa + std::string(intDigits - mantissa.size(), '0');
+        } else {
+            out = mantissa.substr(0, intDigits) + "." + mantissa.substr(intDigits);
+        }
+    }
+    return negative ? "-" + out : out;
 }
 
 }  // namespace eng
