@@ -1,0 +1,369 @@
+#include "engine/prefs/pref_store.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <pwd.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace eng {
+
+namespace {
+
+bool SameValue(const PrefValue& a, const PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* fa = std::get_if<float>(&a)) {
+        // Bitwise, so 0 and -0 differ and a NaN equals itself.
+        return std::memcmp(fa, std::get_if<float>(&b), sizeof(float)) == 0;
+    }
+    return a == b;
+}
+
+// Who the signal handlers flush. Never destroyed: a signal can arrive while statics are torn down.
+struct SignalTarget {
+    std::mutex mutex;
+    PrefStore* store = nullptr;
+};
+
+SignalTarget& TheSignalTarget() {
+    static SignalTarget& target = *new SignalTarget;
+    return target;
+}
+
+void DetachSignalFlush(const PrefStore* store) {
+    SignalTarget& target = TheSignalTarget();
+    std::lock_guard lock(target.mutex);
+    if (target.store == store) target.store = nullptr;
+}
+
+}  // namespace
+
+PrefStore::PrefStore(std::string path, ErrorSink onError)
+    : path_(std::move(path)), onError_(std::move(onError)), owner_(std::this_thread::get_id()) {
+    values_.reserve(64);
+    if (path_.empty()) return;
+    persistent_ = true;
+    Load();
+    if (persistent_) writer_ = std::thread([this] { WriterLoop(); });
+}
+
+PrefStore::~PrefStore() {
+    DetachSignalFlush(this);
+    if (writer_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        writer_.join();
+    }
+    DeliverWriterErrors();
+}
+
+void PrefStore::Load() {
+    PrefFile::RemoveStaleTemporaries(path_);
+    PrefFileContents file = PrefFile::Read(path_);
+    if (!file.readError.empty()) {
+        // Writing would replace a file we could not even look at; keep it and run from memory.
+        Report("prefs: cannot read " + path_ + ": " + file.readError + "; changes will not be saved");
+        persistent_ = false;
+        return;
+    }
+    for (auto& [key, value] : file.entries) {
+        mirror_.insert_or_assign(key, value);
+        values_.insert_or_assign(key, std::move(value));
+    }
+    if (file.problems.empty()) return;
+
+    constexpr std::size_t kShown = 10;
+    for (std::size_t i = 0; i < file.problems.size() && i < kShown; ++i) {
+        Report("prefs: " + path_ + " line " + std::to_string(file.problems[i].line) + ": " +
+               file.problems[i].what);
+    }
+    if (file.problems.size() > kShown) {
+        Report("prefs: " + path_ + ": " + std::to_string(file.problems.size() - kShown) +
+               " more damaged lines");
+    }
+    std::string error;
+    std::string aside = PrefFile::KeepAside(path_, &error);
+    if (aside.empty()) {
+        Report("prefs: " + path_ + " is damaged and " + error +
+               "; leaving it untouched, changes will not be saved");
+        persistent_ = false;
+        return;
+    }
+    Report("prefs: " + path_ + " is damaged; kept aside as " + aside + ", " + std::to_string(values_.size()) +
+           " entries recovered, rewriting it");
+    dirty_ = true;  // the writer replaces it with what was recovered right away
+}
+
+int PrefStore::GetInt(const std::string& key, int def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : def;
+}
+
+float PrefStore::GetFloat(const std::string& key, float def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    const float* v = std::get_if<float>(&it->second);
+    return v ? *v : def;
+}
+
+std::string PrefStore::GetString(const std::string& key, const std::string& def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : def;
+}
+
+void PrefStore::SetInt(const std::string& key, int v) {
+    Put(key, v);
+}
+void PrefStore::SetFloat(const std::string& key, float v) {
+    Put(key, v);
+}
+void PrefStore::SetString(const std::string& key, const std::string& v) {
+    Put(key, v);
+}
+
+void PrefStore::Put(const std::string& key, PrefValue v) {
+    const std::string* s = std::get_if<std::string>(&v);
+    std::size_t size = key.size() + (s ? s->size() : 0);
+    if (size > PrefFile::kMaxRawEntry) {
+        Report("prefs: not storing key \"" + PrefFile::EscapeValue(key.substr(0, 40)) +
+               "\": " + std::to_string(size) + " bytes is over the limit of " +
+               std::to_string(PrefFile::kMaxRawEntry));
+        return;
+    }
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        // Unchanged values cost no disk write; some callers write every frame.
+        if (SameValue(it->second, v)) return;
+        it->second = v;
+    } else {
+        values_.emplace(key, v);
+    }
+    if (!persistent_) return;
+
+    bool wake = false;
+    std::vector<std::string> errors;
+    {
+        std::lock_guard lock(mutex_);
+        if (pending_.empty()) {
+            firstPendingAt_ = Clock::now();
+            wake = true;
+        }
+        pending_.insert_or_assign(key, std::move(v));
+        if (!writerErrors_.empty()) errors.swap(writerErrors_);
+    }
+    if (wake) wake_.notify_one();
+    for (const std::string& e : errors) Report(e);
+}
+
+void PrefStore::Flush() {
+    if (persistent_) {
+        std::unique_lock lock(mutex_);
+        unsigned long ticket = ++flushWanted_;
+        wake_.notify_one();
+        flushed_.wait(lock, [&] { return flushDone_ >= ticket; });
+    }
+    DeliverWriterErrors();
+}
+
+std::map<std::string, int> PrefStore::Ints() const {
+    std::map<std::string, int> out;
+    for (const auto& [key, value] : values_) {
+        if (const int* v = std::get_if<int>(&value)) out.emplace(key, *v);
+    }
+    return out;
+}
+
+std::map<std::string, float> PrefStore::Floats() const {
+    std::map<std::string, float> out;
+    for (const auto& [key, value] : values_) {
+        if (const float* v = std::get_if<float>(&value)) out.emplace(key, *v);
+    }
+    return out;
+}
+
+std::map<std::string, std::string> PrefStore::Strings() const {
+    std::map<std::string, std::string> out;
+    for (const auto& [key, value] : values_) {
+        if (const std::string* v = std::get_if<std::string>(&value)) out.emplace(key, *v);
+    }
+    return out;
+}
+
+std::string PrefStore::DefaultPath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    // A relative XDG_DATA_HOME is invalid by its own rules and is ignored.
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        std::string h = home ? home : "";
+        if (h.empty()) {
+            passwd pw{};
+            passwd* found = nullptr;
+            char buf[4096];
+            if (::getpwuid_r(::getuid(), &pw, buf, sizeof buf, &found) == 0 && found && found->pw_dir) {
+                h = found->pw_dir;
+            }
+        }
+        if (h.empty()) return "";
+        while (h.size() > 1 && h.back() == '/') h.pop_back();
+        base = (h == "/" ? "" : h) + "/.local/share";
+    }
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    if (base == "/") base.clear();
+    return base + "/trilane/prefs";
+}
+
+void PrefStore::Report(const std::string& line) {
+    if (onError_) onError_(line);
+}
+
+void PrefStore::DeliverWriterErrors() {
+    if (std::this_thread::get_id() != owner_) return;
+    std::vector<std::string> errors;
+    {
+        std::lock_guard lock(mutex_);
+        errors.swap(writerErrors_);
+    }
+    for (const std::string& e : errors) Report(e);
+}
+
+void PrefStore::WriterLoop() {
+    std::unique_lock lock(mutex_);
+    bool finalAttemptMade = false;
+    for (;;) {
+        bool work = !pending_.empty() || dirty_;
+        bool urgent = stop_ || flushWanted_ > flushDone_;
+        if (!work || (stop_ && finalAttemptMade)) {
+            if (flushDone_ < flushWanted_) {
+                flushDone_ = flushWanted_;
+                flushed_.notify_all();
+            }
+            if (stop_) return;
+            wake_.wait(lock);
+            continue;
+        }
+        if (!urgent) {
+            Clock::time_point due = failing_           ? retryAt_
+                                    : pending_.empty() ? Clock::now()
+                                                       : firstPendingAt_ + kGatherWindow;
+            if (Clock::now() < due) {
+                wake_.wait_until(lock, due);
+                continue;
+            }
+        }
+
+        unsigned long ticket = flushWanted_;
+        bool stopping = stop_;
+        batch_.swap(pending_);
+        lock.unlock();
+        for (auto& [key, value] : batch_) mirror_.insert_or_assign(key, std::move(value));
+        batch_.clear();
+        std::string error = PrefFile::WriteAtomically(path_, PrefFile::Encode(mirror_));
+        lock.lock();
+
+        if (error.empty()) {
+            dirty_ = false;
+            failing_ = false;
+            lastFailure_.clear();
+        } else {
+            dirty_ = true;
+            failing_ = true;
+            retryAt_ = Clock::now() + kRetryDelay;
+            // A full disk fails every second; say so once per distinct failure.
+            if (error != lastFailure_) writerErrors_.push_back("prefs: " + error);
+            lastFailure_ = error;
+        }
+        if (stopping) finalAttemptMade = true;
+        if (ticket > flushDone_) {
+            flushDone_ = ticket;
+            flushed_.notify_all();
+        }
+    }
+}
+
+// ---- flushing on SIGINT / SIGTERM ----
+//
+// The handler only writes the signal number to a pipe; a watcher thread does the flush (which
+// takes locks and blocks on the disk, neither allowed in a handler), then dies with the signal.
+
+namespace {
+
+int gSignalPipe[2] = {-1, -1};
+std::atomic<bool> gSignalSeen{false};
+
+void OnFlushSignal(int sig) {
+    int savedErrno = errno;
+    if (gSignalSeen.exchange(true)) {
+        // Already flushing and asked again: stop waiting for the disk.
+        ::signal(sig, SIG_DFL);
+        ::raise(sig);
+    } else {
+        unsigned char b = static_cast<unsigned char>(sig);
+        ssize_t r = ::write(gSignalPipe[1], &b, 1);
+        (void)r;
+    }
+    errno = savedErrno;
+}
+
+void WatchFlushSignals() {
+    for (;;) {
+        unsigned char sig = 0;
+        ssize_t n = ::read(gSignalPipe[0], &sig, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n != 1) return;
+        {
+            SignalTarget& target = TheSignalTarget();
+            std::lock_guard lock(target.mutex);
+            if (target.store) target.store->Flush();
+        }
+        ::signal(sig, SIG_DFL);
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, sig);
+        ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+        ::raise(sig);
+        ::_exit(128 + sig);  // only if the signal did not end the process
+    }
+}
+
+bool StartSignalWatcher() {
+    if (::pipe(gSignalPipe) != 0) return false;
+    for (int fd : gSignalPipe) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    // The handler must never block on a full pipe.
+    ::fcntl(gSignalPipe[1], F_SETFL, ::fcntl(gSignalPipe[1], F_GETFL) | O_NONBLOCK);
+    std::thread(WatchFlushSignals).detach();
+    struct sigaction sa {};
+    sa.sa_handler = OnFlushSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGINT, &sa, nullptr);
+    ::sigaction(SIGTERM, &sa, nullptr);
+    return true;
+}
+
+}  // namespace
+
+void InstallPrefsSignalFlush(PrefStore* store) {
+    static const bool started = StartSignalWatcher();
+    (void)started;
+    SignalTarget& target = TheSignalTarget();
+    std::lock_guard lock(target.mutex);
+    target.store = store;
+}
+
+}  // namespace eng

@@ -1,0 +1,102 @@
+#pragma once
+// The preference store: int, float and string values by key, answered from memory and kept on
+// disk by a background writer. A write reaches the disk within a quarter of a second without the
+// game asking; the file is always replaced whole, so a crash leaves the old or the new file.
+//
+// Threads: one thread owns the store (the game's main thread) and calls the getters, setters and
+// snapshots. Flush may be called from any thread. The error sink is only ever called on the owner
+// thread: during construction, or from a setter, Flush or the destructor (writer failures wait
+// there until the next such call).
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/prefs/pref_file.h"
+
+namespace eng {
+
+class PrefStore {
+public:
+    using ErrorSink = std::function<void(const std::string&)>;
+
+    // Writes are gathered this long before they go to disk together.
+    static constexpr std::chrono::milliseconds kGatherWindow{100};
+    // After a failed write, the next attempt waits this long (unless someone flushes).
+    static constexpr std::chrono::milliseconds kRetryDelay{1000};
+
+    // path empty = memory only (tests). Loads the file if present.
+    explicit PrefStore(std::string path, ErrorSink onError = {});
+    ~PrefStore();  // flushes
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    int GetInt(const std::string& key, int def = 0) const;
+    float GetFloat(const std::string& key, float def = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& def = "") const;
+    void SetInt(const std::string& key, int v);
+    void SetFloat(const std::string& key, float v);
+    void SetString(const std::string& key, const std::string& v);
+
+    void Flush();  // blocks until what was written is on disk (or the attempt failed)
+
+    // sorted snapshots for the headless runner's JSON dump
+    std::map<std::string, int> Ints() const;
+    std::map<std::string, float> Floats() const;
+    std::map<std::string, std::string> Strings() const;
+
+    const std::string& path() const { return path_; }
+    bool persistent() const { return persistent_; }  // false: memory only (no path, or unusable)
+
+    // $XDG_DATA_HOME/trilane/prefs else ~/.local/share/trilane/prefs ("" if there is no home)
+    static std::string DefaultPath();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void Load();
+    void Put(const std::string& key, PrefValue v);
+    void Report(const std::string& line);
+    void DeliverWriterErrors();
+    void WriterLoop();
+
+    const std::string path_;
+    const ErrorSink onError_;
+    const std::thread::id owner_;
+    bool persistent_ = false;
+
+    // Owner thread only: the values every read answers from.
+    std::unordered_map<std::string, PrefValue> values_;
+
+    // Shared with the writer, under mutex_.
+    std::mutex mutex_;
+    std::condition_variable wake_;     // writer waits here
+    std::condition_variable flushed_;  // Flush waits here
+    std::unordered_map<std::string, PrefValue> pending_;
+    Clock::time_point firstPendingAt_;
+    bool dirty_ = false;    // the file is behind mirror_ (a failed write, or a damaged file loaded)
+    bool failing_ = false;  // the last write failed: wait kRetryDelay before trying again
+    Clock::time_point retryAt_;
+    bool stop_ = false;
+    unsigned long flushWanted_ = 0;
+    unsigned long flushDone_ = 0;
+    std::vector<std::string> writerErrors_;
+
+    // Writer thread only (and the constructor before it starts): what the file should hold.
+    std::map<std::string, PrefValue> mirror_;
+    std::unordered_map<std::string, PrefValue> batch_;
+    std::string lastFailure_;
+
+    std::thread writer_;
+};
+
+// SIGINT/SIGTERM: flush, then die with the signal. A second signal while flushing dies at once.
+// Passing nullptr keeps the handlers but flushes nothing; a store being destroyed detaches itself.
+void InstallPrefsSignalFlush(PrefStore*);
+
+}  // namespace eng
