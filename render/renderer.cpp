@@ -1,0 +1,467 @@
+#include "render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/shader_sources.h"
+#include "render/shape_mesh.h"
+#include "render/sky_clouds.h"
+
+namespace render {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr const char* kShapeAttributes[] = {"a_position", "a_normal", "a_stretch", nullptr};
+constexpr const char* kSkyAttributes[] = {"a_position", nullptr};
+constexpr const char* kUiAttributes[] = {"a_position", "a_uv", "a_colour", "a_smooth", nullptr};
+constexpr GLuint kMaxAttributes = 4;
+
+// A box reaching further than this along z is drawn split, so the bend curves it smoothly.
+constexpr float kBendSplitLength = 12;
+// Round shapes larger than this on screen (radius, pixels) get the fine mesh.
+constexpr float kFineRadiusPixels = 40;
+
+// Where the sun sits on the unturned sky: ahead and to the right, a little above the horizon.
+constexpr float kSunAzimuthDegrees = 35;
+constexpr float kSunElevationDegrees = 22;
+
+// Enables exactly the first n vertex arrays: WebGL rejects draws with stray enabled arrays.
+void EnableAttributes(GLuint n) {
+    for (GLuint i = 0; i < kMaxAttributes; ++i) {
+        if (i < n)
+            glEnableVertexAttribArray(i);
+        else
+            glDisableVertexAttribArray(i);
+    }
+}
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+float LookCode(Look look) {
+    switch (look) {
+        case Look::Plain: return 0;
+        case Look::Striped: return 1;
+        case Look::Sparkle: return 2;
+        case Look::Spin: return 3;
+    }
+    return 0;
+}
+
+int KindIndex(ShapeKind k) { return static_cast<int>(k); }
+
+// The unit mesh's scale and cap offset for an item, and its local half extents.
+void Fit(const ShapeItem& item, Vec3& meshScale, float& stretch) {
+    if (item.kind == ShapeKind::Capsule) {
+        ShapeMesh::CapsuleFit(item.size, meshScale, stretch);
+    } else {
+        meshScale = item.size;
+        stretch = 0;
+    }
+}
+
+Mat4 ItemWorld(const ShapeItem& item, float time) {
+    if (item.look != Look::Spin) return item.world;
+    float angle = std::fmod(time * Renderer::kSpinDegreesPerSecond, 360.0f);
+    return item.world * Mat4::Rotate(Quat::AxisAngle({0, 1, 0}, angle));
+}
+
+struct Frustum {
+    Mat4 view;
+    float tanX = 1, tanY = 1, normX = 1, normY = 1, nearPlane = 0.1f, farPlane = 1000;
+};
+
+Frustum MakeFrustum(const Camera& cam, float aspect) {
+    Frustum f;
+    f.view = cam.View();
+    f.tanY = std::tan(cam.fovY * kPi / 360.0f);
+    f.tanX = f.tanY * aspect;
+    f.normX = 1.0f / std::sqrt(1 + f.tanX * f.tanX);
+    f.normY = 1.0f / std::sqrt(1 + f.tanY * f.tanY);
+    f.nearPlane = cam.nearPlane;
+    f.farPlane = cam.farPlane;
+    return f;
+}
+
+bool InFrustum(const Frustum& f, Vec3 centre, float radius) {
+    Vec3 p = f.view.TransformPoint(centre);
+    float depth = -p.z;
+    if (depth + radius < f.nearPlane || depth - radius > f.farPlane) return false;
+    if ((std::fabs(p.x) - depth * f.tanX) * f.normX > radius) return false;
+    if ((std::fabs(p.y) - depth * f.tanY) * f.normY > radius) return false;
+    return true;
+}
+
+}  // namespace
+
+Renderer::~Renderer() { Shutdown(); }
+
+bool Renderer::Init(std::string* error, const Text* font) {
+    Shutdown();
+    font_ = font ? font : &Text::Shared();
+    if (!font_->Loaded()) {
+        if (error) *error = "renderer: no font loaded (looked for " + std::string(Text::kDefaultFontPath) + ")";
+        return false;
+    }
+    if (!shape_.Build("shape", shaders::kShapeVertex, shaders::kShapeFragment, kShapeAttributes, error) ||
+        !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, kSkyAttributes, error) ||
+        !ui_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, kUiAttributes, error)) {
+        Shutdown();
+        return false;
+    }
+    GLuint p = shape_.id();
+    su_ = {glGetUniformLocation(p, "u_world"),      glGetUniformLocation(p, "u_normalMatrix"),
+           glGetUniformLocation(p, "u_shape"),      glGetUniformLocation(p, "u_viewProj"),
+           glGetUniformLocation(p, "u_cameraPos"),  glGetUniformLocation(p, "u_curve"),
+           glGetUniformLocation(p, "u_colour"),     glGetUniformLocation(p, "u_look"),
+           glGetUniformLocation(p, "u_time"),       glGetUniformLocation(p, "u_toLight"),
+           glGetUniformLocation(p, "u_lightColour"), glGetUniformLocation(p, "u_ambient"),
+           glGetUniformLocation(p, "u_fogColour"),  glGetUniformLocation(p, "u_fogRange"),
+           glGetUniformLocation(p, "u_specDir"),    glGetUniformLocation(p, "u_specColour")};
+    p = sky_.id();
+    ku_ = {glGetUniformLocation(p, "u_forward"), glGetUniformLocation(p, "u_right"),
+           glGetUniformLocation(p, "u_up"),      glGetUniformLocation(p, "u_top"),
+           glGetUniformLocation(p, "u_horizon"), glGetUniformLocation(p, "u_bottom"),
+           glGetUniformLocation(p, "u_sun"),     glGetUniformLocation(p, "u_sunDir"),
+           glGetUniformLocation(p, "u_turn"),    glGetUniformLocation(p, "u_clouds")};
+    p = ui_.id();
+    uu_ = {glGetUniformLocation(p, "u_projection"), glGetUniformLocation(p, "u_atlas"),
+           glGetUniformLocation(p, "u_edge")};
+
+    // All four meshes share one vertex and one index buffer; indices are global, so a draw
+    // needs no attribute rebinding between kinds.
+    std::vector<ShapeVertex> vertices;
+    std::vector<uint16_t> indices;
+    for (int k = 0; k < 10; ++k) {
+        ShapeMesh m = k == 0  ? ShapeMesh::Build(ShapeKind::Box, ShapeMesh::Detail::Coarse)
+                      : k < 4 ? ShapeMesh::SplitBox(k - 1)
+                              : ShapeMesh::Build(static_cast<ShapeKind>(1 + (k - 4) / 2),
+                                                 k % 2 ? ShapeMesh::Detail::Fine : ShapeMesh::Detail::Coarse);
+        uint16_t base = static_cast<uint16_t>(vertices.size());
+        meshes_[k].offset = indices.size() * sizeof(uint16_t);
+        meshes_[k].count = static_cast<GLsizei>(m.indices.size());
+        for (uint16_t i : m.indices) indices.push_back(static_cast<uint16_t>(base + i));
+        vertices.insert(vertices.end(), m.vertices.begin(), m.vertices.end());
+    }
+    glGenBuffers(1, &shapeVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, shapeVbo_);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(ShapeVertex), vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &shapeIbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shapeIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+
+    const float tri[] = {-1, -1, 3, -1, -1, 3};
+    glGenBuffers(1, &skyVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(tri), tri, GL_STATIC_DRAW);
+    glGenBuffers(1, &uiVbo_);
+
+    std::vector<uint8_t> clouds = SkyClouds::Build();
+    glGenTextures(1, &cloudTexture_);
+    glBindTexture(GL_TEXTURE_2D, cloudTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, SkyClouds::kWidth, SkyClouds::kHeight, 0, GL_LUMINANCE,
+                 GL_UNSIGNED_BYTE, clouds.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    UploadAtlas();
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+
+    GLenum err = glGetError();
+    if (err != GL_NO_ERROR) {
+        if (error) *error = "renderer: OpenGL error " + std::to_string(err) + " while creating resources";
+        Shutdown();
+        return false;
+    }
+    ready_ = true;
+    return true;
+}
+
+void Renderer::UploadAtlas() {
+    const std::vector<uint8_t>& atlas = font_->Atlas();
+    glGenTextures(1, &atlasTexture_);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, font_->AtlasWidth(), font_->AtlasHeight(), 0, GL_LUMINANCE,
+                 GL_UNSIGNED_BYTE, atlas.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Renderer::Shutdown() {
+    if (!ready_ && !shapeVbo_ && !shape_.id() && !sky_.id() && !ui_.id()) return;
+    shape_.Release();
+    sky_.Release();
+    ui_.Release();
+    GLuint buffers[] = {shapeVbo_, shapeIbo_, skyVbo_, uiVbo_};
+    for (GLuint b : buffers)
+        if (b) glDeleteBuffers(1, &b);
+    GLuint textures[] = {atlasTexture_, cloudTexture_};
+    for (GLuint t : textures)
+        if (t) glDeleteTextures(1, &t);
+    shapeVbo_ = shapeIbo_ = skyVbo_ = uiVbo_ = atlasTexture_ = cloudTexture_ = 0;
+    ready_ = false;
+}
+
+void Renderer::Render(const DrawList& list, int width, int height) {
+    stats_ = {};
+    if (!ready_ || width <= 0 || height <= 0) return;
+    const float aspect = static_cast<float>(width) / height;
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(list.clearColour.r, list.clearColour.g, list.clearColour.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const Mat4 viewProj = list.camera.Projection(aspect) * list.camera.View();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+
+    PrepareShapes(list, aspect, height);
+    DrawShapes(list, viewProj, opaque_);
+    if (list.sky.enabled) DrawSky(list, aspect);
+    if (!transparent_.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        glDepthMask(GL_FALSE);
+        DrawShapes(list, viewProj, transparent_);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    DrawUi(list, width, height);
+    glFrontFace(GL_CCW);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void Renderer::BindShapeProgram(const DrawList& list, const Mat4& viewProj) {
+    glUseProgram(shape_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, shapeVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shapeIbo_);
+    EnableAttributes(3);
+    const GLsizei stride = sizeof(ShapeVertex);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+
+    glUniformMatrix4fv(su_.viewProj, 1, GL_FALSE, viewProj.m);
+    const Vec3& cam = list.camera.position;
+    glUniform3f(su_.cameraPos, cam.x, cam.y, cam.z);
+    glUniform2f(su_.curve, list.curveStrength, list.curveStrength2);
+    glUniform1f(su_.time, list.time);
+    Vec3 toLight = (list.light.direction * -1.0f).Normalized();
+    glUniform3f(su_.toLight, toLight.x, toLight.y, toLight.z);
+    glUniform3f(su_.specDir, toLight.x, toLight.y, toLight.z);
+    glUniform3f(su_.lightColour, list.light.colour.r, list.light.colour.g, list.light.colour.b);
+    glUniform3f(su_.specColour, list.light.colour.r, list.light.colour.g, list.light.colour.b);
+    glUniform3f(su_.ambient, list.light.ambient.r, list.light.ambient.g, list.light.ambient.b);
+    const Fog& fog = list.fog;
+    glUniform3f(su_.fogColour, fog.colour.r, fog.colour.g, fog.colour.b);
+    float span = std::max(fog.end - fog.start, 1e-3f);
+    glUniform3f(su_.fogRange, fog.start, 1.0f / span, fog.enabled ? 1.0f : 0.0f);
+}
+
+void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebufferHeight) {
+    opaque_.clear();
+    transparent_.clear();
+    const Frustum frustum = MakeFrustum(list.camera, aspect);
+    const Vec3 cam = list.camera.position;
+    const float bend = std::fabs(list.curveStrength) + std::fabs(list.curveStrength2);
+    const float pixelsPerUnitAtDepth1 = framebufferHeight / (2 * frustum.tanY);
+
+    for (const ShapeItem& item : list.shapes) {
+        if (item.colour.a <= 0) continue;
+        Prepared p{&item, ItemWorld(item, list.time), {}, 0, 0, 0};
+        Fit(item, p.meshScale, p.stretch);
+
+        // Cull with the bounding sphere moved by the same bend the vertex shader applies,
+        // grown by how much the bend can shear it.
+        Vec3 centre = p.world.Translation();
+        Vec3 half{p.meshScale.x * 0.5f, p.meshScale.y * 0.5f + p.stretch, p.meshScale.z * 0.5f};
+        float colScale = 0;
+        for (int c = 0; c < 3; ++c)
+            colScale = std::max(colScale, Vec3{p.world.m[c * 4], p.world.m[c * 4 + 1], p.world.m[c * 4 + 2]}.Length());
+        float radius = half.Length() * colScale;
+        float d = centre.z - cam.z;
+        centre.y -= list.curveStrength * d * d;
+        centre.x += list.curveStrength2 * d * d;
+        radius *= 1 + 2 * bend * (std::fabs(d) + radius);
+        if (!InFrustum(frustum, centre, radius)) {
+            ++stats_.shapesCulled;
+            continue;
+        }
+        p.depth = -frustum.view.TransformPoint(centre).z;
+
+        // Fine meshes where they show: round shapes that cover many pixels, and boxes that
+        // reach far enough along z for the bend to need more than their corners.
+        if (item.kind == ShapeKind::Box) {
+            p.mesh = 0;
+            float longest = kBendSplitLength;
+            for (int axis = 0; bend > 0 && axis < 3; ++axis) {
+                float span = std::fabs(p.world.m[axis * 4 + 2] * (axis == 0   ? p.meshScale.x
+                                                                  : axis == 1 ? p.meshScale.y
+                                                                              : p.meshScale.z));
+                if (span > longest) {
+                    longest = span;
+                    p.mesh = 1 + axis;
+                }
+            }
+        } else {
+            bool fine = p.depth <= radius || radius / p.depth * pixelsPerUnitAtDepth1 > kFineRadiusPixels;
+            p.mesh = 4 + (KindIndex(item.kind) - 1) * 2 + (fine ? 1 : 0);
+        }
+        stats_.vertices += meshes_[p.mesh].count;
+        (item.colour.a < 1 ? transparent_ : opaque_).push_back(p);
+    }
+    // Near to far lets the depth test skip hidden pixels; blended shapes go far to near so
+    // nearer ones tint what lies behind them.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Prepared& a, const Prepared& b) { return a.depth < b.depth; });
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const Prepared& a, const Prepared& b) { return a.depth > b.depth; });
+}
+
+void Renderer::DrawShapes(const DrawList& list, const Mat4& viewProj, const std::vector<Prepared>& items) {
+    if (items.empty()) return;
+    BindShapeProgram(list, viewProj);
+    // Uniforms change only when an item differs from the previous one.
+    float lastColour[4] = {-1, -1, -1, -1};
+    float lastLook = -1;
+    GLenum lastFront = 0;
+    for (const Prepared& p : items) {
+        Mat4 scaled = p.world;
+        for (int c = 0; c < 3; ++c) {
+            float s = c == 0 ? p.meshScale.x : c == 1 ? p.meshScale.y : p.meshScale.z;
+            for (int r = 0; r < 3; ++r) scaled.m[c * 4 + r] *= s;
+        }
+        float normal[9];
+        scaled.NormalMatrix(normal);
+        // A mirrored transform turns the winding inside out.
+        GLenum front = scaled.Determinant3() < 0 ? GL_CCW : GL_CW;
+        if (front != lastFront) {
+            glFrontFace(front);
+            lastFront = front;
+        }
+        glUniformMatrix4fv(su_.world, 1, GL_FALSE, p.world.m);
+        glUniformMatrix3fv(su_.normalMatrix, 1, GL_FALSE, normal);
+        glUniform4f(su_.shape, p.meshScale.x, p.meshScale.y, p.meshScale.z, p.stretch);
+        const Rgba& c = p.item->colour;
+        if (c.r != lastColour[0] || c.g != lastColour[1] || c.b != lastColour[2] || c.a != lastColour[3]) {
+            glUniform4f(su_.colour, c.r, c.g, c.b, c.a);
+            lastColour[0] = c.r, lastColour[1] = c.g, lastColour[2] = c.b, lastColour[3] = c.a;
+        }
+        float look = LookCode(p.item->look);
+        if (look != lastLook) {
+            glUniform1f(su_.look, look);
+            lastLook = look;
+        }
+        const MeshRange& mesh = meshes_[p.mesh];
+        glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(mesh.offset));
+        ++stats_.drawCalls;
+        ++stats_.shapesDrawn;
+    }
+}
+
+void Renderer::DrawSky(const DrawList& list, float aspect) {
+    glUseProgram(sky_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+    EnableAttributes(1);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    const Camera& cam = list.camera;
+    float tanY = std::tan(cam.fovY * kPi / 360.0f);
+    Vec3 f = cam.Forward(), r = cam.Right() * (tanY * aspect), u = cam.Up() * tanY;
+    glUniform3f(ku_.forward, f.x, f.y, f.z);
+    glUniform3f(ku_.right, r.x, r.y, r.z);
+    glUniform3f(ku_.up, u.x, u.y, u.z);
+    const Sky& sky = list.sky;
+    glUniform3f(ku_.top, sky.top.r, sky.top.g, sky.top.b);
+    glUniform3f(ku_.horizon, sky.horizon.r, sky.horizon.g, sky.horizon.b);
+    glUniform3f(ku_.bottom, sky.bottom.r, sky.bottom.g, sky.bottom.b);
+    glUniform3f(ku_.sun, sky.sun.r, sky.sun.g, sky.sun.b);
+    // Turning the sky by an angle moves every feature's azimuth by that angle.
+    float az = (kSunAzimuthDegrees + sky.rotation) * kPi / 180.0f, el = kSunElevationDegrees * kPi / 180.0f;
+    glUniform3f(ku_.sunDir, std::cos(el) * std::sin(az), std::sin(el), std::cos(el) * std::cos(az));
+    glUniform1f(ku_.turn, std::fmod(sky.rotation, 360.0f) / 360.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, cloudTexture_);
+    glUniform1i(ku_.clouds, 0);
+    // Behind everything: only pixels no shape covered pass the depth test.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void Renderer::DrawUi(const DrawList& list, int width, int height) {
+    if (list.ui.empty()) return;
+    const float cw = list.canvasWidth > 0 ? list.canvasWidth : static_cast<float>(width);
+    const float ch = list.canvasHeight > 0 ? list.canvasHeight : static_cast<float>(height);
+    const float screenPerCanvas = std::min(width / cw, height / ch);
+    const float su = font_->SolidU(), sv = font_->SolidV();
+
+    uiVertices_.clear();
+    auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, float smooth,
+                    const Rgba& c) {
+        uint8_t r = Byte(c.r), g = Byte(c.g), b = Byte(c.b), a = Byte(c.a);
+        UiVertex bl{x0, y0, u0, v1, smooth, r, g, b, a}, br{x1, y0, u1, v1, smooth, r, g, b, a};
+        UiVertex tl{x0, y1, u0, v0, smooth, r, g, b, a}, tr{x1, y1, u1, v0, smooth, r, g, b, a};
+        uiVertices_.insert(uiVertices_.end(), {bl, br, tr, bl, tr, tl});
+    };
+    for (const UiItem& item : list.ui) {
+        if (item.colour.a <= 0) continue;
+        if (item.kind == UiItem::Kind::Rect) {
+            if (item.width <= 0 || item.height <= 0) continue;
+            quad(item.x, item.y, item.x + item.width, item.y + item.height, su, sv, su, sv, 0.01f, item.colour);
+            continue;
+        }
+        glyphs_.clear();
+        font_->Layout(item, glyphs_);
+        // Half a screen pixel of distance-field ramp on each side of the edge.
+        float screenPxPerBakePx = item.fontSize * screenPerCanvas / Text::kBakeSize;
+        float smooth = std::clamp(0.5f * Text::DistancePerPixel() / std::max(screenPxPerBakePx, 1e-3f),
+                                  0.01f, 0.25f);
+        for (const GlyphQuad& q : glyphs_) quad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, smooth, item.colour);
+        stats_.glyphs += static_cast<int>(glyphs_.size());
+    }
+    if (uiVertices_.empty()) return;
+
+    glUseProgram(ui_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, uiVertices_.size() * sizeof(UiVertex), uiVertices_.data(), GL_STREAM_DRAW);
+    EnableAttributes(4);
+    const GLsizei stride = sizeof(UiVertex);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    Mat4 proj = Mat4::Ortho(0, cw, 0, ch, -1, 1);
+    glUniformMatrix4fv(uu_.projection, 1, GL_FALSE, proj.m);
+    glUniform1f(uu_.edge, Text::EdgeValue());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glUniform1i(uu_.atlas, 0);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size()));
+    ++stats_.drawCalls;
+    EnableAttributes(0);
+}
+
+}  // namespace render

@@ -1,0 +1,93 @@
+#pragma once
+// Draws a DrawList with OpenGL ES 2 (WebGL 1): shapes lit by one directional light, fogged and
+// bent around the camera, then the sky behind them, then the UI on top.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "render/draw_list.h"
+#include "render/gl.h"
+#include "render/shader_program.h"
+#include "render/text.h"
+
+namespace render {
+
+struct FrameStats {
+    int drawCalls = 0;
+    int shapesDrawn = 0;   // after culling
+    int shapesCulled = 0;  // outside the view
+    int glyphs = 0;
+    int vertices = 0;  // indices submitted for shapes
+};
+
+class Renderer {
+public:
+    // A shape with the Spin look turns this fast about its up axis.
+    static constexpr float kSpinDegreesPerSecond = 180;
+
+    Renderer() = default;
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Needs a current OpenGL ES 2 context. Uses font, or Text::Shared() when null; the font
+    // must outlive the renderer. False with a message when a shader or the font fails.
+    bool Init(std::string* error, const Text* font = nullptr);
+    bool initialised() const { return ready_; }
+    // Renders into the bound framebuffer of the given size in pixels.
+    void Render(const DrawList& list, int framebufferWidth, int framebufferHeight);
+    // Frees the GL objects; the context must still be current. Called by the destructor too.
+    void Shutdown();
+    const FrameStats& stats() const { return stats_; }
+
+private:
+    struct MeshRange {
+        GLsizei count = 0;
+        uintptr_t offset = 0;  // bytes into the index buffer
+    };
+    // A shape that passed culling, with everything its draw call needs.
+    struct Prepared {
+        const ShapeItem* item;
+        Mat4 world;
+        Vec3 meshScale;
+        float stretch;
+        float depth;  // along the view, for ordering
+        int mesh;     // index into meshes_
+    };
+    struct UiVertex {
+        float x, y, u, v, smooth;
+        uint8_t r, g, b, a;
+    };
+    void PrepareShapes(const DrawList& list, float aspect, int framebufferHeight);
+    void DrawShapes(const DrawList& list, const Mat4& viewProj, const std::vector<Prepared>& items);
+    void BindShapeProgram(const DrawList& list, const Mat4& viewProj);
+    void DrawSky(const DrawList& list, float aspect);
+    void DrawUi(const DrawList& list, int width, int height);
+    void UploadAtlas();
+
+    bool ready_ = false;
+    const Text* font_ = nullptr;
+    ShaderProgram shape_, sky_, ui_;
+    GLuint shapeVbo_ = 0, shapeIbo_ = 0, skyVbo_ = 0, uiVbo_ = 0;
+    GLuint atlasTexture_ = 0, cloudTexture_ = 0;
+    // Box, box split along x, y, z, then coarse and fine sphere, cylinder and capsule.
+    MeshRange meshes_[10];
+
+    struct {
+        GLint world, normalMatrix, shape, viewProj, cameraPos, curve, colour, look, time, toLight,
+            lightColour, ambient, fogColour, fogRange, specDir, specColour;
+    } su_{};
+    struct {
+        GLint forward, right, up, top, horizon, bottom, sun, sunDir, turn, clouds;
+    } ku_{};
+    struct {
+        GLint projection, atlas, edge;
+    } uu_{};
+
+    std::vector<Prepared> opaque_, transparent_;
+    std::vector<UiVertex> uiVertices_;
+    std::vector<GlyphQuad> glyphs_;
+    FrameStats stats_;
+};
+
+}  // namespace render

@@ -1,0 +1,33 @@
+#pragma once
+// The four unit shapes, built once on the CPU: each fits the cube -0.5..0.5 and is scaled by an
+// item's size in the vertex shader. A capsule's vertices carry a stretch of +1 (upper cap) or -1
+// (lower cap) so one mesh serves every height-to-width ratio without squashing its caps.
+#include <cstdint>
+#include <vector>
+
+#include "render/draw_list.h"
+
+namespace render {
+
+struct ShapeVertex {
+    float px, py, pz;
+    float nx, ny, nz;
+    float stretch;
+};
+
+struct ShapeMesh {
+    std::vector<ShapeVertex> vertices;
+    std::vector<uint16_t> indices;  // triangles; front faces wind counter-clockwise seen from outside
+
+    // Coarse meshes serve shapes that cover few pixels. A fine box is split along z (SplitBox
+    // along any axis) so the world bend can curve a long box: a plain one bends only at its corners.
+    enum class Detail { Coarse, Fine };
+    static constexpr int kBoxSplits = 8;
+    static ShapeMesh Build(ShapeKind kind, Detail detail);
+    static ShapeMesh SplitBox(int axis);  // 0 x, 1 y, 2 z
+    // How far a capsule's caps move apart along y for an item of this size, and the scale
+    // applied to the unit mesh: the caps stay round with the diameter of the thinner side.
+    static void CapsuleFit(Vec3 size, Vec3& meshScale, float& stretch);
+};
+
+}  // namespace render

@@ -1,0 +1,324 @@
+#include "render/text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include "stb_truetype.h"
+#pragma GCC diagnostic pop
+
+namespace render {
+
+namespace {
+
+// ASCII and Latin-1: enough for every label the game shows; anything else draws as '?'.
+constexpr int kAsciiFirst = 32, kAsciiLast = 126, kLatinFirst = 160, kLatinLast = 255;
+constexpr int kSlotCount = (kAsciiLast - kAsciiFirst + 1) + (kLatinLast - kLatinFirst + 1);
+constexpr int kAtlasWidth = 512;
+constexpr int kSolidBlock = 4;
+
+// Decodes UTF-8; a malformed sequence becomes '?' so a bad string still shows something.
+std::vector<uint32_t> Decode(const std::string& s) {
+    std::vector<uint32_t> out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        uint32_t cp = extra <= 0 ? c : c & (0x3F >> extra);
+        bool ok = extra >= 0 && i + extra < s.size();
+        for (int k = 1; ok && k <= extra; ++k) {
+            unsigned char d = static_cast<unsigned char>(s[i + k]);
+            ok = (d >> 6) == 2;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        out.push_back(ok ? cp : '?');
+        i += ok ? extra + 1 : 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+Text::Text() = default;
+Text::~Text() = default;
+
+bool Text::LoadFile(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "font file " + path + ": cannot be opened";
+        return false;
+    }
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return LoadMemory(std::move(bytes), path, error);
+}
+
+bool Text::LoadMemory(std::vector<unsigned char> ttf, const std::string& name, std::string* error) {
+    auto info = std::make_unique<stbtt_fontinfo>();
+    int offset = ttf.size() >= 12 ? stbtt_GetFontOffsetForIndex(ttf.data(), 0) : -1;
+    if (offset < 0 || !stbtt_InitFont(info.get(), ttf.data(), offset)) {
+        if (error) *error = "font file " + name + ": not a TrueType font (" + std::to_string(ttf.size()) + " bytes)";
+        return false;
+    }
+    data_ = std::move(ttf);
+    // stbtt keeps a pointer to the data; moving a vector keeps its buffer, but re-init to be plain.
+    stbtt_InitFont(info.get(), data_.data(), offset);
+    font_ = std::move(info);
+
+    int asc = 0, desc = 0, gap = 0;
+    stbtt_GetFontVMetrics(font_.get(), &asc, &desc, &gap);
+    ascent_ = static_cast<float>(asc);
+    descent_ = static_cast<float>(desc);
+    lineGap_ = static_cast<float>(gap);
+    unitsPerPixelHeight_ = stbtt_ScaleForPixelHeight(font_.get(), 1.0f);
+
+    codepoints_.clear();
+    for (int c = kAsciiFirst; c <= kAsciiLast; ++c) codepoints_.push_back(static_cast<uint32_t>(c));
+    for (int c = kLatinFirst; c <= kLatinLast; ++c) codepoints_.push_back(static_cast<uint32_t>(c));
+    glyphs_.assign(kSlotCount, Glyph{});
+    for (int s = 0; s < kSlotCount; ++s) {
+        Glyph& g = glyphs_[s];
+        g.index = stbtt_FindGlyphIndex(font_.get(), static_cast<int>(codepoints_[s]));
+        int adv = 0, lsb = 0;
+        stbtt_GetGlyphHMetrics(font_.get(), g.index, &adv, &lsb);
+        g.advance = static_cast<float>(adv);
+    }
+    kern_.assign(kSlotCount * kSlotCount, 0);
+    if (stbtt_GetKerningTableLength(font_.get()) > 0 || font_->gpos) {
+        for (int a = 0; a < kSlotCount; ++a)
+            for (int b = 0; b < kSlotCount; ++b)
+                kern_[a * kSlotCount + b] = static_cast<int16_t>(
+                    stbtt_GetGlyphKernAdvance(font_.get(), glyphs_[a].index, glyphs_[b].index));
+    }
+    baked_.clear();
+    atlas_.clear();
+    bakedOk_ = false;
+    return true;
+}
+
+int Text::Slot(uint32_t cp) const {
+    if (cp == '\t') cp = ' ';
+    if (cp >= kAsciiFirst && cp <= kAsciiLast) return static_cast<int>(cp) - kAsciiFirst;
+    if (cp >= kLatinFirst && cp <= kLatinLast) return (kAsciiLast - kAsciiFirst + 1) + static_cast<int>(cp) - kLatinFirst;
+    return '?' - kAsciiFirst;
+}
+
+float Text::Kern(int a, int b) const { return kern_.empty() ? 0.0f : kern_[a * kSlotCount + b]; }
+
+float Text::LineHeight(float fontSize) const {
+    if (!font_) return fontSize * 1.15f;
+    return (ascent_ - descent_ + lineGap_) * unitsPerPixelHeight_ * fontSize;
+}
+
+float Text::Ascent(float fontSize) const {
+    return font_ ? ascent_ * unitsPerPixelHeight_ * fontSize : fontSize * 0.8f;
+}
+
+float Text::Descent(float fontSize) const {
+    return font_ ? descent_ * unitsPerPixelHeight_ * fontSize : fontSize * -0.2f;
+}
+
+float Text::Width(const std::string& text, float fontSize) const {
+    std::vector<uint32_t> cps = Decode(text);
+    float widest = 0, units = 0;
+    int prev = -1;
+    size_t count = 0;
+    auto endLine = [&] {
+        float w = font_ ? units * unitsPerPixelHeight_ * fontSize : count * fontSize * 0.5f;
+        widest = std::max(widest, w);
+        units = 0;
+        count = 0;
+        prev = -1;
+    };
+    for (uint32_t cp : cps) {
+        if (cp == '\n') {
+            endLine();
+            continue;
+        }
+        ++count;
+        if (!font_) continue;
+        int s = Slot(cp);
+        if (prev >= 0) units += Kern(prev, s);
+        units += glyphs_[s].advance;
+        prev = s;
+    }
+    endLine();
+    return widest;
+}
+
+std::vector<std::string> Text::Lines(const std::string& text, float fontSize, float maxWidth) const {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (maxWidth <= 0 || Width(para, fontSize) <= maxWidth) {
+            lines.push_back(para);
+        } else {
+            // Greedy: as many words as fit; a word wider than the rect keeps a line of its own.
+            std::string line;
+            size_t i = 0;
+            while (i <= para.size()) {
+                size_t sp = para.find(' ', i);
+                std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+                std::string candidate = line.empty() ? word : line + " " + word;
+                if (!line.empty() && Width(candidate, fontSize) > maxWidth) {
+                    lines.push_back(line);
+                    line = word;
+                } else {
+                    line = candidate;
+                }
+                if (sp == std::string::npos) break;
+                i = sp + 1;
+            }
+            lines.push_back(line);
+        }
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+void Text::Layout(const UiItem& item, std::vector<GlyphQuad>& out) const {
+    if (!font_ || item.text.empty() || item.fontSize <= 0) return;
+    Bake();
+    if (!bakedOk_) return;
+    const float size = item.fontSize;
+    const float pxPerUnit = unitsPerPixelHeight_ * size;
+    const float k = size / kBakeSize;  // bake pixels to canvas pixels
+    std::vector<std::string> lines = Lines(item.text, size, item.wrap ? item.width : 0);
+    const float lineH = LineHeight(size);
+    const float blockH = (lines.size() - 1) * lineH + (ascent_ - descent_) * pxPerUnit;
+    float blockTop = item.y + item.height;
+    if (item.vAlign == VAlign::Middle) blockTop = item.y + item.height * 0.5f + blockH * 0.5f;
+    if (item.vAlign == VAlign::Bottom) blockTop = item.y + blockH;
+    const float iw = 1.0f / atlasW_, ih = 1.0f / atlasH_;
+
+    for (size_t li = 0; li < lines.size(); ++li) {
+        float baseline = blockTop - ascent_ * pxPerUnit - li * lineH;
+        float w = Width(lines[li], size);
+        float pen = item.x;
+        if (item.hAlign == HAlign::Center) pen = item.x + (item.width - w) * 0.5f;
+        if (item.hAlign == HAlign::Right) pen = item.x + item.width - w;
+        int prev = -1;
+        for (uint32_t cp : Decode(lines[li])) {
+            int s = Slot(cp);
+            if (prev >= 0) pen += Kern(prev, s) * pxPerUnit;
+            const Glyph& g = baked_[s];
+            if (g.w > 0) {
+                GlyphQuad q;
+                q.x0 = pen + g.xOff * k;
+                q.x1 = q.x0 + g.w * k;
+                q.y1 = baseline - g.yOff * k;
+                q.y0 = q.y1 - g.h * k;
+                q.u0 = g.atlasX * iw;
+                q.v0 = g.atlasY * ih;
+                q.u1 = (g.atlasX + g.w) * iw;
+                q.v1 = (g.atlasY + g.h) * ih;
+                out.push_back(q);
+            }
+            pen += glyphs_[s].advance * pxPerUnit;
+            prev = s;
+        }
+    }
+}
+
+void Text::Bake() const {
+    if (bakedOk_ || !font_) return;
+    baked_ = glyphs_;
+    const float scale = stbtt_ScaleForPixelHeight(font_.get(), kBakeSize);
+    struct Bitmap {
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+    };
+    std::vector<Bitmap> bitmaps(kSlotCount);
+    // Shelf packing: glyphs in slot order, rows as tall as their tallest glyph.
+    int x = kSolidBlock + 1, y = 0, rowH = kSolidBlock + 1;
+    for (int s = 0; s < kSlotCount; ++s) {
+        Glyph& g = baked_[s];
+        int w = 0, h = 0, xo = 0, yo = 0;
+        unsigned char* px = stbtt_GetGlyphSDF(font_.get(), scale, g.index, kPadding, kOnEdge,
+                                              static_cast<float>(kOnEdge) / kPadding, &w, &h, &xo, &yo);
+        if (!px || w <= 0 || h <= 0) {
+            if (px) stbtt_FreeSDF(px, nullptr);
+            g.w = g.h = 0;
+            continue;
+        }
+        if (x + w > kAtlasWidth) {
+            x = 0;
+            y += rowH + 1;
+            rowH = 0;
+        }
+        g.atlasX = x;
+        g.atlasY = y;
+        g.w = w;
+        g.h = h;
+        g.xOff = static_cast<float>(xo);
+        g.yOff = static_cast<float>(yo);
+        bitmaps[s] = {px, w, h};
+        x += w + 1;
+        rowH = std::max(rowH, h);
+    }
+    int needed = y + rowH + 1;
+    atlasW_ = kAtlasWidth;
+    atlasH_ = 64;
+    while (atlasH_ < needed) atlasH_ *= 2;  // powers of two sample safely on every WebGL 1
+    atlas_.assign(static_cast<size_t>(atlasW_) * atlasH_, 0);
+    for (int yy = 0; yy < kSolidBlock; ++yy)
+        for (int xx = 0; xx < kSolidBlock; ++xx) atlas_[yy * atlasW_ + xx] = 255;
+    for (int s = 0; s < kSlotCount; ++s) {
+        const Bitmap& b = bitmaps[s];
+        if (!b.pixels) continue;
+        const Glyph& g = baked_[s];
+        for (int row = 0; row < b.h; ++row)
+            std::copy(b.pixels + row * b.w, b.pixels + (row + 1) * b.w,
+                      atlas_.begin() + (g.atlasY + row) * atlasW_ + g.atlasX);
+        stbtt_FreeSDF(b.pixels, nullptr);
+    }
+    bakedOk_ = true;
+}
+
+const std::vector<uint8_t>& Text::Atlas() const {
+    Bake();
+    return atlas_;
+}
+
+int Text::AtlasWidth() const {
+    Bake();
+    return atlasW_;
+}
+
+int Text::AtlasHeight() const {
+    Bake();
+    return atlasH_;
+}
+
+float Text::SolidU() const { return (kSolidBlock * 0.5f) / std::max(atlasW_, 1); }
+float Text::SolidV() const { return (kSolidBlock * 0.5f) / std::max(atlasH_, 1); }
+
+Text& Text::Shared() {
+    static Text* shared = [] {
+        auto* t = new Text();
+        const char* env = std::getenv("TRILANE_FONT");
+        std::string path = env && *env ? env : kDefaultFontPath;
+        std::string error;
+        if (!t->LoadFile(path, &error))
+            std::fprintf(stderr, "trilane: %s; text is measured with a fixed width per character\n",
+                         error.c_str());
+        return t;
+    }();
+    return *shared;
+}
+
+float TextWidth(const std::string& text, float fontSize) { return Text::Shared().Width(text, fontSize); }
+
+}  // namespace render

@@ -1,0 +1,93 @@
+#pragma once
+// The UI font: DejaVu Sans read with stb_truetype. Metrics (for layout and a Text's preferred
+// width) load on their own and need no GPU; the glyph atlas is baked as a signed distance field
+// on first use so one small texture serves every font size.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/draw_list.h"
+
+struct stbtt_fontinfo;
+
+namespace render {
+
+// One glyph rectangle in canvas pixels (y up) and its atlas coordinates (0..1, v down).
+struct GlyphQuad {
+    float x0, y0, x1, y1;
+    float u0, v0, u1, v1;
+};
+
+class Text {
+public:
+    static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // The atlas is baked at this pixel height; other sizes scale the distance field.
+    static constexpr float kBakeSize = 40;
+    static constexpr int kPadding = 5;
+    static constexpr int kOnEdge = 180;
+
+    Text();
+    ~Text();
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+
+    // False with a message naming the file and what is wrong.
+    bool LoadFile(const std::string& path, std::string* error);
+    bool LoadMemory(std::vector<unsigned char> ttf, const std::string& name, std::string* error);
+    bool Loaded() const { return font_ != nullptr; }
+
+    // Width of the widest line, in the same pixels as fontSize.
+    float Width(const std::string& text, float fontSize) const;
+    float LineHeight(float fontSize) const;
+    float Ascent(float fontSize) const;
+    float Descent(float fontSize) const;  // negative: below the baseline
+
+    // The lines a text breaks into: at '\n', and at spaces to fit maxWidth when it is > 0.
+    std::vector<std::string> Lines(const std::string& text, float fontSize, float maxWidth) const;
+    // Lays out a Text UI item inside its rect and appends one quad per visible glyph.
+    void Layout(const UiItem& item, std::vector<GlyphQuad>& out) const;
+
+    // The single-channel atlas; baked on the first call.
+    const std::vector<uint8_t>& Atlas() const;
+    int AtlasWidth() const;
+    int AtlasHeight() const;
+    // Atlas coordinates of a block that is fully inside every shape: solid rects sample it.
+    float SolidU() const;
+    float SolidV() const;
+    // Distance-field value change per atlas pixel (0..1 units).
+    static constexpr float DistancePerPixel() { return (kOnEdge / 255.0f) / kPadding; }
+    static constexpr float EdgeValue() { return kOnEdge / 255.0f; }
+
+    // The process-wide font, loaded from kDefaultFontPath (or $TRILANE_FONT) on first use.
+    static Text& Shared();
+
+private:
+    struct Glyph {
+        int index = 0;            // font glyph index
+        float advance = 0;        // font units
+        int atlasX = 0, atlasY = 0, w = 0, h = 0;  // atlas pixels; w == 0 for blank glyphs
+        float xOff = 0, yOff = 0;                  // bake pixels from the pen, y down
+    };
+    int Slot(uint32_t codepoint) const;
+    float Kern(int a, int b) const;
+    void Bake() const;
+
+    std::vector<unsigned char> data_;
+    std::unique_ptr<stbtt_fontinfo> font_;
+    float ascent_ = 0, descent_ = 0, lineGap_ = 0;  // font units
+    float unitsPerPixelHeight_ = 1;                  // stbtt scale for 1 pixel of height
+    std::vector<Glyph> glyphs_;                      // one per slot
+    std::vector<uint32_t> codepoints_;               // slot -> codepoint
+    std::vector<int16_t> kern_;                      // slot pair -> font units
+    mutable std::vector<Glyph> baked_;
+    mutable std::vector<uint8_t> atlas_;
+    mutable int atlasW_ = 0, atlasH_ = 0;
+    mutable bool bakedOk_ = false;
+};
+
+// Font metrics for the engine's Text preferred width: the widest line at fontSize, in pixels.
+// Falls back to a fixed advance per character when the font cannot be read.
+float TextWidth(const std::string& text, float fontSize);
+
+}  // namespace render

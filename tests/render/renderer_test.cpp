@@ -1,0 +1,235 @@
+#include "render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "render/gl_context_support.h"
+
+using render::DrawList;
+using render::Rgba;
+using render::Screenshot;
+using render::UiItem;
+using render_test::Box;
+using render_test::Centroid;
+using render_test::PlainScene;
+
+namespace {
+
+const Rgba kRed{0.9f, 0.1f, 0.1f, 1};
+const Rgba kBlue{0.1f, 0.2f, 0.9f, 1};
+constexpr int kW = 180, kH = 320;  // portrait, like the phone screen
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_GL_CONTEXT();
+        std::string error;
+        ASSERT_TRUE(renderer.Init(&error)) << error;
+    }
+    Screenshot Draw(const DrawList& list, int w = kW, int h = kH) {
+        return render_test::RenderOffscreen(renderer, list, w, h);
+    }
+    static float Channel(const Screenshot& s, int x, int y, int c) { return s.At(x, y)[c] / 255.0f; }
+    static bool Near(const Screenshot& s, int x, int y, Rgba c, float tol = 0.02f) {
+        return std::fabs(Channel(s, x, y, 0) - c.r) <= tol && std::fabs(Channel(s, x, y, 1) - c.g) <= tol &&
+               std::fabs(Channel(s, x, y, 2) - c.b) <= tol;
+    }
+    render::Renderer renderer;
+};
+
+TEST_F(RendererTest, DrawsBoxesAndTextIntoTheFrame) {
+    DrawList list = PlainScene();
+    list.shapes.push_back(Box({0, 0, 10}, {2, 2, 2}, kRed));
+    list.shapes.push_back(Box({0, 4, 20}, {2, 2, 2}, kBlue));
+    list.ui.push_back(UiItem::Label("SCORE 1234", 0, 10, kW, 60, 40, {1, 1, 0, 1}, render::HAlign::Center,
+                                    render::VAlign::Middle));
+    Screenshot shot = Draw(list);
+    ASSERT_EQ(shot.width, kW);
+    ASSERT_EQ(shot.height, kH);
+    EXPECT_TRUE(Near(shot, kW / 2, kH / 2, kRed)) << "the near box sits in the middle of the view";
+    float bx, by;
+    ASSERT_TRUE(Centroid(shot, kBlue, 0.02f, bx, by)) << "the far box is drawn";
+    EXPECT_LT(by, kH / 2.0f) << "higher in the world is higher on screen";
+
+    // The label's band at the bottom holds yellow glyph pixels, and not only yellow: it is text,
+    // not a filled block.
+    int yellow = 0, grey = 0;
+    for (int y = kH - 70; y < kH - 10; ++y)
+        for (int x = 0; x < kW; ++x) {
+            if (Near(shot, x, y, {1, 1, 0, 1}, 0.05f)) ++yellow;
+            if (Near(shot, x, y, list.clearColour, 0.02f)) ++grey;
+        }
+    EXPECT_GT(yellow, 200);
+    EXPECT_GT(grey, 2000);
+    EXPECT_GT(renderer.stats().glyphs, 8);  // the space draws nothing
+
+    // The same frame without the label differs only in that band.
+    list.ui.clear();
+    Screenshot plain = Draw(list);
+    EXPECT_TRUE(Near(plain, kW / 2, kH - 40, list.clearColour));
+    EXPECT_EQ(std::vector<uint8_t>(plain.rgba.begin(), plain.rgba.begin() + kW * 4 * (kH - 80)),
+              std::vector<uint8_t>(shot.rgba.begin(), shot.rgba.begin() + kW * 4 * (kH - 80)));
+}
+
+TEST_F(RendererTest, LightsTheFaceTurnedTowardsIt) {
+    // Light travelling along +z hits the faces that look back at the camera; if the winding
+    // or culling were inside out, the far (unlit) faces would show instead.
+    DrawList list = PlainScene();
+    list.light.direction = {0, 0, 1};
+    list.light.colour = {1, 1, 1, 1};
+    list.light.ambient = {0.2f, 0.2f, 0.2f, 1};
+    render::ShapeItem box = Box({0, 0, 8}, {2, 2, 2}, {0.5f, 0.5f, 0.5f, 1});
+    list.shapes.push_back(box);
+    Screenshot lit = Draw(list);
+    EXPECT_NEAR(Channel(lit, kW / 2, kH / 2, 0), 0.5f * 1.2f, 0.03f);
+
+    for (auto kind : {render::ShapeKind::Sphere, render::ShapeKind::Cylinder, render::ShapeKind::Capsule}) {
+        list.shapes[0].kind = kind;
+        list.shapes[0].world = render::Mat4::Trs({0, 0, 8}, render::Quat::AxisAngle({1, 0, 0}, 90), {1, 1, 1});
+        Screenshot s = Draw(list);
+        EXPECT_GT(Channel(s, kW / 2, kH / 2, 0), 0.5f) << "shape kind " << static_cast<int>(kind);
+    }
+    // A mirrored transform keeps its outside out.
+    list.shapes[0] = box;
+    list.shapes[0].world = render::Mat4::Trs({0, 0, 8}, {}, {-1, 1, 1});
+    Screenshot mirrored = Draw(list);
+    EXPECT_NEAR(Channel(mirrored, kW / 2, kH / 2, 0), 0.5f * 1.2f, 0.03f);
+}
+
+TEST_F(RendererTest, BendsTheWorldAwayFromTheCamera) {
+    DrawList list = PlainScene();
+    list.shapes.push_back(Box({0, 0, 40}, {2, 2, 2}, kRed));
+    float x0, y0, x1, y1;
+    ASSERT_TRUE(Centroid(Draw(list), kRed, 0.02f, x0, y0));
+
+    list.curveStrength = 0.002f;  // down along the track: 0.002 * 40^2 = 3.2 units lower
+    ASSERT_TRUE(Centroid(Draw(list), kRed, 0.02f, x1, y1));
+    EXPECT_GT(y1, y0 + 10) << "lower on screen (image rows grow downwards)";
+    EXPECT_NEAR(x1, x0, 1.0f);
+
+    list.curveStrength = 0;
+    list.curveStrength2 = 0.0015f;  // sideways: +x is to the right
+    ASSERT_TRUE(Centroid(Draw(list), kRed, 0.02f, x1, y1));
+    EXPECT_GT(x1, x0 + 10);
+    EXPECT_NEAR(y1, y0, 1.0f);
+
+    // A shape beside the camera (depth 0) does not move at all.
+    DrawList near = PlainScene();
+    near.camera.position = {0, 0, -3};
+    near.shapes.push_back(Box({0, 0, -3 + 3}, {1, 1, 0.01f}, kRed));
+    ASSERT_TRUE(Centroid(Draw(near), kRed, 0.02f, x0, y0));
+    near.curveStrength = 0.002f;
+    ASSERT_TRUE(Centroid(Draw(near), kRed, 0.02f, x1, y1));
+    EXPECT_NEAR(y1, y0, 1.5f);
+}
+
+TEST_F(RendererTest, CullingKeepsWhatReachesIntoView) {
+    DrawList list = PlainScene();
+    // Its centre is behind the camera, but it reaches far ahead: must still draw.
+    list.shapes.push_back(Box({0, -2, 0}, {3, 1, 60}, kRed));
+    list.shapes.push_back(Box({0, 0, -30}, {1, 1, 1}, kBlue));   // behind
+    list.shapes.push_back(Box({200, 0, 10}, {1, 1, 1}, kBlue));  // far to the side
+    // Ahead but far below the view, only bent into it.
+    list.curveStrength2 = 0.0015f;
+    list.shapes.push_back(Box({-60, 0, 200}, {4, 4, 4}, kBlue));
+    list.camera.farPlane = 400;
+    Screenshot shot = Draw(list);
+    EXPECT_TRUE(Near(shot, kW / 2, kH - 5, kRed));
+    EXPECT_EQ(renderer.stats().shapesCulled, 2);
+    EXPECT_EQ(renderer.stats().shapesDrawn, 2);
+    float x, y;
+    EXPECT_TRUE(Centroid(shot, kBlue, 0.02f, x, y)) << "the bent box is on screen";
+}
+
+TEST_F(RendererTest, FogFadesDistantShapesToTheFogColour) {
+    DrawList list = PlainScene();
+    list.fog = {true, {0.9f, 0.9f, 0.9f, 1}, 20, 60};
+    list.shapes.push_back(Box({0, 0, 10}, {2, 2, 2}, kRed));
+    EXPECT_TRUE(Near(Draw(list), kW / 2, kH / 2, kRed)) << "nearer than the fog start: untouched";
+    list.shapes[0] = Box({0, 0, 41}, {4, 4, 2}, kRed);  // front face at 40: halfway into the fog
+    Screenshot half = Draw(list);
+    EXPECT_NEAR(Channel(half, kW / 2, kH / 2, 1), (0.1f + 0.9f) / 2, 0.04f);
+    list.shapes[0] = Box({0, 0, 80}, {8, 8, 2}, kRed);
+    EXPECT_TRUE(Near(Draw(list), kW / 2, kH / 2, list.fog.colour)) << "past the fog end: hidden";
+}
+
+TEST_F(RendererTest, BlendsTranslucentShapesAndUi) {
+    DrawList list = PlainScene();
+    list.shapes.push_back(Box({0, 0, 6}, {1, 1, 1}, {0, 0, 1, 0.5f}));  // listed first, nearer
+    list.shapes.push_back(Box({0, 0, 12}, {6, 6, 1}, {1, 0, 0, 1}));
+    list.ui.push_back(UiItem::Rectangle(0, 0, 40, 40, {1, 1, 1, 0.5f}));
+    Screenshot shot = Draw(list);
+    EXPECT_TRUE(Near(shot, kW / 2, kH / 2, {0.5f, 0, 0.5f, 1}, 0.03f));
+    EXPECT_TRUE(Near(shot, 10, kH - 10, {0.75f, 0.75f, 0.75f, 1}, 0.03f));  // over the grey clear
+    EXPECT_EQ(shot.At(10, kH - 10)[3], 255) << "the frame stays opaque for the page behind it";
+}
+
+TEST_F(RendererTest, UiCanvasScalesToTheFramebuffer) {
+    DrawList list = PlainScene();
+    list.canvasWidth = 1080;
+    list.canvasHeight = 1920;
+    list.ui.push_back(UiItem::Rectangle(540, 960, 540, 960, kRed));  // the top-right quarter
+    Screenshot shot = Draw(list);
+    EXPECT_TRUE(Near(shot, kW * 3 / 4, kH / 4, kRed));
+    EXPECT_TRUE(Near(shot, kW / 4, kH / 4, list.clearColour));
+    EXPECT_TRUE(Near(shot, kW * 3 / 4, kH * 3 / 4, list.clearColour));
+}
+
+TEST_F(RendererTest, SkyFillsTheBackgroundAndTurnsWithItsRotation) {
+    DrawList list = PlainScene();
+    list.sky.enabled = true;
+    list.shapes.push_back(Box({0, 0, 10}, {2, 2, 2}, kRed));
+    list.camera.rotation = render::Quat::AxisAngle({1, 0, 0}, -20);  // look up a little
+    Screenshot a = Draw(list);
+    EXPECT_TRUE(Near(a, kW / 2, kH / 2 + 100, kRed)) << "shapes stay in front of the sky";
+    EXPECT_FALSE(Near(a, 5, 5, list.clearColour)) << "the sky covers the clear colour";
+    EXPECT_GT(Channel(a, 5, 5, 2), Channel(a, 5, 5, 0)) << "blue above";
+
+    auto turned = [&](float degrees) {
+        list.sky.rotation = degrees;
+        return Draw(list).rgba;
+    };
+    std::vector<uint8_t> r0 = turned(0), r90 = turned(90), r360 = turned(360);
+    EXPECT_NE(r0, r90);
+    size_t differing = 0;
+    for (size_t i = 0; i < r0.size(); ++i) differing += std::abs(int(r0[i]) - int(r360[i])) > 2;
+    EXPECT_LT(differing, r0.size() / 1000) << "a full turn is the same sky";
+}
+
+TEST_F(RendererTest, SpinTurnsAShapeWithTime) {
+    DrawList list = PlainScene();
+    render::ShapeItem bar = Box({0, 0, 10}, {6, 0.5f, 0.5f}, kRed);
+    bar.look = render::Look::Spin;
+    list.shapes.push_back(bar);
+    int wide = 0, turned = 0;
+    float x, y;
+    Centroid(Draw(list), kRed, 0.05f, x, y, &wide);
+    list.time = 90.0f / render::Renderer::kSpinDegreesPerSecond;  // a quarter turn: end-on
+    Centroid(Draw(list), kRed, 0.05f, x, y, &turned);
+    EXPECT_LT(turned, wide / 4);
+}
+
+TEST_F(RendererTest, ScreenshotsSaveAsPng) {
+    DrawList list = PlainScene();
+    list.shapes.push_back(Box({0, 0, 10}, {2, 2, 2}, kRed));
+    Screenshot shot = Draw(list, 64, 48);
+    std::string path = ::testing::TempDir() + "render_test_shot.png";
+    std::string error;
+    ASSERT_TRUE(shot.SavePng(path, &error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> head(24);
+    in.read(reinterpret_cast<char*>(head.data()), 24);
+    EXPECT_EQ(std::vector<unsigned char>(head.begin(), head.begin() + 8),
+              (std::vector<unsigned char>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+    EXPECT_EQ(head[19], 64);  // IHDR width and height, big-endian
+    EXPECT_EQ(head[23], 48);
+    std::remove(path.c_str());
+
+    EXPECT_FALSE(shot.SavePng("/nonexistent-dir/shot.png", &error));
+    EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos) << error;
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "render/text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+using render::HAlign;
+using render::Text;
+using render::UiItem;
+using render::VAlign;
+
+namespace {
+
+class TextTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        ASSERT_TRUE(font.LoadFile(Text::kDefaultFontPath, &error)) << error;
+    }
+    static Text font;
+
+    struct Box {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    };
+    static Box Bounds(const UiItem& item) {
+        std::vector<render::GlyphQuad> quads;
+        font.Layout(item, quads);
+        Box b;
+        for (const auto& q : quads) {
+            b.x0 = std::min(b.x0, q.x0), b.y0 = std::min(b.y0, q.y0);
+            b.x1 = std::max(b.x1, q.x1), b.y1 = std::max(b.y1, q.y1);
+        }
+        return b;
+    }
+};
+Text TextTest::font;
+
+TEST_F(TextTest, WidthFollowsTheFontMetrics) {
+    EXPECT_EQ(font.Width("", 30), 0);
+    float w = font.Width("Score 120", 30);
+    EXPECT_GT(w, 30 * 3);
+    EXPECT_LT(w, 30 * 9);
+    EXPECT_NEAR(font.Width("Score 120", 60), 2 * w, 1e-3f);  // linear in the size
+    EXPECT_GT(font.Width("WWW", 30), font.Width("iii", 30));  // proportional, not fixed
+    // The widest line counts, not the sum.
+    EXPECT_FLOAT_EQ(font.Width("ab\nabcdef\nabc", 30), font.Width("abcdef", 30));
+    // Characters outside the atlas measure as the '?' that stands in for them.
+    EXPECT_FLOAT_EQ(font.Width("\xE2\x82\xAC", 30), font.Width("?", 30));  // U+20AC
+    EXPECT_FLOAT_EQ(font.Width("\xC3\xA9", 30), font.Width("\xC3\xA9", 30));
+    EXPECT_NE(font.Width("\xC3\xA9", 30), font.Width("?", 30));  // Latin-1 é has its own glyph
+    EXPECT_FLOAT_EQ(font.Width("\xC3", 30), font.Width("?", 30));  // truncated UTF-8
+}
+
+TEST_F(TextTest, SharedFontBacksTextWidth) {
+    EXPECT_FLOAT_EQ(render::TextWidth("Best: 42", 24), font.Width("Best: 42", 24));
+}
+
+TEST_F(TextTest, WrapsAtSpacesToFitTheWidth) {
+    const float size = 20;
+    float limit = font.Width("tap to start", size) + 1;
+    auto lines = font.Lines("tap to start the run now", size, limit);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "tap to start");
+    for (const auto& l : lines) EXPECT_LE(font.Width(l, size), limit);
+    // A word wider than the rect keeps a line of its own instead of vanishing.
+    auto narrow = font.Lines("a extraordinarily b", size, font.Width("a", size) * 2);
+    EXPECT_EQ(narrow, (std::vector<std::string>{"a", "extraordinarily", "b"}));
+    // Explicit breaks always split; no width limit means no wrapping.
+    EXPECT_EQ(font.Lines("one two\nthree", size, 0), (std::vector<std::string>{"one two", "three"}));
+}
+
+TEST_F(TextTest, LayoutHonoursAlignmentInsideTheRect) {
+    UiItem base = UiItem::Label("Go", 100, 200, 300, 80, 40, {1, 1, 1, 1});
+    struct Case {
+        HAlign h;
+        VAlign v;
+    };
+    for (Case c : {Case{HAlign::Left, VAlign::Top}, Case{HAlign::Center, VAlign::Middle},
+                   Case{HAlign::Right, VAlign::Bottom}}) {
+        UiItem item = base;
+        item.hAlign = c.h;
+        item.vAlign = c.v;
+        Box b = Bounds(item);
+        ASSERT_LT(b.x0, b.x1);
+        const float slack = 6;  // side bearings and distance-field padding
+        switch (c.h) {
+            case HAlign::Left: EXPECT_NEAR(b.x0, 100, slack); break;
+            case HAlign::Center: EXPECT_NEAR((b.x0 + b.x1) / 2, 250, slack); break;
+            case HAlign::Right: EXPECT_NEAR(b.x1, 400, slack); break;
+        }
+        switch (c.v) {
+            case VAlign::Top: EXPECT_NEAR(b.y1, 280, 8); break;
+            case VAlign::Middle: EXPECT_NEAR((b.y0 + b.y1) / 2, 240, 8); break;
+            case VAlign::Bottom: EXPECT_NEAR(b.y0, 200 - font.Descent(40), 8); break;
+        }
+        EXPECT_GT(b.y0, 190);  // stays inside the rect's height (canvas y grows upwards)
+        EXPECT_LT(b.y1, 290);
+    }
+}
+
+TEST_F(TextTest, LinesStackDownwards) {
+    UiItem one = UiItem::Label("A", 0, 0, 200, 200, 30, {1, 1, 1, 1});
+    UiItem two = UiItem::Label("A\nA", 0, 0, 200, 200, 30, {1, 1, 1, 1});
+    std::vector<render::GlyphQuad> q;
+    font.Layout(two, q);
+    ASSERT_EQ(q.size(), 2u);
+    EXPECT_NEAR(q[0].y0 - q[1].y0, font.LineHeight(30), 1e-3f);
+    EXPECT_FLOAT_EQ(Bounds(one).y1, q[0].y1);
+}
+
+TEST_F(TextTest, AtlasHoldsGlyphsAndASolidBlock) {
+    const auto& atlas = font.Atlas();
+    ASSERT_EQ(atlas.size(), size_t(font.AtlasWidth()) * font.AtlasHeight());
+    int u = static_cast<int>(font.SolidU() * font.AtlasWidth());
+    int v = static_cast<int>(font.SolidV() * font.AtlasHeight());
+    EXPECT_EQ(atlas[v * font.AtlasWidth() + u], 255);
+    size_t inked = std::count_if(atlas.begin(), atlas.end(), [](uint8_t p) { return p > Text::kOnEdge; });
+    EXPECT_GT(inked, 2000u);
+}
+
+TEST(TextLoadTest, BadFontFilesAreReportedByName) {
+    Text t;
+    std::string error;
+    EXPECT_FALSE(t.LoadFile("/nonexistent/font.ttf", &error));
+    EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos) << error;
+    EXPECT_FALSE(t.Loaded());
+
+    std::string path = ::testing::TempDir() + "damaged_font.ttf";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "this is not a font at all, just some words";
+    }
+    error.clear();
+    EXPECT_FALSE(t.LoadFile(path, &error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find("not a TrueType font"), std::string::npos) << error;
+    std::remove(path.c_str());
+    // An unloaded font still measures, with a fixed advance, so layout never divides by zero.
+    EXPECT_FLOAT_EQ(t.Width("abcd", 10), 20);
+}
+
+}  // namespace
