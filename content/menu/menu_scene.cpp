@@ -1,9 +1,212 @@
+// The main menu ("Menu"): title, balances, best score, the map choice and Play, and the ways
+// into missions, the shop and the character shop. Also the character shop's stand-in scenes.
+#include <string>
+
+#include "content/menu/menu_widgets.h"
 #include "content/scenes/run_scene.h"
 #include "content/scenes/scenes.h"
+#include "engine/core/game_object.h"
+#include "game/progression/currency_ui_manager.h"
+#include "game/progression/load_menu.h"
+#include "game/progression/main_menu_home.h"
+#include "game/progression/main_menu_ui.h"
+#include "game/progression/main_menu_updated.h"
+#include "game/progression/map_selector.h"
+#include "game/progression/shop_menu.h"
 
 namespace content {
 
-void BuildMenuScene() { BuildSoundRegistry(); }
-void BuildCharacterSelectionScene(int variant) { BuildSoundRegistry(); }
+namespace {
+
+using eng::Color;
+using menu::Place;
+
+// ---- Everything the menu scenes set ------------------------------------------------------------
+// Canvas units, reference 1080x1920 held upright; positions are offsets from the screen's centre.
+
+constexpr Color kBackground{0.08f, 0.12f, 0.26f, 1};
+constexpr Color kTitleColor{1.0f, 0.80f, 0.15f, 1};
+constexpr Color kLabelColor{0.80f, 0.86f, 1.0f, 1};
+constexpr Color kValueColor{1, 1, 1, 1};
+constexpr Color kCellColor{0.14f, 0.20f, 0.40f, 1};
+constexpr Color kPlayColor{0.18f, 0.70f, 0.28f, 1};
+constexpr Color kChooserColor{0.20f, 0.45f, 0.85f, 1};
+constexpr Color kNavColor{0.45f, 0.30f, 0.75f, 1};
+constexpr Color kCloseColor{0.80f, 0.25f, 0.25f, 1};
+constexpr Color kTabColor{0.25f, 0.35f, 0.65f, 1};
+constexpr Color kPanelColor{0.05f, 0.08f, 0.18f, 0.97f};
+constexpr Color kButtonLabel{1, 1, 1, 1};
+constexpr Color kRoadPicture{0.35f, 0.36f, 0.40f, 1};   // shown if the renderer lacks "map_road"
+constexpr Color kTrainPicture{0.45f, 0.30f, 0.20f, 1};  // shown if the renderer lacks "map_train"
+
+const std::string kTitle = "Trilane";
+constexpr int kTitleSize = 96;
+constexpr Place kTitlePlace{0, 790, 1000, 160};
+
+// Balance cells: a label on the left half, the number on the right half.
+constexpr int kLabelSize = 48;
+constexpr int kValueSize = 64;
+constexpr float kCellWidth = 500, kCellHeight = 120;
+constexpr Place kCoinsCell{-260, 620, kCellWidth, kCellHeight};
+constexpr Place kPlayAgainCell{260, 620, kCellWidth, kCellHeight};
+constexpr Place kGemsCell{-260, 480, kCellWidth, kCellHeight};
+constexpr Place kLoveCell{260, 480, kCellWidth, kCellHeight};
+constexpr Place kHighScoreCell{0, 340, 1020, kCellHeight};
+
+// The map pictures share one place; only the chosen one shows.
+const std::string kRoadSprite = "map_road";
+const std::string kTrainSprite = "map_train";
+constexpr Place kMapPicture{0, 20, 860, 480};
+constexpr Place kMapCaption{0, -190, 860, 90};
+constexpr int kMapCaptionSize = 64;
+constexpr Place kRoadChooser{-230, -330, 420, 150};
+constexpr Place kTrainChooser{230, -330, 420, 150};
+constexpr int kChooserSize = 64;
+
+constexpr Place kPlayButton{0, -540, 660, 200};
+constexpr int kPlaySize = 96;
+
+constexpr int kNavSize = 52;
+constexpr Place kMissionsButton{-350, -780, 330, 150};
+constexpr Place kShopButton{0, -780, 330, 150};
+constexpr Place kCharactersButton{350, -780, 330, 150};
+
+// Panels opened from the menu; their contents come with missions, upgrades and boosters.
+constexpr int kPanelTitleSize = 80;
+constexpr Place kPanelTitle{0, 760, 1000, 140};
+constexpr Place kCloseButton{0, -780, 420, 150};
+constexpr int kCloseSize = 64;
+constexpr int kTabSize = 52;
+constexpr Place kStoreTab{-350, 600, 330, 140};
+constexpr Place kUpgradeTab{0, 600, 330, 140};
+constexpr Place kBoostTab{350, 600, 330, 140};
+constexpr Place kTabPage{0, -60, 1040, 1160};
+constexpr int kTabPageTitleSize = 64;
+constexpr Place kTabPageTitle{0, 480, 1000, 120};
+
+// The character shop's stand-in.
+const std::string kCharactersTitle = "Characters";
+constexpr Place kBackButton{0, -780, 420, 150};
+
+// ------------------------------------------------------------------------------------------------
+
+eng::Text& BalanceCell(eng::GameObject& canvas, const std::string& name, Place at, const std::string& label) {
+    eng::Image& cell = menu::MakeImage(canvas, name, at, kCellColor);
+    const float half = at.width / 2;
+    menu::MakeText(cell.gameObject(), "Label", {-half / 2, 0, half - 20, at.height}, label, kLabelSize,
+                   kLabelColor, eng::TextAnchor::MiddleLeft);
+    eng::Text& value = menu::MakeText(cell.gameObject(), "Value", {half / 2, 0, half - 20, at.height}, "0",
+                                      kValueSize, kValueColor, eng::TextAnchor::MiddleRight);
+    value.bold = true;
+    return value;
+}
+
+eng::Button& SoundingButton(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
+                            int size, Color color) {
+    eng::Button& b = menu::MakeButton(parent, name, at, label, size, color, kButtonLabel);
+    menu::BindTapSound(b);
+    return b;
+}
+
+// A full-screen page over the menu (its backdrop takes the presses), closed by its own button.
+eng::GameObject& Panel(eng::GameObject& canvas, const std::string& name, const std::string& title) {
+    eng::GameObject& panel = menu::MakeFill(canvas, name);
+    panel.AddComponent<eng::Image>().color = kPanelColor;
+    menu::MakeText(panel, "Title", kPanelTitle, title, kPanelTitleSize, kTitleColor).bold = true;
+    eng::Button& close = SoundingButton(panel, "Close", kCloseButton, "Close", kCloseSize, kCloseColor);
+    close.Bind("GameObject.SetActive", [&panel] { panel.SetActive(false); });
+    panel.SetActive(false);
+    return panel;
+}
+
+eng::GameObject& TabPage(eng::GameObject& store, const std::string& name, const std::string& title) {
+    eng::Image& page = menu::MakeImage(store, name, kTabPage, kCellColor);
+    menu::MakeText(page.gameObject(), "Title", kTabPageTitle, title, kTabPageTitleSize, kLabelColor);
+    return page.gameObject();
+}
+
+void BuildMapChoice(eng::GameObject& canvas) {
+    eng::GameObject& map = menu::MakeRect(canvas, "Map", {0, 0, 0, 0});
+    auto& selector = map.AddComponent<game::MapSelector>();
+
+    eng::Image& road = menu::MakeImage(map, "RoadDesign", kMapPicture, kRoadPicture, kRoadSprite);
+    menu::MakeText(road.gameObject(), "Caption", kMapCaption, "Road", kMapCaptionSize, kValueColor).bold = true;
+    eng::Image& train = menu::MakeImage(map, "SubwayDesign", kMapPicture, kTrainPicture, kTrainSprite);
+    menu::MakeText(train.gameObject(), "Caption", kMapCaption, "Train", kMapCaptionSize, kValueColor).bold = true;
+    // The scene opens on the road map; the stored choice decides before the first frame.
+    train.gameObject().SetActive(false);
+    selector.roadDesign = &road.gameObject();
+    selector.subwayDesign = &train.gameObject();
+
+    SoundingButton(map, "Road", kRoadChooser, "Road", kChooserSize, kChooserColor)
+        .Bind("MapSelector.SelectBermuda", [&selector] { selector.SelectBermuda(); });
+    SoundingButton(map, "Train", kTrainChooser, "Train", kChooserSize, kChooserColor)
+        .Bind("MapSelector.SelecSubway", [&selector] { selector.SelecSubway(); });
+    SoundingButton(canvas, "Play", kPlayButton, "Play", kPlaySize, kPlayColor)
+        .Bind("MapSelector.StartGame", [&selector] { selector.StartGame(); });
+}
+
+void BuildStorePanel(eng::GameObject& store) {
+    auto& shop = store.AddComponent<game::ShopMenu>();
+    shop.storePanel = &TabPage(store, "StorePage", "Store");
+    shop.upgradePanel = &TabPage(store, "UpgradePage", "Upgrades");
+    shop.boostPanel = &TabPage(store, "BoostPage", "Boosters");
+    shop.upgradePanel->SetActive(false);
+    shop.boostPanel->SetActive(false);
+    SoundingButton(store, "StoreTab", kStoreTab, "Store", kTabSize, kTabColor)
+        .Bind("ShopMenu.SwitchToStorePanel", [&shop] { shop.SwitchToStorePanel(); });
+    SoundingButton(store, "UpgradeTab", kUpgradeTab, "Upgrades", kTabSize, kTabColor)
+        .Bind("ShopMenu.SwitchToUpgradePanel", [&shop] { shop.SwitchToUpgradePanel(); });
+    SoundingButton(store, "BoostTab", kBoostTab, "Boosters", kTabSize, kTabColor)
+        .Bind("ShopMenu.SwitchToBoostPanel", [&shop] { shop.SwitchToBoostPanel(); });
+}
+
+}  // namespace
+
+void BuildMenuScene() {
+    BuildSoundRegistry();
+
+    eng::GameObject& canvas = menu::MakeCanvas("Canvas");
+    menu::MakeFill(canvas, "Background").AddComponent<eng::Image>().color = kBackground;
+    menu::MakeText(canvas, "Title", kTitlePlace, kTitle, kTitleSize, kTitleColor).bold = true;
+
+    auto& currency = canvas.AddComponent<game::CurrencyUIManager>();
+    currency.gemCoinText = &BalanceCell(canvas, "Coins", kCoinsCell, "Coins");
+    currency.playAgainCoinText = &BalanceCell(canvas, "PlayAgainCoins", kPlayAgainCell, "Play again");
+    auto& home = canvas.AddComponent<game::MainMenuHome>();
+    home.gemsText = &BalanceCell(canvas, "Gems", kGemsCell, "Gems");
+    home.loveText = &BalanceCell(canvas, "LoveCoins", kLoveCell, "Love");
+    canvas.AddComponent<game::MainMenuUI>().highScoreText =
+        &BalanceCell(canvas, "HighScore", kHighScoreCell, "High score");
+
+    BuildMapChoice(canvas);
+
+    auto& menuUpdated = canvas.AddComponent<game::MainMenuUpdated>();
+    SoundingButton(canvas, "Missions", kMissionsButton, "Missions", kNavSize, kNavColor)
+        .Bind("MainMenuUpdated.EnableMissionMenu", [&menuUpdated] { menuUpdated.EnableMissionMenu(); });
+    SoundingButton(canvas, "Shop", kShopButton, "Shop", kNavSize, kNavColor)
+        .Bind("MainMenuUpdated.EnableStorePanel", [&menuUpdated] { menuUpdated.EnableStorePanel(); });
+    SoundingButton(canvas, "Characters", kCharactersButton, "Characters", kNavSize, kNavColor)
+        .Bind("MainMenuUpdated.LoadCharacterSelection", [&menuUpdated] { menuUpdated.LoadCharacterSelection(); });
+
+    // Panels last, so they lie over everything else when open.
+    menuUpdated.missionMenuPanel = &Panel(canvas, "MissionPanel", "Missions");
+    eng::GameObject& store = Panel(canvas, "StorePanel", "Shop");
+    BuildStorePanel(store);
+    menuUpdated.storeMenuPanel = &store;
+}
+
+// A stand-in for the character shop until it is built: a title and the way back to the menu.
+void BuildCharacterSelectionScene(int variant) {
+    BuildSoundRegistry();
+
+    eng::GameObject& canvas = menu::MakeCanvas("Canvas");
+    menu::MakeFill(canvas, "Background").AddComponent<eng::Image>().color = kBackground;
+    const std::string title = variant == 2 ? kCharactersTitle + " 2" : kCharactersTitle;
+    menu::MakeText(canvas, "Title", kTitlePlace, title, kTitleSize, kTitleColor).bold = true;
+    auto& loadMenu = canvas.AddComponent<game::LoadMenu>();
+    SoundingButton(canvas, "Back", kBackButton, "Back", kCloseSize, kCloseColor)
+        .Bind("LoadMenu.ToMenu", [&loadMenu] { loadMenu.ToMenu(); });
+}
 
 }  // namespace content

@@ -1,0 +1,73 @@
+#include "content/menu/menu_widgets.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace content::menu {
+
+eng::GameObject& MakeCanvas(const std::string& name) {
+    eng::GameObject& g = eng::GameObject::Create(name);
+    g.AddComponent<eng::RectTransform>();
+    g.AddComponent<eng::Canvas>();
+    return g;
+}
+
+static eng::GameObject& Child(eng::GameObject& parent, const std::string& name) {
+    eng::GameObject& g = eng::GameObject::Create(name);
+    g.transform().SetParent(&parent.transform(), false);
+    return g;
+}
+
+eng::GameObject& MakeFill(eng::GameObject& parent, const std::string& name) {
+    eng::GameObject& g = Child(parent, name);
+    g.AddComponent<eng::RectTransform>().Fill();
+    return g;
+}
+
+eng::GameObject& MakeRect(eng::GameObject& parent, const std::string& name, Place at) {
+    eng::GameObject& g = Child(parent, name);
+    auto& rt = g.AddComponent<eng::RectTransform>();
+    rt.anchoredPosition = {at.x, at.y};
+    rt.sizeDelta = {at.width, at.height};
+    return g;
+}
+
+eng::Image& MakeImage(eng::GameObject& parent, const std::string& name, Place at, eng::Color color,
+                      const std::string& sprite) {
+    auto& image = MakeRect(parent, name, at).AddComponent<eng::Image>();
+    image.color = color;
+    image.sprite = sprite;
+    return image;
+}
+
+eng::Text& MakeText(eng::GameObject& parent, const std::string& name, Place at, const std::string& text,
+                    int fontSize, eng::Color color, eng::TextAnchor alignment) {
+    auto& t = MakeRect(parent, name, at).AddComponent<eng::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.color = color;
+    t.alignment = alignment;
+    return t;
+}
+
+eng::Button& MakeButton(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
+                        int fontSize, eng::Color color, eng::Color labelColor) {
+    eng::Image& image = MakeImage(parent, name, at, color);
+    eng::GameObject& g = image.gameObject();
+    auto& button = g.AddComponent<eng::Button>();
+    eng::GameObject& textObject = MakeFill(g, "Text");
+    auto& t = textObject.AddComponent<eng::Text>();
+    t.text = label;
+    t.fontSize = fontSize;
+    t.color = labelColor;
+    t.bold = true;
+    return button;
+}
+
+void BindTapSound(eng::Button& button) {
+    // The sound registry lands with the audio work; the binding is added here once it does.
+    (void)button;
+}
+
+}  // namespace content::menu

@@ -1,0 +1,38 @@
+#pragma once
+// Small builders for the menus' UI: panels, labels and buttons on a canvas.
+#include <functional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/ui/widgets.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace content::menu {
+
+// A placed rectangle: centre offset from the parent's centre and size, in canvas units.
+struct Place {
+    float x = 0, y = 0, width = 100, height = 100;
+};
+
+// The root of a screen: Canvas + RectTransform at the reference resolution.
+eng::GameObject& MakeCanvas(const std::string& name);
+// A UI object with a RectTransform filling its parent.
+eng::GameObject& MakeFill(eng::GameObject& parent, const std::string& name);
+// A UI object with a RectTransform at a place.
+eng::GameObject& MakeRect(eng::GameObject& parent, const std::string& name, Place at);
+// A coloured rectangle; sprite names a picture the renderer knows ("" = plain colour).
+eng::Image& MakeImage(eng::GameObject& parent, const std::string& name, Place at, eng::Color color,
+                      const std::string& sprite = "");
+eng::Text& MakeText(eng::GameObject& parent, const std::string& name, Place at, const std::string& text,
+                    int fontSize, eng::Color color, eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
+// A coloured button with a centred label child named "Text".
+eng::Button& MakeButton(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
+                        int fontSize, eng::Color color, eng::Color labelColor);
+
+// Binds the press sound, as every sounding button of the menus does.
+void BindTapSound(eng::Button& button);
+
+}  // namespace content::menu

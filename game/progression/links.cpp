@@ -1,0 +1,9 @@
+#include "game/progression/links.h"
+
+#include "engine/core/engine.h"
+
+namespace game {
+
+void Links::OpenURL(const std::string& link) { eng::Application::OpenURL(link); }
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// The oldest menu's scene buttons.
+#include "engine/core/component.h"
+
+namespace game {
+
+class MainMenu : public eng::Behaviour {
+public:
+    void PlayGame();       // "Menu"
+    void SelectionMenu();  // "Character Selection"
+    void BackButton();     // "Menu"
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "game/progression/main_menu_home.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/ui/widgets.h"
+
+namespace game {
+
+void MainMenuHome::Update() {
+    if (gemsText) gemsText->text = std::to_string(eng::PlayerPrefs::GetInt("TotalGems", 0));
+    if (loveText) loveText->text = std::to_string(eng::PlayerPrefs::GetInt("LoveCoin", 0));
+}
+
+void MainMenuHome::PlayGame() { eng::SceneManager::LoadScene("Level"); }
+
+void MainMenuHome::SelectionMenu() { eng::SceneManager::LoadScene("Character Selection"); }
+
+void MainMenuHome::BackButton() { eng::SceneManager::LoadScene("Menu"); }
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// The home menu: gems and love coins shown every frame, and its scene buttons.
+#include "engine/core/component.h"
+
+namespace eng {
+class Text;
+}
+
+namespace game {
+
+class MainMenuHome : public eng::Behaviour {
+public:
+    eng::Text* gemsText = nullptr;  // "TotalGems"
+    eng::Text* loveText = nullptr;  // "LoveCoin"
+
+    void Update() override;
+
+    void PlayGame();       // "Level"
+    void SelectionMenu();  // "Character Selection"
+    void BackButton();     // "Menu"
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/progression/main_menu_ui.h"
+
+#include <string>
+
+#include "engine/prefs/player_prefs.h"
+#include "engine/ui/widgets.h"
+
+namespace game {
+
+void MainMenuUI::Update() {
+    if (highScoreText) highScoreText->text = std::to_string(eng::PlayerPrefs::GetInt("HighScore", 0));
+}
+
+}  // namespace game

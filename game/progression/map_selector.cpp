@@ -1,0 +1,47 @@
+#include "game/progression/map_selector.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/prefs/player_prefs.h"
+
+namespace game {
+
+void MapSelector::Start() {
+    mapName = eng::PlayerPrefs::GetString("MapName", "");
+    // A player who never chose plays the road map; nothing is written until they choose.
+    if (mapName.empty()) {
+        mapName = roadScene;
+        ShowRoad();
+    }
+    if (mapName == roadScene)
+        ShowRoad();
+    else if (mapName == trainScene)
+        ShowTrain();
+    // Any other stored name keeps the pictures as the scene has them, and is still loaded.
+}
+
+void MapSelector::SelectBermuda() {
+    mapName = roadScene;
+    ShowRoad();
+    eng::PlayerPrefs::SetString("MapName", mapName);
+}
+
+void MapSelector::SelecSubway() {
+    mapName = trainScene;
+    ShowTrain();
+    eng::PlayerPrefs::SetString("MapName", mapName);
+}
+
+void MapSelector::StartGame() { eng::SceneManager::LoadScene(mapName); }
+
+void MapSelector::ShowRoad() {
+    if (subwayDesign) subwayDesign->SetActive(false);
+    if (roadDesign) roadDesign->SetActive(true);
+}
+
+void MapSelector::ShowTrain() {
+    if (roadDesign) roadDesign->SetActive(false);
+    if (subwayDesign) subwayDesign->SetActive(true);
+}
+
+}  // namespace game
