@@ -1,0 +1,36 @@
+#pragma once
+// Puts the selected character into the run scene; also the run's first-tap and game-over watcher.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/ref.h"
+
+namespace eng {
+class GameObject;
+class Text;
+}  // namespace eng
+
+namespace game {
+
+class PlayerManager : public eng::Behaviour {
+public:
+    // Process-wide run flags; every run scene clears them before its first frame.
+    static bool gameOver;
+    static bool isGameStarted;
+    static eng::Ref<PlayerManager> Instance;
+
+    // One template per character, in the shop's order.
+    std::vector<eng::Prefab> characterPrefabs;
+
+    eng::GameObject* continueMenu = nullptr;  // the continue offer
+    eng::Text* gemsText = nullptr;
+    eng::Text* loveCoinText = nullptr;
+
+    void Awake() override;
+
+    // Copies the selected character's template to this object's position (done in Awake).
+    void SpawnSelectedCharacter();
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/run/pref_keys.h"
+
+namespace game::keys {
+
+float UpgradeDuration(int level) {
+    static constexpr float durations[] = {5, 8, 11, 14, 17, 21, 25};
+    if (level < 0 || level > 6) return durations[0];
+    return durations[level];
+}
+
+int MissionFirstTarget(std::string_view targetKey) {
+    if (targetKey == GemSliderMaxValue) return 10000;
+    if (targetKey == CostumeSliderMaxValue) return 2;
+    return 10;
+}
+
+// Each mission climbs by the size of its first target.
+int MissionTargetStep(std::string_view targetKey) { return MissionFirstTarget(targetKey); }
+
+int MissionTarget(std::string_view targetKey, int stored) {
+    return stored <= 0 ? MissionFirstTarget(targetKey) : stored;
+}
+
+int MissionReward(int stored) { return stored == 0 ? FirstMissionReward : stored; }
+
+}  // namespace game::keys

@@ -1,0 +1,80 @@
+#pragma once
+// Every key of the preference store, and the value rules that several classes share.
+#include <string_view>
+
+namespace game::keys {
+
+// Balances and stocks.
+inline constexpr const char* InGameCurrency = "InGameCurrency";
+inline constexpr const char* TotalGems = "TotalGems";
+inline constexpr const char* LoveCoin = "LoveCoin";
+inline constexpr const char* PlayAgainCoinNum = "PlayAgainCoinNum";
+inline constexpr const char* HighScore = "HighScore";
+inline constexpr const char* SelectedCharacter = "SelectedCharacter";
+inline constexpr const char* MapName = "MapName";
+inline constexpr const char* HeadStartNum = "HeadStartNum";
+inline constexpr const char* ScoreBoosterNum = "ScoreBoosterNum";
+inline constexpr const char* LootBoxNum = "LootBoxNum";
+
+// Volumes (note the lower-case "music" beside "SFX").
+inline constexpr const char* Music = "music";
+inline constexpr const char* SFX = "SFX";
+
+// Power-up upgrade levels, 0 to 6.
+inline constexpr const char* GliderUpgradeValue = "GliderUpgradeValue";
+inline constexpr const char* MagnetUpgradeValue = "MagnetUpgradeValue";
+inline constexpr const char* ScoreMultiplierUpgradeValue = "ScoreMultiplierUpgradeValue";
+
+// Mission counters.
+inline constexpr const char* ScoreMultiplierTakenNum = "ScoreMultiplierTakenNum";
+inline constexpr const char* MagnetTakeNum = "MagnetTakeNum";
+inline constexpr const char* GliderTakeNum = "GliderTakeNum";
+inline constexpr const char* LootBoxOpenNum = "LootBoxOpenNum";
+inline constexpr const char* GemTakeNum = "GemTakeNum";
+inline constexpr const char* PlayAgainTakeNum = "PlayAgainTakeNum";
+inline constexpr const char* CostumeTakeNum = "CostumeTakeNum";
+inline constexpr const char* HeadStartTakeNum = "HeadStartTakeNum";
+inline constexpr const char* ScoreBoosterTakeNum = "ScoreBoosterTakeNum";
+
+// Mission targets.
+inline constexpr const char* ScoreMultiplierSliderMaxValue = "ScoreMultiplierSliderMaxValue";
+inline constexpr const char* MagnetSliderMaxValue = "MagnetSliderMaxValue";
+inline constexpr const char* GliderSliderMaxValue = "GliderSliderMaxValue";
+inline constexpr const char* LootBoxSliderMaxValue = "LootBoxSliderMaxValue";
+inline constexpr const char* GemSliderMaxValue = "GemSliderMaxValue";
+inline constexpr const char* PlayAgainSliderMaxValue = "PlayAgainSliderMaxValue";
+inline constexpr const char* CostumeSliderMaxValue = "CostumeSliderMaxValue";
+inline constexpr const char* HeadStartSliderMaxValue = "HeadStartSliderMaxValue";
+inline constexpr const char* ScoreBoosterSliderMaxValue = "ScoreBoosterSliderMaxValue";
+
+inline constexpr const char* MissionRewardAmount = "MissionRewardAmount";
+
+// The 34 fixed keys, for tools that list or check the store.
+inline constexpr const char* AllFixedKeys[] = {
+    InGameCurrency, TotalGems, LoveCoin, PlayAgainCoinNum, HighScore, SelectedCharacter, MapName,
+    Music, SFX, HeadStartNum, ScoreBoosterNum, LootBoxNum, GliderUpgradeValue, MagnetUpgradeValue,
+    ScoreMultiplierUpgradeValue, ScoreMultiplierTakenNum, MagnetTakeNum, GliderTakeNum,
+    LootBoxOpenNum, GemTakeNum, PlayAgainTakeNum, CostumeTakeNum, HeadStartTakeNum,
+    ScoreBoosterTakeNum, ScoreMultiplierSliderMaxValue, MagnetSliderMaxValue, GliderSliderMaxValue,
+    LootBoxSliderMaxValue, GemSliderMaxValue, PlayAgainSliderMaxValue, CostumeSliderMaxValue,
+    HeadStartSliderMaxValue, ScoreBoosterSliderMaxValue, MissionRewardAmount};
+
+// Reads with these defaults everywhere.
+inline constexpr int IntDefault = 0;
+inline constexpr int CharacterLockDefault = 1;  // priced characters start locked
+
+// Power-up duration in seconds for a stored upgrade level; unknown levels read as level 0.
+float UpgradeDuration(int level);
+
+// The mission a target key belongs to decides its first target and its step.
+int MissionFirstTarget(std::string_view targetKey);
+int MissionTargetStep(std::string_view targetKey);
+// The target a mission is on, from its stored value (0 or less = the first target).
+int MissionTarget(std::string_view targetKey, int stored);
+
+// "MissionRewardAmount": 0 means the first reward; each payment stores paid + 200.
+inline constexpr int FirstMissionReward = 500;
+inline constexpr int MissionRewardStep = 200;
+int MissionReward(int stored);
+
+}  // namespace game::keys
