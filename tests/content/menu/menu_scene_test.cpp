@@ -1,0 +1,217 @@
+// The "Menu" scene as a player meets it: taps on the screen, the map choice across restarts,
+// the balances, the panels, and a layout that fits a phone held upright.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "content/content.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input_state.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
+
+namespace {
+
+class MenuSceneTest : public ::testing::Test {
+protected:
+    std::unique_ptr<eng::PrefStore> store;
+    std::unique_ptr<eng::Engine> engine;
+    const std::string path = ::testing::TempDir() + "menu_scene_prefs_" + std::to_string(::getpid());
+
+    void SetUp() override {
+        std::remove(path.c_str());
+        Start();
+    }
+    void TearDown() override {
+        Stop();
+        std::remove(path.c_str());
+    }
+
+    // Starts the game on the preference file and opens the menu, as the app does.
+    void Start() {
+        store = std::make_unique<eng::PrefStore>(path);
+        engine = std::make_unique<eng::Engine>(std::make_unique<eng::VirtualClock>());
+        engine->SetPrefs(store.get());
+        content::RegisterScenes(*engine);
+        engine->LoadSceneNow("Menu");
+        Frames(1);
+    }
+    void Stop() {
+        engine.reset();
+        store.reset();
+    }
+    void Restart() {
+        Stop();
+        Start();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine->Frame(1.0 / 60);
+    }
+
+    eng::GameObject& Object(const std::string& path) {
+        eng::GameObject* g = engine->ui().FindByPath(path);
+        if (!g) ADD_FAILURE() << "no object " << path;
+        return g ? *g : eng::GameObject::Create("missing " + path);
+    }
+    eng::Button& ButtonAt(const std::string& path) { return *Object(path).GetComponent<eng::Button>(); }
+    std::string TextOf(const std::string& path) { return Object(path).GetComponent<eng::Text>()->text; }
+
+    // A finger press and release on the middle of an object, as a player taps it.
+    void TapOn(const std::string& path) {
+        eng::Vector2 at = Object(path).GetComponent<eng::RectTransform>()->ScreenRect().center();
+        engine->input().MouseDown(at);
+        Frames(1);
+        engine->input().MouseUp(at);
+        Frames(1);
+    }
+};
+
+TEST_F(MenuSceneTest, MapChoiceSurvivesARestart) {
+    EXPECT_TRUE(Object("Canvas/Map/RoadDesign").activeInHierarchy());
+    EXPECT_FALSE(Object("Canvas/Map/SubwayDesign").activeInHierarchy());
+    TapOn("Canvas/Play");
+    EXPECT_EQ(engine->activeScene().name, "SceneRoad");
+
+    engine->LoadSceneNow("Menu");
+    Frames(1);
+    TapOn("Canvas/Map/Train");
+    EXPECT_TRUE(Object("Canvas/Map/SubwayDesign").activeInHierarchy());
+    EXPECT_FALSE(Object("Canvas/Map/RoadDesign").activeInHierarchy());
+
+    Restart();
+    EXPECT_TRUE(Object("Canvas/Map/SubwayDesign").activeInHierarchy());
+    EXPECT_FALSE(Object("Canvas/Map/RoadDesign").activeInHierarchy());
+    EXPECT_EQ(Object("Canvas/Map/SubwayDesign").GetComponent<eng::Image>()->sprite, "map_train");
+    TapOn("Canvas/Play");
+    EXPECT_EQ(engine->activeScene().name, "SceneTrain");
+
+    engine->LoadSceneNow("Menu");
+    Frames(1);
+    TapOn("Canvas/Map/Road");
+    TapOn("Canvas/Play");
+    EXPECT_EQ(engine->activeScene().name, "SceneRoad");
+    EXPECT_EQ(store->GetString("MapName"), "SceneRoad");
+}
+
+TEST_F(MenuSceneTest, ShowsTitleBalancesAndBestScore) {
+    EXPECT_EQ(TextOf("Canvas/Title"), "Trilane");
+    store->SetInt("InGameCurrency", 1500);
+    store->SetInt("PlayAgainCoinNum", 7);
+    store->SetInt("TotalGems", 33);
+    store->SetInt("LoveCoin", 4);
+    store->SetInt("HighScore", 9876);
+    Frames(1);
+    EXPECT_EQ(TextOf("Canvas/Coins/Value"), "1500");
+    EXPECT_EQ(TextOf("Canvas/PlayAgainCoins/Value"), "7");
+    EXPECT_EQ(TextOf("Canvas/Gems/Value"), "33");
+    EXPECT_EQ(TextOf("Canvas/LoveCoins/Value"), "4");
+    EXPECT_EQ(TextOf("Canvas/HighScore/Value"), "9876");
+}
+
+TEST_F(MenuSceneTest, PanelsOpenOverTheMenuAndClose) {
+    TapOn("Canvas/Missions");
+    ASSERT_TRUE(Object("Canvas/MissionPanel").activeInHierarchy());
+    TapOn("Canvas/Play");  // covered by the open panel
+    EXPECT_EQ(engine->activeScene().name, "Menu");
+    TapOn("Canvas/MissionPanel/Close");
+    EXPECT_FALSE(Object("Canvas/MissionPanel").activeInHierarchy());
+
+    TapOn("Canvas/Shop");
+    ASSERT_TRUE(Object("Canvas/StorePanel").activeInHierarchy());
+    const char* pages[] = {"StorePage", "UpgradePage", "BoostPage"};
+    const struct {
+        const char* tab;
+        const char* page;
+    } tabs[] = {{"UpgradeTab", "UpgradePage"}, {"BoostTab", "BoostPage"}, {"StoreTab", "StorePage"}};
+    for (auto t : tabs) {
+        TapOn(std::string("Canvas/StorePanel/") + t.tab);
+        for (const char* page : pages)
+            EXPECT_EQ(Object(std::string("Canvas/StorePanel/") + page).activeSelf(), std::string(page) == t.page)
+                << "after " << t.tab;
+    }
+    TapOn("Canvas/StorePanel/Close");
+    EXPECT_FALSE(Object("Canvas/StorePanel").activeInHierarchy());
+    TapOn("Canvas/Play");
+    EXPECT_EQ(engine->activeScene().name, "SceneRoad");
+}
+
+TEST_F(MenuSceneTest, CharacterShopStandInsLeadBackToTheMenu) {
+    for (const char* scene : {"Character Selection", "Character Selection 2"}) {
+        SCOPED_TRACE(scene);
+        engine->LoadSceneNow("Menu");
+        Frames(1);
+        if (std::string(scene) == "Character Selection 2") {
+            TapOn("Canvas/Characters");
+        } else {
+            engine->LoadSceneNow(scene);
+            Frames(1);
+        }
+        ASSERT_EQ(engine->activeScene().name, scene);
+        TapOn("Canvas/Back");
+        EXPECT_EQ(engine->activeScene().name, "Menu");
+    }
+}
+
+// Every screen of the menu: how to open it from the menu, and the page on top.
+struct Screen {
+    const char* name;
+    std::vector<const char*> taps;
+    const char* top;
+};
+
+bool Within(const eng::GameObject& g, const eng::GameObject& top) {
+    for (const eng::Transform* t = &g.transform(); t; t = t->parent())
+        if (&t->gameObject() == &top) return true;
+    return false;
+}
+
+TEST_F(MenuSceneTest, EveryScreenFitsAPhoneAndOnlyTheTopPageTakesTaps) {
+    const Screen screens[] = {{"menu", {}, "Canvas"},
+                              {"missions", {"Canvas/Missions"}, "Canvas/MissionPanel"},
+                              {"store", {"Canvas/Shop"}, "Canvas/StorePanel"},
+                              {"upgrades", {"Canvas/Shop", "Canvas/StorePanel/UpgradeTab"}, "Canvas/StorePanel"},
+                              {"boosters", {"Canvas/Shop", "Canvas/StorePanel/BoostTab"}, "Canvas/StorePanel"}};
+    const eng::Rect screenRect{0, 0, 1080, 1920};
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        engine->LoadSceneNow("Menu");
+        Frames(1);
+        for (const char* tap : s.taps) TapOn(tap);
+        eng::GameObject& top = Object(s.top);
+        ASSERT_TRUE(top.activeInHierarchy());
+
+        int onTop = 0;
+        for (eng::GameObject* g : engine->objects()) {
+            if (!g->IsAlive() || !g->activeInHierarchy()) continue;
+            const std::string& name = g->name;
+            if (auto* t = g->GetComponent<eng::Text>()) {
+                EXPECT_GE(t->fontSize, 48) << name;
+                EXPECT_LE(t->fontSize, 96) << name;
+            }
+            eng::Rect r = g->GetComponent<eng::RectTransform>()->CanvasRect();
+            EXPECT_TRUE(screenRect.Contains({r.x, r.y}) && screenRect.Contains({r.x + r.width, r.y + r.height}))
+                << name << " leaves the screen";
+            auto* b = g->GetComponent<eng::Button>();
+            if (!b) continue;
+            EXPECT_GE(r.width, 300) << name;
+            EXPECT_GE(r.height, 140) << name;
+            EXPECT_FALSE(b->BindingNames().empty()) << name;
+            if (Within(*g, top)) {
+                ++onTop;
+                EXPECT_EQ(engine->ui().ButtonAt(r.center()), b) << name << " is covered";
+            } else {
+                EXPECT_NE(engine->ui().ButtonAt(r.center()), b) << name << " shows through " << s.top;
+            }
+        }
+        EXPECT_GT(onTop, 0);
+    }
+}
+
+}  // namespace
