@@ -101,8 +101,8 @@ eng::Text& BalanceCell(eng::GameObject& canvas, const std::string& name, Place a
     return value;
 }
 
-eng::Button& SoundingButton(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
-                            int size, Color color) {
+eng::Button& SoundingButton(eng::GameObject& parent, const std::string& name, Place at,
+                            const std::string& label, int size, Color color) {
     eng::Button& b = menu::MakeButton(parent, name, at, label, size, color, kButtonLabel);
     menu::BindTapSound(b);
     return b;
@@ -130,9 +130,11 @@ void BuildMapChoice(eng::GameObject& canvas) {
     auto& selector = map.AddComponent<game::MapSelector>();
 
     eng::Image& road = menu::MakeImage(map, "RoadDesign", kMapPicture, kRoadPicture, kRoadSprite);
-    menu::MakeText(road.gameObject(), "Caption", kMapCaption, "Road", kMapCaptionSize, kValueColor).bold = true;
+    menu::MakeText(road.gameObject(), "Caption", kMapCaption, "Road", kMapCaptionSize, kValueColor).bold =
+        true;
     eng::Image& train = menu::MakeImage(map, "SubwayDesign", kMapPicture, kTrainPicture, kTrainSprite);
-    menu::MakeText(train.gameObject(), "Caption", kMapCaption, "Train", kMapCaptionSize, kValueColor).bold = true;
+    menu::MakeText(train.gameObject(), "Caption", kMapCaption, "Train", kMapCaptionSize, kValueColor).bold =
+        true;
     // The scene opens on the road map; the stored choice decides before the first frame.
     train.gameObject().SetActive(false);
     selector.roadDesign = &road.gameObject();
@@ -187,7 +189,8 @@ void BuildMenuScene() {
     SoundingButton(canvas, "Shop", kShopButton, "Shop", kNavSize, kNavColor)
         .Bind("MainMenuUpdated.EnableStorePanel", [&menuUpdated] { menuUpdated.EnableStorePanel(); });
     SoundingButton(canvas, "Characters", kCharactersButton, "Characters", kNavSize, kNavColor)
-        .Bind("MainMenuUpdated.LoadCharacterSelection", [&menuUpdated] { menuUpdated.LoadCharacterSelection(); });
+        .Bind("MainMenuUpdated.LoadCharacterSelection",
+              [&menuUpdated] { menuUpdated.LoadCharacterSelection(); });
 
     // Panels last, so they lie over everything else when open.
     menuUpdated.missionMenuPanel = &Panel(canvas, "MissionPanel", "Missions");

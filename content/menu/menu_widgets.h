@@ -27,7 +27,8 @@ eng::GameObject& MakeRect(eng::GameObject& parent, const std::string& name, Plac
 eng::Image& MakeImage(eng::GameObject& parent, const std::string& name, Place at, eng::Color color,
                       const std::string& sprite = "");
 eng::Text& MakeText(eng::GameObject& parent, const std::string& name, Place at, const std::string& text,
-                    int fontSize, eng::Color color, eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
+                    int fontSize, eng::Color color,
+                    eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
 // A coloured button with a centred label child named "Text".
 eng::Button& MakeButton(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
                         int fontSize, eng::Color color, eng::Color labelColor);

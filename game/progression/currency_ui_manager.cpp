@@ -4,12 +4,16 @@
 
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
+#include "game/run/pref_keys.h"
 
 namespace game {
 
 void CurrencyUIManager::Update() {
-    if (gemCoinText) gemCoinText->text = std::to_string(eng::PlayerPrefs::GetInt("InGameCurrency", 0));
-    if (playAgainCoinText) playAgainCoinText->text = std::to_string(eng::PlayerPrefs::GetInt("PlayAgainCoinNum", 0));
+    if (gemCoinText)
+        gemCoinText->text = std::to_string(eng::PlayerPrefs::GetInt(keys::InGameCurrency, keys::IntDefault));
+    if (playAgainCoinText)
+        playAgainCoinText->text =
+            std::to_string(eng::PlayerPrefs::GetInt(keys::PlayAgainCoinNum, keys::IntDefault));
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void Links::OpenURL(const std::string& link) { eng::Application::OpenURL(link); }
+void Links::OpenURL(const std::string& link) {
+    eng::Application::OpenURL(link);
+}
 
 }  // namespace game

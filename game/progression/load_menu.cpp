@@ -4,6 +4,8 @@
 
 namespace game {
 
-void LoadMenu::ToMenu() { eng::SceneManager::LoadScene("Menu"); }
+void LoadMenu::ToMenu() {
+    eng::SceneManager::LoadScene("Menu");
+}
 
 }  // namespace game

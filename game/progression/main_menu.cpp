@@ -4,10 +4,16 @@
 
 namespace game {
 
-void MainMenu::PlayGame() { eng::SceneManager::LoadScene("Menu"); }
+void MainMenu::PlayGame() {
+    eng::SceneManager::LoadScene("Menu");
+}
 
-void MainMenu::SelectionMenu() { eng::SceneManager::LoadScene("Character Selection"); }
+void MainMenu::SelectionMenu() {
+    eng::SceneManager::LoadScene("Character Selection");
+}
 
-void MainMenu::BackButton() { eng::SceneManager::LoadScene("Menu"); }
+void MainMenu::BackButton() {
+    eng::SceneManager::LoadScene("Menu");
+}
 
 }  // namespace game

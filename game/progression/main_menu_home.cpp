@@ -5,18 +5,26 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
+#include "game/run/pref_keys.h"
 
 namespace game {
 
 void MainMenuHome::Update() {
-    if (gemsText) gemsText->text = std::to_string(eng::PlayerPrefs::GetInt("TotalGems", 0));
-    if (loveText) loveText->text = std::to_string(eng::PlayerPrefs::GetInt("LoveCoin", 0));
+    if (gemsText)
+        gemsText->text = std::to_string(eng::PlayerPrefs::GetInt(keys::TotalGems, keys::IntDefault));
+    if (loveText) loveText->text = std::to_string(eng::PlayerPrefs::GetInt(keys::LoveCoin, keys::IntDefault));
 }
 
-void MainMenuHome::PlayGame() { eng::SceneManager::LoadScene("Level"); }
+void MainMenuHome::PlayGame() {
+    eng::SceneManager::LoadScene("Level");
+}
 
-void MainMenuHome::SelectionMenu() { eng::SceneManager::LoadScene("Character Selection"); }
+void MainMenuHome::SelectionMenu() {
+    eng::SceneManager::LoadScene("Character Selection");
+}
 
-void MainMenuHome::BackButton() { eng::SceneManager::LoadScene("Menu"); }
+void MainMenuHome::BackButton() {
+    eng::SceneManager::LoadScene("Menu");
+}
 
 }  // namespace game

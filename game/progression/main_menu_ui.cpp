@@ -4,11 +4,13 @@
 
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
+#include "game/run/pref_keys.h"
 
 namespace game {
 
 void MainMenuUI::Update() {
-    if (highScoreText) highScoreText->text = std::to_string(eng::PlayerPrefs::GetInt("HighScore", 0));
+    if (highScoreText)
+        highScoreText->text = std::to_string(eng::PlayerPrefs::GetInt(keys::HighScore, keys::IntDefault));
 }
 
 }  // namespace game

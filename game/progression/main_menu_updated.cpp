@@ -13,6 +13,8 @@ void MainMenuUpdated::EnableStorePanel() {
     if (storeMenuPanel) storeMenuPanel->SetActive(true);
 }
 
-void MainMenuUpdated::LoadCharacterSelection() { eng::SceneManager::LoadScene("Character Selection 2"); }
+void MainMenuUpdated::LoadCharacterSelection() {
+    eng::SceneManager::LoadScene("Character Selection 2");
+}
 
 }  // namespace game

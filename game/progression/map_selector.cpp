@@ -3,11 +3,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
+#include "game/run/pref_keys.h"
 
 namespace game {
 
 void MapSelector::Start() {
-    mapName = eng::PlayerPrefs::GetString("MapName", "");
+    mapName = eng::PlayerPrefs::GetString(keys::MapName, "");
     // A player who never chose plays the road map; nothing is written until they choose.
     if (mapName.empty()) {
         mapName = roadScene;
@@ -23,16 +24,18 @@ void MapSelector::Start() {
 void MapSelector::SelectBermuda() {
     mapName = roadScene;
     ShowRoad();
-    eng::PlayerPrefs::SetString("MapName", mapName);
+    eng::PlayerPrefs::SetString(keys::MapName, mapName);
 }
 
 void MapSelector::SelecSubway() {
     mapName = trainScene;
     ShowTrain();
-    eng::PlayerPrefs::SetString("MapName", mapName);
+    eng::PlayerPrefs::SetString(keys::MapName, mapName);
 }
 
-void MapSelector::StartGame() { eng::SceneManager::LoadScene(mapName); }
+void MapSelector::StartGame() {
+    eng::SceneManager::LoadScene(mapName);
+}
 
 void MapSelector::ShowRoad() {
     if (subwayDesign) subwayDesign->SetActive(false);

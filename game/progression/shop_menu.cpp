@@ -4,11 +4,17 @@
 
 namespace game {
 
-void ShopMenu::SwitchToUpgradePanel() { Show(upgradePanel, storePanel, boostPanel); }
+void ShopMenu::SwitchToUpgradePanel() {
+    Show(upgradePanel, storePanel, boostPanel);
+}
 
-void ShopMenu::SwitchToStorePanel() { Show(storePanel, upgradePanel, boostPanel); }
+void ShopMenu::SwitchToStorePanel() {
+    Show(storePanel, upgradePanel, boostPanel);
+}
 
-void ShopMenu::SwitchToBoostPanel() { Show(boostPanel, upgradePanel, storePanel); }
+void ShopMenu::SwitchToBoostPanel() {
+    Show(boostPanel, upgradePanel, storePanel);
+}
 
 void ShopMenu::Show(eng::GameObject* on, eng::GameObject* off1, eng::GameObject* off2) {
     if (on) on->SetActive(true);

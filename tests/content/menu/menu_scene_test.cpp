@@ -2,10 +2,10 @@
 // the balances, the panels, and a layout that fits a phone held upright.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "content/content.h"
@@ -133,7 +133,8 @@ TEST_F(MenuSceneTest, PanelsOpenOverTheMenuAndClose) {
     for (auto t : tabs) {
         TapOn(std::string("Canvas/StorePanel/") + t.tab);
         for (const char* page : pages)
-            EXPECT_EQ(Object(std::string("Canvas/StorePanel/") + page).activeSelf(), std::string(page) == t.page)
+            EXPECT_EQ(Object(std::string("Canvas/StorePanel/") + page).activeSelf(),
+                      std::string(page) == t.page)
                 << "after " << t.tab;
     }
     TapOn("Canvas/StorePanel/Close");
@@ -173,11 +174,12 @@ bool Within(const eng::GameObject& g, const eng::GameObject& top) {
 }
 
 TEST_F(MenuSceneTest, EveryScreenFitsAPhoneAndOnlyTheTopPageTakesTaps) {
-    const Screen screens[] = {{"menu", {}, "Canvas"},
-                              {"missions", {"Canvas/Missions"}, "Canvas/MissionPanel"},
-                              {"store", {"Canvas/Shop"}, "Canvas/StorePanel"},
-                              {"upgrades", {"Canvas/Shop", "Canvas/StorePanel/UpgradeTab"}, "Canvas/StorePanel"},
-                              {"boosters", {"Canvas/Shop", "Canvas/StorePanel/BoostTab"}, "Canvas/StorePanel"}};
+    const Screen screens[] = {
+        {"menu", {}, "Canvas"},
+        {"missions", {"Canvas/Missions"}, "Canvas/MissionPanel"},
+        {"store", {"Canvas/Shop"}, "Canvas/StorePanel"},
+        {"upgrades", {"Canvas/Shop", "Canvas/StorePanel/UpgradeTab"}, "Canvas/StorePanel"},
+        {"boosters", {"Canvas/Shop", "Canvas/StorePanel/BoostTab"}, "Canvas/StorePanel"}};
     const eng::Rect screenRect{0, 0, 1080, 1920};
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.name);
@@ -196,7 +198,8 @@ TEST_F(MenuSceneTest, EveryScreenFitsAPhoneAndOnlyTheTopPageTakesTaps) {
                 EXPECT_LE(t->fontSize, 96) << name;
             }
             eng::Rect r = g->GetComponent<eng::RectTransform>()->CanvasRect();
-            EXPECT_TRUE(screenRect.Contains({r.x, r.y}) && screenRect.Contains({r.x + r.width, r.y + r.height}))
+            EXPECT_TRUE(screenRect.Contains({r.x, r.y}) &&
+                        screenRect.Contains({r.x + r.width, r.y + r.height}))
                 << name << " leaves the screen";
             auto* b = g->GetComponent<eng::Button>();
             if (!b) continue;

@@ -25,10 +25,15 @@ const Display kDisplays[] = {
     {"InGameCurrency",
      [](eng::GameObject& g, eng::Text& t) { g.AddComponent<game::CurrencyUIManager>().gemCoinText = &t; }},
     {"PlayAgainCoinNum",
-     [](eng::GameObject& g, eng::Text& t) { g.AddComponent<game::CurrencyUIManager>().playAgainCoinText = &t; }},
-    {"TotalGems", [](eng::GameObject& g, eng::Text& t) { g.AddComponent<game::MainMenuHome>().gemsText = &t; }},
-    {"LoveCoin", [](eng::GameObject& g, eng::Text& t) { g.AddComponent<game::MainMenuHome>().loveText = &t; }},
-    {"HighScore", [](eng::GameObject& g, eng::Text& t) { g.AddComponent<game::MainMenuUI>().highScoreText = &t; }},
+     [](eng::GameObject& g, eng::Text& t) {
+         g.AddComponent<game::CurrencyUIManager>().playAgainCoinText = &t;
+     }},
+    {"TotalGems",
+     [](eng::GameObject& g, eng::Text& t) { g.AddComponent<game::MainMenuHome>().gemsText = &t; }},
+    {"LoveCoin",
+     [](eng::GameObject& g, eng::Text& t) { g.AddComponent<game::MainMenuHome>().loveText = &t; }},
+    {"HighScore",
+     [](eng::GameObject& g, eng::Text& t) { g.AddComponent<game::MainMenuUI>().highScoreText = &t; }},
 };
 
 TEST(MenuDisplays, EachShowsItsKeyInDecimalEveryFrame) {
