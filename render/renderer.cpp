@@ -12,7 +12,11 @@ namespace render {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr const char* kShapeAttributes[] = {"a_position", "a_normal", "a_stretch", nullptr};
+constexpr const char* kShapeAttributes[] = {"a_position", "a_normal", "a_stretch", "a_item", nullptr};
+// Items per shape draw call, if the driver's uniform space allows.
+constexpr int kMaxBatch = 16;
+// Vertex uniform vectors the shape shader uses besides the item array.
+constexpr int kShapeFixedVectors = 12;
 constexpr const char* kSkyAttributes[] = {"a_position", nullptr};
 constexpr const char* kUiAttributes[] = {"a_position", "a_uv", "a_colour", "a_smooth", nullptr};
 constexpr GLuint kMaxAttributes = 4;
@@ -103,21 +107,23 @@ bool Renderer::Init(std::string* error, const Text* font) {
         if (error) *error = "renderer: no font loaded (looked for " + std::string(Text::kDefaultFontPath) + ")";
         return false;
     }
-    if (!shape_.Build("shape", shaders::kShapeVertex, shaders::kShapeFragment, kShapeAttributes, error) ||
+    GLint vectors = 0;
+    glGetIntegerv(GL_MAX_VERTEX_UNIFORM_VECTORS, &vectors);
+    batch_ = std::clamp((vectors - kShapeFixedVectors) / shaders::kShapeItemVectors, 1, kMaxBatch);
+    const std::string shapeVertex = "#define ITEMS " + std::to_string(batch_) + "\n" + shaders::kShapeVertex;
+    if (!shape_.Build("shape", shapeVertex.c_str(), shaders::kShapeFragment, kShapeAttributes, error) ||
         !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, kSkyAttributes, error) ||
         !ui_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, kUiAttributes, error)) {
         Shutdown();
         return false;
     }
     GLuint p = shape_.id();
-    su_ = {glGetUniformLocation(p, "u_world"),      glGetUniformLocation(p, "u_normalMatrix"),
-           glGetUniformLocation(p, "u_shape"),      glGetUniformLocation(p, "u_viewProj"),
+    su_ = {glGetUniformLocation(p, "u_items"),      glGetUniformLocation(p, "u_viewProj"),
            glGetUniformLocation(p, "u_cameraPos"),  glGetUniformLocation(p, "u_curve"),
-           glGetUniformLocation(p, "u_colour"),     glGetUniformLocation(p, "u_look"),
            glGetUniformLocation(p, "u_time"),       glGetUniformLocation(p, "u_toLight"),
            glGetUniformLocation(p, "u_lightColour"), glGetUniformLocation(p, "u_ambient"),
            glGetUniformLocation(p, "u_fogColour"),  glGetUniformLocation(p, "u_fogRange"),
-           glGetUniformLocation(p, "u_specDir"),    glGetUniformLocation(p, "u_specColour")};
+           glGetUniformLocation(p, "u_specColour")};
     p = sky_.id();
     ku_ = {glGetUniformLocation(p, "u_forward"), glGetUniformLocation(p, "u_right"),
            glGetUniformLocation(p, "u_up"),      glGetUniformLocation(p, "u_top"),
@@ -128,24 +134,37 @@ bool Renderer::Init(std::string* error, const Text* font) {
     uu_ = {glGetUniformLocation(p, "u_projection"), glGetUniformLocation(p, "u_atlas"),
            glGetUniformLocation(p, "u_edge")};
 
-    // All four meshes share one vertex and one index buffer; indices are global, so a draw
-    // needs no attribute rebinding between kinds.
-    std::vector<ShapeVertex> vertices;
+    // Every mesh, batch_ copies each, in one vertex and one index buffer with global indices,
+    // so no attribute rebinding happens between draws.
+    std::vector<ShapeMesh> meshes;
+    size_t perCopy = 0;
+    for (int k = 0; k < 10; ++k) {
+        meshes.push_back(k == 0  ? ShapeMesh::Build(ShapeKind::Box, ShapeMesh::Detail::Coarse)
+                         : k < 4 ? ShapeMesh::SplitBox(k - 1)
+                                 : ShapeMesh::Build(static_cast<ShapeKind>(1 + (k - 4) / 2),
+                                                    k % 2 ? ShapeMesh::Detail::Fine : ShapeMesh::Detail::Coarse));
+        perCopy += meshes.back().vertices.size();
+    }
+    batch_ = std::min<int>(batch_, static_cast<int>(65535 / perCopy));  // 16-bit indices
+    struct BatchVertex {
+        ShapeVertex v;
+        float item;
+    };
+    std::vector<BatchVertex> vertices;
     std::vector<uint16_t> indices;
     for (int k = 0; k < 10; ++k) {
-        ShapeMesh m = k == 0  ? ShapeMesh::Build(ShapeKind::Box, ShapeMesh::Detail::Coarse)
-                      : k < 4 ? ShapeMesh::SplitBox(k - 1)
-                              : ShapeMesh::Build(static_cast<ShapeKind>(1 + (k - 4) / 2),
-                                                 k % 2 ? ShapeMesh::Detail::Fine : ShapeMesh::Detail::Coarse);
-        uint16_t base = static_cast<uint16_t>(vertices.size());
+        const ShapeMesh& m = meshes[k];
         meshes_[k].offset = indices.size() * sizeof(uint16_t);
         meshes_[k].count = static_cast<GLsizei>(m.indices.size());
-        for (uint16_t i : m.indices) indices.push_back(static_cast<uint16_t>(base + i));
-        vertices.insert(vertices.end(), m.vertices.begin(), m.vertices.end());
+        for (int copy = 0; copy < batch_; ++copy) {
+            uint16_t base = static_cast<uint16_t>(vertices.size());
+            for (uint16_t i : m.indices) indices.push_back(static_cast<uint16_t>(base + i));
+            for (const ShapeVertex& v : m.vertices) vertices.push_back({v, static_cast<float>(copy)});
+        }
     }
     glGenBuffers(1, &shapeVbo_);
     glBindBuffer(GL_ARRAY_BUFFER, shapeVbo_);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(ShapeVertex), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(BatchVertex), vertices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &shapeIbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shapeIbo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
@@ -252,11 +271,12 @@ void Renderer::BindShapeProgram(const DrawList& list, const Mat4& viewProj) {
     glUseProgram(shape_.id());
     glBindBuffer(GL_ARRAY_BUFFER, shapeVbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shapeIbo_);
-    EnableAttributes(3);
-    const GLsizei stride = sizeof(ShapeVertex);
+    EnableAttributes(4);
+    const GLsizei stride = sizeof(ShapeVertex) + sizeof(float);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(7 * sizeof(float)));
 
     glUniformMatrix4fv(su_.viewProj, 1, GL_FALSE, viewProj.m);
     const Vec3& cam = list.camera.position;
@@ -265,7 +285,6 @@ void Renderer::BindShapeProgram(const DrawList& list, const Mat4& viewProj) {
     glUniform1f(su_.time, list.time);
     Vec3 toLight = (list.light.direction * -1.0f).Normalized();
     glUniform3f(su_.toLight, toLight.x, toLight.y, toLight.z);
-    glUniform3f(su_.specDir, toLight.x, toLight.y, toLight.z);
     glUniform3f(su_.lightColour, list.light.colour.r, list.light.colour.g, list.light.colour.b);
     glUniform3f(su_.specColour, list.light.colour.r, list.light.colour.g, list.light.colour.b);
     glUniform3f(su_.ambient, list.light.ambient.r, list.light.ambient.g, list.light.ambient.b);
@@ -285,7 +304,7 @@ void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebuffer
 
     for (const ShapeItem& item : list.shapes) {
         if (item.colour.a <= 0) continue;
-        Prepared p{&item, ItemWorld(item, list.time), {}, 0, 0, 0};
+        Prepared p{&item, ItemWorld(item, list.time), {}, 0, 0, 0, false};
         Fit(item, p.meshScale, p.stretch);
 
         // Cull with the bounding sphere moved by the same bend the vertex shader applies,
@@ -325,11 +344,16 @@ void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebuffer
             p.mesh = 4 + (KindIndex(item.kind) - 1) * 2 + (fine ? 1 : 0);
         }
         stats_.vertices += meshes_[p.mesh].count;
+        p.mirrored = p.world.Determinant3() * p.meshScale.x * p.meshScale.y * p.meshScale.z < 0;
         (item.colour.a < 1 ? transparent_ : opaque_).push_back(p);
     }
-    // Near to far lets the depth test skip hidden pixels; blended shapes go far to near so
-    // nearer ones tint what lies behind them.
-    std::sort(opaque_.begin(), opaque_.end(), [](const Prepared& a, const Prepared& b) { return a.depth < b.depth; });
+    // Opaque shapes batch by mesh, each batch near to far so the depth test skips hidden
+    // pixels; blended shapes go far to near so nearer ones tint what lies behind them.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Prepared& a, const Prepared& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.mirrored != b.mirrored) return b.mirrored;
+        return a.depth < b.depth;
+    });
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Prepared& a, const Prepared& b) { return a.depth > b.depth; });
 }
@@ -337,41 +361,42 @@ void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebuffer
 void Renderer::DrawShapes(const DrawList& list, const Mat4& viewProj, const std::vector<Prepared>& items) {
     if (items.empty()) return;
     BindShapeProgram(list, viewProj);
-    // Uniforms change only when an item differs from the previous one.
-    float lastColour[4] = {-1, -1, -1, -1};
-    float lastLook = -1;
+    itemData_.resize(static_cast<size_t>(batch_) * shaders::kShapeItemVectors * 4);
     GLenum lastFront = 0;
-    for (const Prepared& p : items) {
-        Mat4 scaled = p.world;
-        for (int c = 0; c < 3; ++c) {
-            float s = c == 0 ? p.meshScale.x : c == 1 ? p.meshScale.y : p.meshScale.z;
-            for (int r = 0; r < 3; ++r) scaled.m[c * 4 + r] *= s;
+    for (size_t first = 0; first < items.size();) {
+        // A run of items that share a mesh and a winding, up to one batch.
+        size_t end = first + 1;
+        while (end < items.size() && end - first < static_cast<size_t>(batch_) && items[end].mesh == items[first].mesh &&
+               items[end].mirrored == items[first].mirrored)
+            ++end;
+        float* out = itemData_.data();
+        for (size_t k = first; k < end; ++k, out += shaders::kShapeItemVectors * 4) {
+            const Prepared& p = items[k];
+            const Mat4& w = p.world;
+            const float s[3] = {p.meshScale.x, p.meshScale.y, p.meshScale.z};
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c) out[r * 4 + c] = w.At(r, c) * s[c];
+                out[r * 4 + 3] = w.At(r, 3);
+            }
+            for (int r = 0; r < 3; ++r) out[12 + r] = w.At(r, 1) * p.stretch;  // the caps move along local y
+            out[15] = LookCode(p.item->look);
+            const Rgba& c = p.item->colour;
+            out[16] = c.r, out[17] = c.g, out[18] = c.b, out[19] = c.a;
+            out[20] = s[0], out[21] = s[1], out[22] = s[2], out[23] = p.stretch;
         }
-        float normal[9];
-        scaled.NormalMatrix(normal);
+        const GLsizei count = static_cast<GLsizei>(end - first);
+        glUniform4fv(su_.items, count * shaders::kShapeItemVectors, itemData_.data());
         // A mirrored transform turns the winding inside out.
-        GLenum front = scaled.Determinant3() < 0 ? GL_CCW : GL_CW;
+        GLenum front = items[first].mirrored ? GL_CCW : GL_CW;
         if (front != lastFront) {
             glFrontFace(front);
             lastFront = front;
         }
-        glUniformMatrix4fv(su_.world, 1, GL_FALSE, p.world.m);
-        glUniformMatrix3fv(su_.normalMatrix, 1, GL_FALSE, normal);
-        glUniform4f(su_.shape, p.meshScale.x, p.meshScale.y, p.meshScale.z, p.stretch);
-        const Rgba& c = p.item->colour;
-        if (c.r != lastColour[0] || c.g != lastColour[1] || c.b != lastColour[2] || c.a != lastColour[3]) {
-            glUniform4f(su_.colour, c.r, c.g, c.b, c.a);
-            lastColour[0] = c.r, lastColour[1] = c.g, lastColour[2] = c.b, lastColour[3] = c.a;
-        }
-        float look = LookCode(p.item->look);
-        if (look != lastLook) {
-            glUniform1f(su_.look, look);
-            lastLook = look;
-        }
-        const MeshRange& mesh = meshes_[p.mesh];
-        glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(mesh.offset));
+        const MeshRange& mesh = meshes_[items[first].mesh];
+        glDrawElements(GL_TRIANGLES, mesh.count * count, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(mesh.offset));
         ++stats_.drawCalls;
-        ++stats_.shapesDrawn;
+        stats_.shapesDrawn += count;
+        first = end;
     }
 }
 

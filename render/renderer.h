@@ -42,7 +42,7 @@ public:
 
 private:
     struct MeshRange {
-        GLsizei count = 0;
+        GLsizei count = 0;     // indices of one copy; the batch's copies follow each other
         uintptr_t offset = 0;  // bytes into the index buffer
     };
     // A shape that passed culling, with everything its draw call needs.
@@ -53,6 +53,7 @@ private:
         float stretch;
         float depth;  // along the view, for ordering
         int mesh;     // index into meshes_
+        bool mirrored;
     };
     struct UiVertex {
         float x, y, u, v, smooth;
@@ -72,10 +73,11 @@ private:
     GLuint atlasTexture_ = 0, cloudTexture_ = 0;
     // Box, box split along x, y, z, then coarse and fine sphere, cylinder and capsule.
     MeshRange meshes_[10];
+    int batch_ = 1;  // items per draw call
 
     struct {
-        GLint world, normalMatrix, shape, viewProj, cameraPos, curve, colour, look, time, toLight,
-            lightColour, ambient, fogColour, fogRange, specDir, specColour;
+        GLint items, viewProj, cameraPos, curve, time, toLight, lightColour, ambient, fogColour, fogRange,
+            specColour;
     } su_{};
     struct {
         GLint forward, right, up, top, horizon, bottom, sun, sunDir, turn, clouds;
@@ -85,6 +87,7 @@ private:
     } uu_{};
 
     std::vector<Prepared> opaque_, transparent_;
+    std::vector<float> itemData_;
     std::vector<UiVertex> uiVertices_;
     std::vector<GlyphQuad> glyphs_;
     FrameStats stats_;

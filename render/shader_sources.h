@@ -2,13 +2,18 @@
 // GLSL ES 1.00 sources (WebGL 1 compatible: no derivatives, no extensions).
 namespace render::shaders {
 
+// Shapes draw in batches: the mesh is stored once per batch slot, each copy tagged with its slot
+// (a_item), and every item's placement, colour and look sit in a uniform array. Each item
+// takes kShapeItemVectors vec4s; the array size (ITEMS) is prepended at build time.
+inline constexpr int kShapeItemVectors = 6;
 inline constexpr const char* kShapeVertex = R"(
 attribute vec3 a_position;
 attribute vec3 a_normal;
 attribute float a_stretch;
-uniform mat4 u_world;
-uniform mat3 u_normalMatrix;
-uniform vec4 u_shape;      // xyz: scale of the unit mesh, w: capsule cap offset
+attribute float a_item;
+// Per item: three rows of world * mesh scale; the capsule cap offset in world space and the
+// look; the colour; the mesh scale and cap offset in the shape's own units (for patterns).
+uniform vec4 u_items[ITEMS * 6];
 uniform mat4 u_viewProj;
 uniform vec3 u_cameraPos;
 uniform vec2 u_curve;      // _CurveStrength, _CurveStrength2
@@ -16,28 +21,42 @@ uniform vec3 u_toLight;    // unit vector towards the light
 uniform vec3 u_lightColour;
 uniform vec3 u_ambient;
 uniform vec3 u_fogRange;   // start, 1 / (end - start), 1 when fog is on
-varying vec3 v_light;
-varying float v_fog;
-varying vec3 v_normal;
-varying vec3 v_local;
-varying vec3 v_toCamera;
+varying vec4 v_colour;
+varying vec4 v_localLook;  // xyz: position in the shape's units, w: look
+varying vec4 v_lightFog;   // rgb: light reaching the surface, a: fog amount
+varying float v_shine;     // highlight of the sparkling looks
 void main() {
-    vec3 local = a_position * u_shape.xyz + vec3(0.0, a_stretch * u_shape.w, 0.0);
-    vec4 world = u_world * vec4(local, 1.0);
+    int i = int(a_item + 0.5) * 6;
+    vec4 r0 = u_items[i];
+    vec4 r1 = u_items[i + 1];
+    vec4 r2 = u_items[i + 2];
+    vec4 cap = u_items[i + 3];
+    vec4 scale = u_items[i + 5];
+    vec4 p = vec4(a_position, 1.0);
+    vec3 world = vec3(dot(r0, p), dot(r1, p), dot(r2, p)) + cap.xyz * a_stretch;
     // The world bends away from the camera: down along the track and sideways, growing with
     // the square of the depth ahead so the near track stays put.
     float d = world.z - u_cameraPos.z;
     world.y -= u_curve.x * d * d;
     world.x += u_curve.y * d * d;
-    vec3 n = normalize(u_normalMatrix * a_normal);
+    // Normals go through the cofactor matrix (the inverse-transpose up to scale), which keeps
+    // them right under non-uniform scale and mirroring.
+    vec3 c0 = vec3(r0.x, r1.x, r2.x);
+    vec3 c1 = vec3(r0.y, r1.y, r2.y);
+    vec3 c2 = vec3(r0.z, r1.z, r2.z);
+    vec3 x12 = cross(c1, c2);
+    vec3 n = x12 * a_normal.x + cross(c2, c0) * a_normal.y + cross(c0, c1) * a_normal.z;
+    n *= sign(dot(c0, x12)) * inversesqrt(max(dot(n, n), 1e-30));
     // Lighting and fog per vertex keep the fragment work small at phone resolutions; long
-    // shapes are drawn with finer meshes, so both stay smooth.
-    v_light = u_ambient + u_lightColour * max(dot(n, u_toLight), 0.0);
-    v_toCamera = u_cameraPos - world.xyz;
-    v_fog = clamp((length(v_toCamera) - u_fogRange.x) * u_fogRange.y, 0.0, 1.0) * u_fogRange.z;
-    v_normal = n;
-    v_local = local;
-    gl_Position = u_viewProj * world;
+    // boxes are drawn with split meshes, so both stay smooth.
+    vec3 toCamera = u_cameraPos - world;
+    float dist = length(toCamera);
+    float fog = clamp((dist - u_fogRange.x) * u_fogRange.y, 0.0, 1.0) * u_fogRange.z;
+    v_lightFog = vec4(u_ambient + u_lightColour * max(dot(n, u_toLight), 0.0), fog);
+    v_shine = cap.w > 1.5 ? pow(max(dot(reflect(-u_toLight, n), toCamera / max(dist, 1e-6)), 0.0), 24.0) : 0.0;
+    v_colour = u_items[i + 4];
+    v_localLook = vec4(a_position * scale.xyz + vec3(0.0, a_stretch * scale.w, 0.0), cap.w);
+    gl_Position = u_viewProj * vec4(world, 1.0);
 }
 )";
 
@@ -47,38 +66,33 @@ precision highp float;
 #else
 precision mediump float;
 #endif
-uniform vec4 u_colour;
-uniform float u_look;       // 0 plain, 1 striped, 2 sparkle, 3 spin
 uniform float u_time;
-uniform vec3 u_specDir;     // towards the light (own name: stages may differ in precision)
-uniform vec3 u_specColour;
+uniform vec3 u_specColour;  // the light's colour (own name: stages may differ in precision)
 uniform vec3 u_fogColour;
-varying vec3 v_light;
-varying float v_fog;
-varying vec3 v_normal;
-varying vec3 v_local;
-varying vec3 v_toCamera;
+varying vec4 v_colour;
+varying vec4 v_localLook;
+varying vec4 v_lightFog;
+varying float v_shine;
 void main() {
-    vec3 base = u_colour.rgb;
-    if (u_look > 0.5 && u_look < 1.5) {
-        float band = fract((v_local.x + v_local.y + v_local.z) * 2.0);
+    float look = v_localLook.w;  // 0 plain, 1 striped, 2 sparkle, 3 spin
+    vec3 local = v_localLook.xyz;
+    vec3 base = v_colour.rgb;
+    if (look > 0.5 && look < 1.5) {
+        float band = fract((local.x + local.y + local.z) * 2.0);
         base = mix(base, vec3(1.0), step(0.5, band) * 0.75);
     }
-    vec3 colour = base * v_light;
-    if (u_look > 1.5) {
-        vec3 n = normalize(v_normal);
-        vec3 v = normalize(v_toCamera);
-        float spec = pow(max(dot(reflect(-u_specDir, n), v), 0.0), 24.0);
-        float pulse = 0.5 + 0.5 * sin(u_time * 5.0 + v_local.y * 6.0);
-        colour += u_specColour * spec * 0.8 + base * 0.25 * pulse;
-        if (u_look < 2.5) {
+    vec3 colour = base * v_lightFog.rgb;
+    if (look > 1.5) {
+        float pulse = 0.5 + 0.5 * sin(u_time * 5.0 + local.y * 6.0);
+        colour += u_specColour * v_shine * 0.8 + base * 0.25 * pulse;
+        if (look < 2.5) {
             // Glints: a few facets flash white in turn.
-            vec3 cell = floor(v_local * 10.0);
+            vec3 cell = floor(local * 10.0);
             float h = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719)) + floor(u_time * 6.0)) * 43758.5453);
             colour += vec3(step(0.93, h) * 0.8);
         }
     }
-    gl_FragColor = vec4(mix(colour, u_fogColour, v_fog), u_colour.a);
+    gl_FragColor = vec4(mix(colour, u_fogColour, v_lightFog.a), v_colour.a);
 }
 )";
 

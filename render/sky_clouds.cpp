@@ -18,19 +18,24 @@ std::vector<uint8_t> SkyClouds::Build() {
         state ^= state << 5;
         return (state & 0xFFFFFF) / float(0x1000000);
     };
+    // Each cloud is a cluster of round puffs, biggest in the middle, sized in degrees of the
+    // view. A degree is 1/360 of u but about 1/57 of v (v is the direction's height), so
+    // puffs are much taller in v than wide in u.
+    constexpr float kDegU = 1.0f / 360, kDegV = 1.0f / 57.3f;
     std::vector<Blob> blobs;
-    const int clouds = 7;
+    const int clouds = 10;
     for (int c = 0; c < clouds; ++c) {
-        float cu = (c + 0.2f + 0.6f * next()) / clouds;
-        float cv = 0.1f + 0.3f * next();
-        float width = 0.035f + 0.03f * next();
-        int parts = 5 + static_cast<int>(next() * 4);
+        float cu = (c + 0.15f + 0.7f * next()) / clouds;
+        float elevation = 6 + 18 * next();
+        float cv = std::sin(elevation / 57.3f);
+        float puff = 1.4f + 1.2f * next();  // degrees
+        int parts = 4 + static_cast<int>(next() * 4);
         for (int p = 0; p < parts; ++p) {
-            float t = parts > 1 ? p / float(parts - 1) - 0.5f : 0.0f;
-            float bu = cu + t * width * 2.2f + (next() - 0.5f) * width * 0.4f;
-            float bv = cv + (0.5f - std::fabs(t)) * 0.05f + (next() - 0.5f) * 0.02f;
-            float r = width * (0.45f + 0.35f * (1 - 2 * std::fabs(t)) + 0.15f * next());
-            blobs.push_back({bu, bv, r, r * 0.9f});
+            float t = p / float(parts - 1) - 0.5f;
+            float r = puff * (0.6f + 0.8f * (0.5f - std::fabs(t)) + 0.25f * next());
+            float bu = cu + (t * puff * 2.2f * parts * 0.5f + (next() - 0.5f) * puff * 0.4f) * kDegU;
+            float bv = cv + (r * 0.6f * (0.5f - std::fabs(t)) + (next() - 0.5f) * 0.3f) * kDegV;
+            blobs.push_back({bu, bv, r * kDegU, r * kDegV * 0.8f});
         }
     }
     std::vector<uint8_t> out(static_cast<size_t>(kWidth) * kHeight, 0);

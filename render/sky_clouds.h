@@ -7,7 +7,7 @@
 namespace render {
 
 struct SkyClouds {
-    static constexpr int kWidth = 512;
+    static constexpr int kWidth = 1024;
     static constexpr int kHeight = 128;
     // kWidth * kHeight coverage values, row 0 at the horizon.
     static std::vector<uint8_t> Build();
