@@ -1,9 +1,112 @@
 #include "game/run/game_manager.h"
 
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/ui/widgets.h"
+#include "game/run/coin_counter.h"
+#include "game/run/game_state_manager.h"
+#include "game/run/obstacle_to_remove.h"
+#include "game/run/pref_keys.h"
+#include "game/run/score.h"
+#include "game/run/timer.h"
+#if __has_include("game/runner/player_controller_v2.h") && __has_include("game/audio/audio_manager.h")
+#define TRILANE_RUNNER_READY 1
+#include "game/audio/audio_manager.h"
+#include "game/runner/player_controller_v2.h"
+#endif
+
 namespace game {
+
+using eng::PlayerPrefs;
 
 eng::Ref<GameManager> GameManager::Instance;
 
-void GameManager::GameOver() {}
+void GameManager::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void GameManager::Start() {
+    playAgainPrice = 1;
+#ifdef TRILANE_RUNNER_READY
+    if (eng::GameObject* player = eng::GameObject::FindWithTag("Player"))
+        playerController = player->GetComponent<PlayerControllerV2>();
+#endif
+}
+
+void GameManager::GameOver() {
+#ifdef TRILANE_RUNNER_READY
+    if (AudioManager::instance) AudioManager::instance->PlaySound("GameOver");
+#endif
+    if (continueMenu) continueMenu->SetActive(true);
+    Score::stopWatchActive = false;
+    GameStateManager::Instance().SetState(GameState::Paused);
+    if (ObstacleToRemove::Instance) ObstacleToRemove::Instance->RemoveObstacle();
+}
+
+void GameManager::SecondChance() {
+    if (continueMenu) continueMenu->SetActive(false);
+    // No check here: the button is made non-interactable while the stock is short.
+    PlayerPrefs::SetInt(keys::PlayAgainCoinNum, PlayerPrefs::GetInt(keys::PlayAgainCoinNum, 0) - playAgainPrice);
+#ifdef TRILANE_RUNNER_READY
+    if (playerController) playerController->forwardSpeed = playerController->initialForwardSpeed;
+#endif
+    playAgainPrice *= 2;
+    if (Timer::Instance) Timer::Instance->StartTimer();
+    StartCoroutine(StartButtonEventsLater());
+}
+
+void GameManager::SecondChanceReward() {
+    if (continueMenu) continueMenu->SetActive(false);
+#ifdef TRILANE_RUNNER_READY
+    if (playerController) playerController->forwardSpeed = playerController->initialForwardSpeed;
+#endif
+    if (Timer::Instance) Timer::Instance->StartTimer();
+    StartCoroutine(StartButtonEventsLater());
+}
+
+eng::Coroutine GameManager::StartButtonEventsLater() {
+    co_await eng::WaitForSeconds{2};
+    StartButtonEvents();
+}
+
+void GameManager::StartButtonEvents() {
+    for (eng::GameObject* obj : objectsToEnableWhenGameStarts)
+        if (obj) obj->SetActive(true);
+}
+
+void GameManager::PlayAgain() { eng::SceneManager::LoadScene(eng::SceneManager::GetActiveScene().buildIndex); }
+
+void GameManager::ToMenu() { eng::SceneManager::LoadScene("Menu"); }
+
+void GameManager::CheckIfThisIsHighScore(int currentScore) {
+    if (PlayerPrefs::GetInt(keys::HighScore, 0) < currentScore) {
+        if (highScorePanel) highScorePanel->SetActive(true);
+        PlayerPrefs::SetInt(keys::HighScore, currentScore);
+    }
+}
+
+void GameManager::Update() {
+    if (text) text->text = std::to_string(PlayerPrefs::GetInt(keys::GliderUpgradeValue, 0));
+
+    if (gameOverPanel && gameOverPanel->activeInHierarchy()) {
+        if (scoreAchieved) scoreAchieved->text = std::to_string(Score::scoreCount);
+        if (coinCollected && CoinCounter::Instance) coinCollected->text = std::to_string(CoinCounter::Instance->coins);
+        CheckIfThisIsHighScore(Score::scoreCount);
+    }
+
+    if (continueMenu && continueMenu->activeInHierarchy()) {
+        const int stock = PlayerPrefs::GetInt(keys::PlayAgainCoinNum, 0);
+        if (playAgainCoinNumText) playAgainCoinNumText->text = std::to_string(stock);
+        if (playAgainPriceText) playAgainPriceText->text = std::to_string(playAgainPrice);
+        // Nothing turns it back on in this scene, even if the stock grows later.
+        if (stock < playAgainPrice && playAgainButton) playAgainButton->interactable = false;
+    }
+
+    if (highScorePanel && highScorePanel->activeInHierarchy() && highScoreText)
+        highScoreText->text = std::to_string(PlayerPrefs::GetInt(keys::HighScore, 0));
+}
 
 }  // namespace game

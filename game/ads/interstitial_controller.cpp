@@ -1,0 +1,108 @@
+#include "game/ads/interstitial_controller.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "game/ads/main_thread_dispatcher.h"
+
+namespace game {
+
+using eng::Debug;
+using eng::ads::AdError;
+using eng::ads::AdRequest;
+using eng::ads::AdValue;
+using eng::ads::InterstitialAd;
+using eng::ads::LoadAdError;
+
+void InterstitialController::Start() { LoadAd(); }
+
+void InterstitialController::LoadAd() {
+    if (_interstitialAd) DestroyAd();
+    Debug::Log("Loading interstitial ad.");
+    AdRequest request;
+    // The completion comes on the network's thread; everything it does waits for the main thread.
+    eng::Ref<InterstitialController> self(this);
+    InterstitialAd::Load(_adUnitId, request,
+                         [self](std::shared_ptr<InterstitialAd> ad, std::optional<LoadAdError> error) {
+                             MainThreadDispatcher::Dispatch([self, ad = std::move(ad), error = std::move(error)] {
+                                 if (auto* me = self.get()) me->Loaded(ad, error ? &*error : nullptr);
+                             });
+                         });
+}
+
+void InterstitialController::Loaded(std::shared_ptr<InterstitialAd> ad, const LoadAdError* error) {
+    // An error wins over an ad that came with it.
+    if (error) {
+        Debug::LogError("Interstitial ad failed to load an ad with error : " + error->ToString());
+        return;
+    }
+    if (!ad) {
+        Debug::LogError("Unexpected error: Interstitial load event fired with null ad and null error.");
+        return;
+    }
+    auto info = ad->GetResponseInfo();
+    Debug::Log("Interstitial ad loaded with response : " + (info ? info->ToString() : std::string()));
+    _interstitialAd = std::move(ad);
+    RegisterEventHandlers(*_interstitialAd);
+}
+
+void InterstitialController::DestroyAd() {
+    if (!_interstitialAd) return;
+    Debug::Log("Destroying interstitial ad.");
+    _interstitialAd->Destroy();
+    _interstitialAd.reset();
+}
+
+void InterstitialController::ShowAd() {
+    if (!_interstitialAd || !_interstitialAd->CanShowAd()) {
+        Debug::LogError("Interstitial ad is not ready yet.");
+        return;
+    }
+    if (showOneIn_ > 1 && eng::Random::Range(0, showOneIn_) != 1) return;
+    Debug::Log("Showing interstitial ad.");
+    _interstitialAd->Show();
+}
+
+void InterstitialController::LogResponseInfo() {
+    if (!_interstitialAd) return;
+    auto info = _interstitialAd->GetResponseInfo();
+    Debug::Log(info ? info->ToString() : std::string());
+}
+
+void InterstitialController::RegisterEventHandlers(InterstitialAd& ad) {
+    eng::Ref<InterstitialController> self(this);
+    // Each handler only carries its data over to the main thread; the logging and the reload run
+    // there, in the order the network raised them.
+    auto onMain = [self](auto work) {
+        MainThreadDispatcher::Dispatch([self, work = std::move(work)] {
+            if (auto* me = self.get()) work(*me);
+        });
+    };
+    ad.OnAdPaid([onMain](AdValue value) {
+        onMain([value](InterstitialController&) {
+            Debug::Log("Interstitial ad paid " + std::to_string(value.value) + " " + value.currencyCode + ".");
+        });
+    });
+    ad.OnAdImpressionRecorded(
+        [onMain] { onMain([](InterstitialController&) { Debug::Log("Interstitial ad recorded an impression."); }); });
+    ad.OnAdClicked([onMain] { onMain([](InterstitialController&) { Debug::Log("Interstitial ad was clicked."); }); });
+    ad.OnAdFullScreenContentOpened([onMain] {
+        onMain([](InterstitialController&) { Debug::Log("Interstitial ad full screen content opened."); });
+    });
+    ad.OnAdFullScreenContentClosed([onMain] { onMain([](InterstitialController& me) { me.Closed(); }); });
+    ad.OnAdFullScreenContentFailed([onMain](std::optional<AdError> error) {
+        onMain([error](InterstitialController&) {
+            Debug::LogError("Interstitial ad failed to open full screen content with error : " +
+                            (error ? error->ToString() : std::string()));
+        });
+    });
+}
+
+void InterstitialController::Closed() {
+    Debug::Log("Interstitial ad full screen content closed.");
+    if (reloadAfterClose_) LoadAd();
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "game/run/pause_controller.h"
+
+#include "engine/core/game_object.h"
+#include "engine/prefs/player_prefs.h"
+#include "game/run/coin_counter.h"
+#include "game/run/game_state_manager.h"
+#include "game/run/pref_keys.h"
+#include "game/run/score.h"
+#include "game/run/timer.h"
+
+namespace game {
+
+void PauseController::PauseGame() {
+    // Always Paused: a pause pressed during the resume countdown used to re-apply the Gameplay
+    // that ResumeGame had prepared, and the run went on behind the pause panel. For the same
+    // reason a running countdown is held until the next resume.
+    newGameState = GameState::Paused;
+    if (Timer::Instance) Timer::Instance->HoldTimer();
+    Score::stopWatchActive = false;
+    if (pausePanel) pausePanel->SetActive(true);
+    GameStateManager::Instance().SetState(newGameState);
+}
+
+void PauseController::ResumeGame() {
+    // Gameplay is applied by the countdown at its end, not here.
+    if (GameStateManager::Instance().CurrentGameState == GameState::Paused) newGameState = GameState::Gameplay;
+    if (Timer::Instance) Timer::Instance->StartTimer();
+    if (pausePanel) pausePanel->SetActive(false);
+}
+
+void PauseController::EndRun() {
+    if (gameOverPanel) gameOverPanel->SetActive(true);
+    const int coins = CoinCounter::Instance ? CoinCounter::Instance->coins : 0;
+    const int balance = eng::PlayerPrefs::GetInt(keys::InGameCurrency, 0) + coins;
+    eng::PlayerPrefs::SetInt(keys::InGameCurrency, balance);
+    eng::PlayerPrefs::SetInt(keys::GemTakeNum, balance);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "game/run/test.h"
+
+#include <string>
+
+#include "engine/prefs/player_prefs.h"
+#include "engine/ui/widgets.h"
+#include "game/run/pref_keys.h"
+
+namespace game {
+
+void Test::AddPlayAgainCoin() {
+    eng::PlayerPrefs::SetInt(keys::PlayAgainCoinNum, eng::PlayerPrefs::GetInt(keys::PlayAgainCoinNum, 0) + 10);
+}
+
+void Test::Update() {
+    if (text) text->text = std::to_string(eng::PlayerPrefs::GetInt(keys::PlayAgainCoinNum, 0));
+}
+
+}  // namespace game

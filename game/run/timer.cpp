@@ -1,0 +1,51 @@
+#include "game/run/timer.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/number_format.h"
+#include "engine/ui/widgets.h"
+#include "game/run/game_state_manager.h"
+#include "game/run/score.h"
+
+namespace game {
+
+eng::Ref<Timer> Timer::Instance;
+
+void Timer::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void Timer::Start() {
+    timerActive = false;
+    currentTime = static_cast<float>(startSeconds);
+}
+
+void Timer::StartTimer() {
+    timerActive = true;
+    if (timerPanel) timerPanel->SetActive(true);
+}
+
+void Timer::StopTimer() {
+    timerActive = false;
+    if (timerPanel) timerPanel->SetActive(false);
+    currentTime = static_cast<float>(startSeconds);
+    Score::stopWatchActive = true;
+    GameStateManager::Instance().SetState(newGameState);
+}
+
+void Timer::HoldTimer() {
+    if (!timerActive) return;
+    timerActive = false;
+    if (timerPanel) timerPanel->SetActive(false);
+}
+
+void Timer::Update() {
+    if (timerActive) {
+        currentTime -= eng::Time::deltaTime();
+        // Ends with one second still on the counter: the player sees 3, 2, 1.
+        if (currentTime <= 1.0f) StopTimer();
+    }
+    if (currentTimeText) currentTimeText->text = eng::FormatF0(currentTime);
+}
+
+}  // namespace game

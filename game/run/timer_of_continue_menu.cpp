@@ -1,0 +1,50 @@
+#include "game/run/timer_of_continue_menu.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/number_format.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/ui/widgets.h"
+#include "game/ads/interstitial_in_main_game.h"
+#include "game/run/coin_counter.h"
+#include "game/run/pref_keys.h"
+
+namespace game {
+
+eng::Ref<TimerOfContinueMenu> TimerOfContinueMenu::Instance;
+
+void TimerOfContinueMenu::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void TimerOfContinueMenu::Start() {
+    timerActive = true;
+    currentTime = static_cast<float>(startSeconds);
+}
+
+// Every crash of the run starts the offer from the full time again.
+void TimerOfContinueMenu::OnDisable() { currentTime = static_cast<float>(startSeconds); }
+
+void TimerOfContinueMenu::StopTimer() {
+    timerActive = false;
+    currentTime = static_cast<float>(startSeconds);
+    if (continueMenu) continueMenu->SetActive(false);
+}
+
+void TimerOfContinueMenu::Update() {
+    if (!timerActive) return;
+    if (currentTime <= 1.0f) StopTimer();
+    currentTime -= eng::Time::deltaTime();
+    if (timeSlider) timeSlider->SetValue(currentTime);
+    if (currentTimeText) currentTimeText->text = eng::FormatF0(currentTime);
+
+    if (timeSlider && timeSlider->value() == 1.0f) {
+        if (gameOverPanel) gameOverPanel->SetActive(true);
+        const int coins = CoinCounter::Instance ? CoinCounter::Instance->coins : 0;
+        eng::PlayerPrefs::SetInt(keys::InGameCurrency, eng::PlayerPrefs::GetInt(keys::InGameCurrency, 0) + coins);
+        eng::PlayerPrefs::SetInt(keys::GemTakeNum, eng::PlayerPrefs::GetInt(keys::GemTakeNum, 0) + coins);
+        if (InterstitialInMainGame::instance) InterstitialInMainGame::instance->ShowAd();
+    }
+}
+
+}  // namespace game
