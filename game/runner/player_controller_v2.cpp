@@ -1,0 +1,158 @@
+#include "game/runner/player_controller_v2.h"
+
+#include <cmath>
+
+#include "engine/core/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input_state.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics_world.h"
+#include "game/audio/audio_manager.h"
+#include "game/runner/swipe_manager.h"
+
+namespace game {
+
+namespace {
+
+void Play(const char* sound) {
+    if (AudioManager::instance) AudioManager::instance->PlaySound(sound);
+}
+
+}  // namespace
+
+void PlayerControllerV2::Awake() {
+    // The handler holds a weak handle: the state manager outlives every scene and engine.
+    eng::Ref<PlayerControllerV2> self(this);
+    stateToken_ = GameStateManager::Instance().OnGameStateChanged.Add([self](GameState s) {
+        if (self) self->OnGameStateChanged(s);
+    });
+}
+
+void PlayerControllerV2::OnDestroy() {
+    if (stateToken_) GameStateManager::Instance().OnGameStateChanged.Remove(stateToken_);
+    stateToken_ = 0;
+}
+
+void PlayerControllerV2::Start() {
+    isGameOn = false;
+    playerController = GetComponent<eng::CharacterController>();
+    if (playerController) {
+        ColHeight = playerController->height;
+        ColCenterY = playerController->center.y;
+    }
+    animator = GetComponent<eng::Animator>();
+    initialForwardSpeed = forwardSpeed;
+}
+
+void PlayerControllerV2::GameStart() {
+    isGameOn = true;
+    GameStateManager::Instance().SetState(GameState::Gameplay);
+    if (animator) animator->SetTrigger("isGameStarted");
+}
+
+void PlayerControllerV2::OnGameStateChanged(GameState newGameState) {
+    SetEnabled(newGameState == GameState::Gameplay);
+    if (animator) animator->SetEnabled(enabled());
+}
+
+void PlayerControllerV2::Update() {
+    if (!isGameOn || !playerController) return;
+    using eng::Input;
+    using eng::KeyCode;
+
+    SwipeLeft = Input::GetKeyDown(KeyCode::A) || Input::GetKeyDown(KeyCode::LeftArrow) || SwipeManager::swipeLeft;
+    SwipeRight =
+        Input::GetKeyDown(KeyCode::D) || Input::GetKeyDown(KeyCode::RightArrow) || SwipeManager::swipeRight;
+    SwipeUp = Input::GetKeyDown(KeyCode::W) || Input::GetKeyDown(KeyCode::UpArrow) || SwipeManager::swipeUp;
+    SwipeDown = Input::GetKeyDown(KeyCode::S) || Input::GetKeyDown(KeyCode::DownArrow) || SwipeManager::swipeDown;
+
+    // Left wins when both are asked for; a request never skips a lane.
+    if (SwipeLeft) {
+        if (m_Side == SIDE::Right) {
+            m_Side = SIDE::Mid;
+            NewXPos = 0;
+        } else if (m_Side == SIDE::Mid) {
+            m_Side = SIDE::Left;
+            NewXPos = -xValue;
+        }
+    } else if (SwipeRight) {
+        if (m_Side == SIDE::Left) {
+            m_Side = SIDE::Mid;
+            NewXPos = 0;
+        } else if (m_Side == SIDE::Mid) {
+            m_Side = SIDE::Right;
+            NewXPos = xValue;
+        }
+    }
+
+    // Pull the character to the smoothed lateral position, whatever pushed it.
+    float t = eng::Mathf::Clamp01(slideSpeed * eng::Time::deltaTime());
+    x += (NewXPos - x) * t;
+    playerController->Move({x - transform().position().x, 0, 0});
+
+    if (onGlider)
+        MoveOnGlider();
+    else
+        Move();
+
+    if (onGlider && gliderObject && !gliderObject->activeInHierarchy()) gliderObject->SetActive(true);
+}
+
+void PlayerControllerV2::Move() {
+    float dt = eng::Time::deltaTime();
+    velocity.z = forwardSpeed;
+
+    isGrounded = groundCheck && eng::Physics::CheckSphere(groundCheck->position(), kGroundProbeRadius, groundLayer);
+    if (animator) animator->SetBool("isGrounded", isGrounded);
+
+    if (isGrounded) {
+        if (velocity.y < 0) velocity.y = -1;  // keeps the character pressed to the ground
+        if (SwipeUp) Jump();
+        if (SwipeDown && !isSliding) StartCoroutine(Slide());
+    } else {
+        velocity.y += gravity * dt;
+        if (SwipeDown && !isSliding) {
+            StartCoroutine(Slide());
+            velocity.y = -10;  // a fast drop back to the ground
+        }
+    }
+
+    playerController->Move(velocity * dt);
+}
+
+void PlayerControllerV2::Jump() {
+    Play("Jump");
+    if (animator) {
+        animator->SetBool("isSliding", false);
+        animator->SetTrigger("jump");
+    }
+    isSliding = false;
+    velocity.y = std::sqrt(-2 * gravity * jumpHeight);
+}
+
+eng::Coroutine PlayerControllerV2::Slide() {
+    Play("Roll");
+    isSliding = true;
+    if (animator) animator->SetBool("isSliding", true);
+    playerController->center = {0, ColCenterY * 0.5f, 0};
+    playerController->height = ColHeight * 0.5f;
+
+    co_await eng::WaitForSeconds{(slideDuration - 0.25f) / eng::Time::timeScale()};
+
+    if (animator) animator->SetBool("isSliding", false);
+    playerController->center = {0, ColCenterY, 0};
+    playerController->height = ColHeight;
+    isSliding = false;
+}
+
+void PlayerControllerV2::MoveOnGlider() {
+    float dt = eng::Time::deltaTime();
+    isGrounded = false;
+    velocity.z = forwardSpeed;
+    if (animator) animator->SetTrigger("OnGlider");
+    velocity.y = transform().position().y < kGliderAltitude ? kGliderClimbSpeed : 0;
+    playerController->Move(velocity * dt);
+}
+
+}  // namespace game

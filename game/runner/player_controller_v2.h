@@ -1,0 +1,71 @@
+#pragma once
+// The lane runner: runs forward, slides between three lanes, jumps, rolls and flies the glider.
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/math.h"
+#include "game/run/game_state.h"
+#include "game/run/game_state_manager.h"
+#include "game/runner/side.h"
+
+namespace eng {
+class Animator;
+class CharacterController;
+class GameObject;
+class Transform;
+}  // namespace eng
+
+namespace game {
+
+class PlayerControllerV2 : public eng::Behaviour {
+public:
+    // Radius of the ground probe at the feet.
+    static constexpr float kGroundProbeRadius = 0.17f;
+    // The glider climbs at this rate up to this altitude, then flies level.
+    static constexpr float kGliderClimbSpeed = 6.5f;
+    static constexpr float kGliderAltitude = 6.5f;
+
+    SIDE m_Side = SIDE::Mid;
+    float NewXPos = 0;
+    float xValue = 0;
+    float x = 0;
+    float slideSpeed = 10;
+    float forwardSpeed = 14;
+    float initialForwardSpeed = 14;
+    float jumpHeight = 1.5f;
+    float gravity = -20;
+    eng::Vector3 velocity{};
+    eng::Transform* groundCheck = nullptr;
+    std::uint32_t groundLayer = 0;
+    bool isGrounded = false;
+    bool isSliding = false;
+    float slideDuration = 0;
+    float ColHeight = 0;
+    float ColCenterY = 0;
+    bool SwipeLeft = false, SwipeRight = false, SwipeUp = false, SwipeDown = false;
+    bool isGameOn = false;
+    bool onGlider = false;
+    eng::GameObject* gliderObject = nullptr;
+    eng::Animator* animator = nullptr;
+    eng::CharacterController* playerController = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Start() override;
+    void Update() override;
+
+    // Bound (through EnablePlayer.StartGame) to the run's start control.
+    void GameStart();
+    void OnGameStateChanged(GameState newGameState);
+
+    void Jump();
+    void Move();
+    void MoveOnGlider();
+    eng::Coroutine Slide();
+
+private:
+    GameStateChangedEvent::Token stateToken_ = 0;
+};
+
+}  // namespace game

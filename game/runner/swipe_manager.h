@@ -1,0 +1,26 @@
+#pragma once
+// Turns the pointer (mouse button 0 or the first touch) into one-frame tap and swipe flags.
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace game {
+
+class SwipeManager : public eng::Behaviour {
+public:
+    // Process-wide; each lives from the step that raises it to the start of the next step.
+    static bool tap, swipeLeft, swipeRight, swipeUp, swipeDown;
+
+    // A drag must travel strictly further than this, in raw screen pixels, to count as a swipe.
+    static constexpr float kSwipeThreshold = 70.0f;
+
+    bool isDraging = false;
+    eng::Vector2 startTouch;
+    eng::Vector2 swipeDelta;
+
+    void Update() override;
+
+private:
+    void Reset();
+};
+
+}  // namespace game
