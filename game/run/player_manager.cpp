@@ -19,10 +19,12 @@ void PlayerManager::Awake() {
     SpawnSelectedCharacter();
 }
 
-void PlayerManager::SpawnSelectedCharacter() {
+eng::GameObject* PlayerManager::SpawnSelectedCharacter() {
+    if (hasSpawned_) return spawned_.get();
+    hasSpawned_ = true;
     if (characterPrefabs.empty()) {
         eng::Debug::LogError("PlayerManager: no character templates set");
-        return;
+        return nullptr;
     }
     int index = eng::PlayerPrefs::GetInt(keys::SelectedCharacter, 0);
     if (index < 0 || index >= static_cast<int>(characterPrefabs.size())) {
@@ -31,8 +33,9 @@ void PlayerManager::SpawnSelectedCharacter() {
                              " has no template; spawning character 0");
         index = 0;
     }
-    eng::Instantiate(characterPrefabs[static_cast<size_t>(index)], transform().position(),
-                     eng::Quaternion::identity());
+    spawned_ = &eng::Instantiate(characterPrefabs[static_cast<size_t>(index)], transform().position(),
+                                 eng::Quaternion::identity());
+    return spawned_.get();
 }
 
 }  // namespace game

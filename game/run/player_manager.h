@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
 namespace eng {
@@ -29,8 +30,14 @@ public:
 
     void Awake() override;
 
-    // Copies the selected character's template to this object's position (done in Awake).
-    void SpawnSelectedCharacter();
+    // Copies the selected character's template to this object's position, once: Awake does it
+    // unless the scene builder already did (to hand the runner to the other scene pieces).
+    eng::GameObject* SpawnSelectedCharacter();
+    eng::GameObject* spawnedCharacter() const { return spawned_.get(); }
+
+private:
+    eng::Ref<eng::GameObject> spawned_;
+    bool hasSpawned_ = false;
 };
 
 }  // namespace game
