@@ -34,7 +34,7 @@ constexpr Color kChooserColor{0.20f, 0.45f, 0.85f, 1};
 constexpr Color kNavColor{0.45f, 0.30f, 0.75f, 1};
 constexpr Color kCloseColor{0.80f, 0.25f, 0.25f, 1};
 constexpr Color kTabColor{0.25f, 0.35f, 0.65f, 1};
-constexpr Color kPanelColor{0.05f, 0.08f, 0.18f, 0.97f};
+constexpr Color kPanelColor{0.05f, 0.08f, 0.18f, 1};
 constexpr Color kButtonLabel{1, 1, 1, 1};
 constexpr Color kRoadPicture{0.35f, 0.36f, 0.40f, 1};   // shown if the renderer lacks "map_road"
 constexpr Color kTrainPicture{0.45f, 0.30f, 0.20f, 1};  // shown if the renderer lacks "map_train"

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/audio/audio_manager.h"
 
 namespace content::menu {
 
@@ -66,8 +67,10 @@ eng::Button& MakeButton(eng::GameObject& parent, const std::string& name, Place 
 }
 
 void BindTapSound(eng::Button& button) {
-    // The sound registry lands with the audio work; the binding is added here once it does.
-    (void)button;
+    // Through the registry in force at the press: the scene's own copy may have removed itself.
+    button.Bind("AudioManager.PlayTapSound", [] {
+        if (game::AudioManager* audio = game::AudioManager::instance.get()) audio->PlayTapSound();
+    });
 }
 
 }  // namespace content::menu

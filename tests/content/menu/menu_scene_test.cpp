@@ -205,7 +205,8 @@ TEST_F(MenuSceneTest, EveryScreenFitsAPhoneAndOnlyTheTopPageTakesTaps) {
             if (!b) continue;
             EXPECT_GE(r.width, 300) << name;
             EXPECT_GE(r.height, 140) << name;
-            EXPECT_FALSE(b->BindingNames().empty()) << name;
+            EXPECT_TRUE(b->IsBoundTo("AudioManager.PlayTapSound")) << name;
+            EXPECT_GE(b->BindingNames().size(), 2u) << name << " does nothing but click";
             if (Within(*g, top)) {
                 ++onTop;
                 EXPECT_EQ(engine->ui().ButtonAt(r.center()), b) << name << " is covered";
