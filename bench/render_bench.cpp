@@ -3,6 +3,8 @@
 // 90th-percentile frame; set TRILANE_RENDER_BENCH_PNG=path to save the measured frame.
 #include <benchmark/benchmark.h>
 
+#if defined(TRILANE_HAVE_DESKTOP)
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -183,3 +185,15 @@ void BM_RunSceneFrame(benchmark::State& state) {
 BENCHMARK(BM_RunSceneFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
+
+#else
+
+// Linked without the desktop libraries (trilane_glfw), there is nothing to draw with.
+static void BM_RunSceneFrame(benchmark::State& state) {
+    state.SkipWithError("render_bench needs trilane_glfw (the desktop renderer)");
+    for (auto _ : state) {
+    }
+}
+BENCHMARK(BM_RunSceneFrame);
+
+#endif
