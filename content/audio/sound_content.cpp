@@ -1,7 +1,60 @@
+// The sound registry every scene carries: the ten named sounds, their levels and mixer groups.
+// Only the first registry of the process survives; later copies remove themselves.
+#include <string>
+#include <vector>
+
+#include "content/audio/synth_clips.h"
 #include "content/scenes/run_scene.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "game/audio/audio_manager.h"
 
 namespace content {
 
-void BuildSoundRegistry() {}
+namespace {
+
+// ---- Everything the registry sets ---------------------------------------------------------------
+
+struct SoundEntry {
+    const char* name;
+    float volume;
+    float pitch;
+    bool loop;
+    const char* group;
+};
+
+const std::string kRegistryName = "AudioManager";
+const std::vector<SoundEntry> kSounds{
+    {"MainTheme", 0.45f, 1.0f, true, "music"},
+    {"ButtonClick", 0.8f, 1.0f, false, "SFX"},
+    {"Jump", 0.7f, 1.0f, false, "SFX"},
+    {"Roll", 0.7f, 1.0f, false, "SFX"},
+    {"GameOver", 0.9f, 1.0f, false, "SFX"},
+    {"PickUp", 0.5f, 1.0f, false, "SFX"},
+    {"PickPlayAgain", 0.8f, 1.0f, false, "SFX"},
+    {"PowerUp", 0.8f, 1.0f, false, "SFX"},
+    {"PowerDown", 0.8f, 1.0f, false, "SFX"},
+    {"CarHorn", 0.8f, 1.0f, false, "SFX"},
+};
+
+}  // namespace
+
+void BuildSoundRegistry() {
+    eng::AudioMixer& mixer = eng::Engine::Current().audio().mixer();
+    auto& obj = eng::GameObject::Create(kRegistryName);
+    auto& registry = obj.AddComponent<game::AudioManager>();
+    for (const SoundEntry& e : kSounds) {
+        game::Sound s;
+        s.name = e.name;
+        s.clip = SynthesizeClip(e.name);
+        s.volume = e.volume;
+        s.pitch = e.pitch;
+        s.loop = e.loop;
+        s.mixer = mixer.FindGroup(e.group);
+        registry.sounds.push_back(std::move(s));
+    }
+}
 
 }  // namespace content
