@@ -1,7 +1,279 @@
+// The run scene's HUD and run flow: score panel, multiplier, run coins, gems and love coins, the
+// pause button and panel, the resume countdown, the continue offer, the game-over panel with its
+// new-record panel, and the run's ads (the continue ad, the interstitial, the main-thread queue).
+#include <string>
+
+#include "content/menu/menu_widgets.h"
 #include "content/scenes/run_scene.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
+#include "game/ads/interstitial_in_main_game.h"
+#include "game/ads/main_thread_dispatcher.h"
+#include "game/ads/rewarded_ad_in_main_game.h"
+#include "game/audio/audio_manager.h"
+#include "game/run/coin_counter.h"
+#include "game/run/game_manager.h"
+#include "game/run/obstacle_to_remove.h"
+#include "game/run/pause_controller.h"
+#include "game/run/player_manager.h"
+#include "game/run/score.h"
+#include "game/run/score_panel_controller.h"
+#include "game/run/timer.h"
+#include "game/run/timer_of_continue_menu.h"
 
 namespace content {
 
-void BuildRunHud(RunSceneParts& parts) {}
+namespace {
+
+using eng::Color;
+using menu::Place;
+
+// ---- Everything the HUD sets -------------------------------------------------------------------
+// Canvas units, reference 1080x1920 held upright; positions are offsets from the screen's centre.
+
+constexpr Color kHudPanel{0.05f, 0.08f, 0.18f, 0.70f};
+constexpr Color kHudText{1, 1, 1, 1};
+constexpr Color kCoinText{1.0f, 0.84f, 0.20f, 1};
+constexpr Color kGemText{0.45f, 0.90f, 1.0f, 1};
+constexpr Color kLoveText{1.0f, 0.45f, 0.65f, 1};
+constexpr Color kDim{0, 0, 0, 0.55f};
+constexpr Color kPanel{0.08f, 0.12f, 0.26f, 0.96f};
+constexpr Color kTitle{1.0f, 0.80f, 0.15f, 1};
+constexpr Color kGo{0.18f, 0.70f, 0.28f, 1};
+constexpr Color kAd{0.20f, 0.45f, 0.85f, 1};
+constexpr Color kStop{0.80f, 0.25f, 0.25f, 1};
+constexpr Color kNeutral{0.45f, 0.30f, 0.75f, 1};
+constexpr Color kLabel{1, 1, 1, 1};
+constexpr Color kSliderBack{0.15f, 0.15f, 0.20f, 1};
+constexpr Color kSliderFill{1.0f, 0.80f, 0.15f, 1};
+
+// Score panel: a fixed left edge; ScorePanelController fits its width to the score.
+constexpr float kScorePanelLeft = -500, kScorePanelY = 850, kScorePanelHeight = 110;
+constexpr float kScorePadding = 20;
+constexpr int kScoreSize = 80;
+constexpr Place kMultiplier{-400, 740, 200, 80};
+constexpr int kMultiplierSize = 56;
+const std::string kMultiplierPrefix = "x";
+constexpr Place kMultiplierPrefixPlace{-480, 740, 60, 80};
+
+// Counters down the right side.
+constexpr int kCounterSize = 56;
+constexpr Place kCoins{300, 860, 300, 90};
+constexpr Place kGems{300, 770, 300, 90};
+constexpr Place kLoveCoins{300, 680, 300, 90};
+constexpr Place kCoinsLabel{120, 860, 120, 90};
+constexpr Place kGemsLabel{120, 770, 120, 90};
+constexpr Place kLoveLabel{120, 680, 120, 90};
+
+constexpr Place kPauseButton{460, 580, 120, 120};
+const std::string kPauseLabel = "II";
+constexpr int kPauseLabelSize = 64;
+
+// Pause panel.
+constexpr Place kPauseBox{0, 0, 820, 720};
+const std::string kPausedTitle = "Paused";
+constexpr Place kPausedTitlePlace{0, 230, 700, 140};
+constexpr Place kResumeButton{0, 20, 560, 170};
+constexpr Place kEndRunButton{0, -200, 560, 170};
+const std::string kResumeLabel = "Resume";
+const std::string kEndRunLabel = "End run";
+
+// Resume countdown.
+constexpr Place kCountdownBox{0, 0, 360, 360};
+constexpr int kCountdownSize = 220;
+constexpr int kResumeSeconds = 3;
+
+// Continue offer.
+constexpr Place kContinueBox{0, 0, 900, 1100};
+const std::string kContinueTitle = "Continue?";
+constexpr Place kContinueTitlePlace{0, 420, 800, 140};
+constexpr Place kStockLabel{-150, 270, 400, 100};
+constexpr Place kStockText{200, 270, 200, 100};
+constexpr Place kPriceLabel{-150, 160, 400, 100};
+constexpr Place kPriceText{200, 160, 200, 100};
+const std::string kStockCaption = "You have";
+const std::string kPriceCaption = "Price";
+constexpr Place kContinueButton{0, -10, 640, 170};
+const std::string kContinueLabel = "Continue";
+constexpr Place kWatchAdButton{0, -210, 640, 170};
+const std::string kWatchAdLabel = "Watch an ad";
+constexpr Place kOfferSlider{0, -380, 700, 50};
+constexpr Place kOfferCountdown{0, -470, 300, 110};
+constexpr int kOfferSeconds = 3;
+constexpr float kOfferSliderMin = 1;  // the offer runs out when the slider reads exactly this
+
+// Game-over panel.
+constexpr Place kGameOverBox{0, 0, 900, 1200};
+const std::string kGameOverTitle = "Game over";
+constexpr Place kGameOverTitlePlace{0, 470, 800, 140};
+constexpr Place kScoreLabel{-170, 300, 400, 110};
+constexpr Place kScoreValue{220, 300, 300, 110};
+constexpr Place kCoinsLabelOver{-170, 170, 400, 110};
+constexpr Place kCoinsValue{220, 170, 300, 110};
+const std::string kScoreCaption = "Score";
+const std::string kCoinsCaption = "Coins";
+constexpr Place kHighScoreBox{0, 0, 760, 150};
+const std::string kNewRecordCaption = "New record!";
+constexpr Place kNewRecordPlace{-130, 0, 440, 140};
+constexpr Place kHighScoreValue{220, 0, 260, 140};
+constexpr Place kPlayAgainButton{0, -220, 620, 170};
+constexpr Place kMenuButton{0, -420, 620, 170};
+const std::string kPlayAgainLabel = "Play again";
+constexpr const char* kMenuLabel = "Menu";
+
+constexpr int kTitleSize = 96;
+constexpr int kCaptionSize = 56;
+constexpr int kButtonSize = 64;
+
+// -------------------------------------------------------------------------------------------------
+
+eng::GameObject& Panel(eng::GameObject& canvas, const std::string& name, Place box) {
+    eng::GameObject& screen = menu::MakeFill(canvas, name);
+    screen.AddComponent<eng::Image>().color = kDim;
+    menu::MakeImage(screen, "Box", box, kPanel);
+    screen.SetActive(false);
+    return screen;
+}
+
+eng::Button& Button(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
+                    Color color) {
+    eng::Button& button = menu::MakeButton(parent, name, at, label, kButtonSize, color, kLabel);
+    menu::BindTapSound(button);
+    return button;
+}
+
+eng::Text& Caption(eng::GameObject& parent, const std::string& name, Place at, const std::string& text,
+                   int size, Color color = kHudText) {
+    return menu::MakeText(parent, name, at, text, size, color);
+}
+
+}  // namespace
+
+void BuildRunHud(RunSceneParts& parts) {
+    if (!parts.canvas) parts.canvas = menu::MakeCanvas("HUD").GetComponent<eng::Canvas>();
+    eng::GameObject& canvas = parts.canvas->gameObject();
+
+    // The ads' completions and events come from the network's thread; this queue brings them to
+    // the frame loop.
+    eng::GameObject::Create("MainThreadDispatcher").AddComponent<game::MainThreadDispatcher>();
+
+    eng::GameObject& flow = eng::GameObject::Create("GameManager");
+    auto& gm = flow.AddComponent<game::GameManager>();
+    auto& score = flow.AddComponent<game::Score>();
+    auto& coins = flow.AddComponent<game::CoinCounter>();
+    auto& timer = flow.AddComponent<game::Timer>();
+    auto& pause = flow.AddComponent<game::PauseController>();
+    flow.AddComponent<game::ObstacleToRemove>();
+    flow.AddComponent<game::InterstitialInMainGame>();
+    auto& continueAd = flow.AddComponent<game::RewardedAdInMainGame>();
+
+    // ---- In-run HUD, hidden by the game-over watcher ----
+    eng::GameObject& inGame = menu::MakeFill(canvas, "InGameStuff");
+
+    eng::GameObject& scorePanel = menu::MakeRect(inGame, "ScorePanel", {kScorePanelLeft, kScorePanelY, 200, kScorePanelHeight});
+    scorePanel.AddComponent<eng::Image>().color = kHudPanel;
+    scorePanel.GetComponent<eng::RectTransform>()->pivot.x = 0;
+    eng::Text& scoreText = menu::MakeFill(scorePanel, "Score").AddComponent<eng::Text>();
+    scoreText.text = "0";
+    scoreText.fontSize = kScoreSize;
+    scoreText.color = kHudText;
+    scoreText.bold = true;
+    auto& fit = scorePanel.AddComponent<game::ScorePanelController>();
+    fit.scoreText = &scoreText;
+    fit.padding = kScorePadding;
+
+    Caption(inGame, "MultiplierPrefix", kMultiplierPrefixPlace, kMultiplierPrefix, kMultiplierSize, kTitle);
+    score.scoreText = &scoreText;
+    score.multiplierText = &Caption(inGame, "Multiplier", kMultiplier, "5", kMultiplierSize, kTitle);
+    score.multiplierText->alignment = eng::TextAnchor::MiddleLeft;
+
+    Caption(inGame, "CoinsLabel", kCoinsLabel, "Coins", kCaptionSize, kCoinText);
+    Caption(inGame, "GemsLabel", kGemsLabel, "Gems", kCaptionSize, kGemText);
+    Caption(inGame, "LoveLabel", kLoveLabel, "Love", kCaptionSize, kLoveText);
+    coins.coinText = &Caption(inGame, "Coins", kCoins, "0", kCounterSize, kCoinText);
+    eng::Text& gemsText = Caption(inGame, "Gems", kGems, "0", kCounterSize, kGemText);
+    eng::Text& loveText = Caption(inGame, "LoveCoins", kLoveCoins, "0", kCounterSize, kLoveText);
+
+    eng::Button& pauseButton =
+        menu::MakeButton(inGame, "PauseButton", kPauseButton, kPauseLabel, kPauseLabelSize, kNeutral, kLabel);
+    menu::BindTapSound(pauseButton);
+    pauseButton.Bind("PauseController.PauseGame", [p = &pause] { p->PauseGame(); });
+
+    // ---- Pause panel ----
+    eng::GameObject& pausePanel = Panel(canvas, "PausePanel", kPauseBox);
+    Caption(pausePanel, "Title", kPausedTitlePlace, kPausedTitle, kTitleSize, kTitle);
+    Button(pausePanel, "Resume", kResumeButton, kResumeLabel, kGo)
+        .Bind("PauseController.ResumeGame", [p = &pause] { p->ResumeGame(); });
+    Button(pausePanel, "EndRun", kEndRunButton, kEndRunLabel, kStop)
+        .Bind("PauseController.EndRun", [p = &pause] { p->EndRun(); });
+    pause.pausePanel = &pausePanel;
+
+    // ---- Resume countdown ----
+    eng::GameObject& timerPanel = menu::MakeFill(canvas, "TimerPanel");
+    menu::MakeImage(timerPanel, "Box", kCountdownBox, kHudPanel);
+    timer.currentTimeText = &Caption(timerPanel, "Countdown", kCountdownBox, "3", kCountdownSize, kTitle);
+    timerPanel.SetActive(false);
+    timer.timerPanel = &timerPanel;
+    timer.startSeconds = kResumeSeconds;
+
+    // ---- Continue offer ----
+    eng::GameObject& continueMenu = Panel(canvas, "ContinueMenu", kContinueBox);
+    Caption(continueMenu, "Title", kContinueTitlePlace, kContinueTitle, kTitleSize, kTitle);
+    Caption(continueMenu, "StockLabel", kStockLabel, kStockCaption, kCaptionSize);
+    Caption(continueMenu, "PriceLabel", kPriceLabel, kPriceCaption, kCaptionSize);
+    gm.playAgainCoinNumText = &Caption(continueMenu, "Stock", kStockText, "0", kCaptionSize, kCoinText);
+    gm.playAgainPriceText = &Caption(continueMenu, "Price", kPriceText, "1", kCaptionSize, kCoinText);
+    gm.playAgainButton = &Button(continueMenu, "Continue", kContinueButton, kContinueLabel, kGo);
+    gm.playAgainButton->Bind("GameManager.SecondChance", [g = &gm] { g->SecondChance(); });
+    Button(continueMenu, "WatchAd", kWatchAdButton, kWatchAdLabel, kAd)
+        .Bind("RewardedAdInMainGame.ShowAd", [a = &continueAd] { a->ShowAd(); });
+
+    eng::GameObject& sliderObject = menu::MakeRect(continueMenu, "TimeSlider", kOfferSlider);
+    sliderObject.AddComponent<eng::Image>().color = kSliderBack;
+    menu::MakeFill(sliderObject, "Fill").AddComponent<eng::Image>().color = kSliderFill;
+    auto& slider = sliderObject.AddComponent<eng::Slider>();
+    slider.interactable = false;
+    slider.SetMinValue(kOfferSliderMin);
+    slider.SetMaxValue(static_cast<float>(kOfferSeconds));
+    slider.SetValue(static_cast<float>(kOfferSeconds));
+
+    auto& offer = continueMenu.AddComponent<game::TimerOfContinueMenu>();
+    offer.timeSlider = &slider;
+    offer.currentTimeText = &Caption(continueMenu, "Countdown", kOfferCountdown, "3", kTitleSize, kTitle);
+    offer.continueMenu = &continueMenu;
+    offer.startSeconds = kOfferSeconds;
+    offer.currentTime = static_cast<float>(kOfferSeconds);
+    gm.continueMenu = &continueMenu;
+
+    // ---- Game-over panel ----
+    eng::GameObject& gameOver = Panel(canvas, "GameOverPanel", kGameOverBox);
+    Caption(gameOver, "Title", kGameOverTitlePlace, kGameOverTitle, kTitleSize, kTitle);
+    Caption(gameOver, "ScoreLabel", kScoreLabel, kScoreCaption, kCaptionSize);
+    Caption(gameOver, "CoinsLabel", kCoinsLabelOver, kCoinsCaption, kCaptionSize);
+    gm.scoreAchieved = &Caption(gameOver, "Score", kScoreValue, "0", kCaptionSize, kTitle);
+    gm.coinCollected = &Caption(gameOver, "Coins", kCoinsValue, "0", kCaptionSize, kCoinText);
+    eng::GameObject& record = menu::MakeImage(gameOver, "HighScorePanel", kHighScoreBox, kHudPanel).gameObject();
+    Caption(record, "Caption", kNewRecordPlace, kNewRecordCaption, kCaptionSize, kTitle);
+    gm.highScoreText = &Caption(record, "HighScore", kHighScoreValue, "0", kCaptionSize, kTitle);
+    record.SetActive(false);
+    gm.highScorePanel = &record;
+    Button(gameOver, "PlayAgain", kPlayAgainButton, kPlayAgainLabel, kGo)
+        .Bind("GameManager.PlayAgain", [g = &gm] { g->PlayAgain(); });
+    Button(gameOver, "Menu", kMenuButton, kMenuLabel, kNeutral).Bind("GameManager.ToMenu", [g = &gm] { g->ToMenu(); });
+    gm.gameOverPanel = &gameOver;
+    offer.gameOverPanel = &gameOver;
+    pause.gameOverPanel = &gameOver;
+
+    // ---- The run-flow duties of PlayerManager ----
+    if (parts.playerManager) {
+        if (auto* pm = parts.playerManager->GetComponent<game::PlayerManager>()) {
+            pm->gemsText = &gemsText;
+            pm->loveCoinText = &loveText;
+            pm->inGameStuff = &inGame;
+        }
+    }
+}
 
 }  // namespace content

@@ -6,17 +6,14 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
+#include "game/audio/audio_manager.h"
 #include "game/run/coin_counter.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/obstacle_to_remove.h"
 #include "game/run/pref_keys.h"
 #include "game/run/score.h"
 #include "game/run/timer.h"
-#if __has_include("game/runner/player_controller_v2.h") && __has_include("game/audio/audio_manager.h")
-#define TRILANE_RUNNER_READY 1
-#include "game/audio/audio_manager.h"
 #include "game/runner/player_controller_v2.h"
-#endif
 
 namespace game {
 
@@ -30,16 +27,12 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     playAgainPrice = 1;
-#ifdef TRILANE_RUNNER_READY
     if (eng::GameObject* player = eng::GameObject::FindWithTag("Player"))
         playerController = player->GetComponent<PlayerControllerV2>();
-#endif
 }
 
 void GameManager::GameOver() {
-#ifdef TRILANE_RUNNER_READY
     if (AudioManager::instance) AudioManager::instance->PlaySound("GameOver");
-#endif
     if (continueMenu) continueMenu->SetActive(true);
     Score::stopWatchActive = false;
     GameStateManager::Instance().SetState(GameState::Paused);
@@ -50,9 +43,7 @@ void GameManager::SecondChance() {
     if (continueMenu) continueMenu->SetActive(false);
     // No check here: the button is made non-interactable while the stock is short.
     PlayerPrefs::SetInt(keys::PlayAgainCoinNum, PlayerPrefs::GetInt(keys::PlayAgainCoinNum, 0) - playAgainPrice);
-#ifdef TRILANE_RUNNER_READY
     if (playerController) playerController->forwardSpeed = playerController->initialForwardSpeed;
-#endif
     playAgainPrice *= 2;
     if (Timer::Instance) Timer::Instance->StartTimer();
     StartCoroutine(StartButtonEventsLater());
@@ -60,9 +51,7 @@ void GameManager::SecondChance() {
 
 void GameManager::SecondChanceReward() {
     if (continueMenu) continueMenu->SetActive(false);
-#ifdef TRILANE_RUNNER_READY
     if (playerController) playerController->forwardSpeed = playerController->initialForwardSpeed;
-#endif
     if (Timer::Instance) Timer::Instance->StartTimer();
     StartCoroutine(StartButtonEventsLater());
 }

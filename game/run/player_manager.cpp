@@ -6,7 +6,12 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/ui/widgets.h"
+#include "game/run/game_state_manager.h"
+#include "game/run/obstacle_to_remove.h"
 #include "game/run/pref_keys.h"
+#include "game/run/score.h"
+#include "game/runner/swipe_manager.h"
 
 namespace game {
 
@@ -15,8 +20,42 @@ bool PlayerManager::isGameStarted = false;
 eng::Ref<PlayerManager> PlayerManager::Instance;
 
 void PlayerManager::Awake() {
+    if (!Instance) Instance = this;
     // Spawning happens at creation so the "Player" tag exists before anyone looks it up.
     SpawnSelectedCharacter();
+}
+
+void PlayerManager::Start() {
+    player = eng::GameObject::FindWithTag("Player");
+    eng::Time::SetTimeScale(1);
+    gameOver = false;
+    isGameStarted = false;
+}
+
+void PlayerManager::Update() {
+    if (gemsText) gemsText->text = std::to_string(eng::PlayerPrefs::GetInt(keys::TotalGems, 0));
+    if (loveCoinText) loveCoinText->text = std::to_string(eng::PlayerPrefs::GetInt(keys::LoveCoin, 0));
+
+    GameOver();
+
+    // Any press starts the run, wherever it lands; later ones do nothing here.
+    if (SwipeManager::tap && !isGameStarted) {
+        isGameStarted = true;
+        if (startingText) {
+            eng::Destroy(*startingText);
+            startingText = nullptr;
+        }
+        GameStateManager::Instance().SetState(GameState::Gameplay);
+        Score::stopWatchActive = true;
+    }
+}
+
+void PlayerManager::GameOver() {
+    if (!gameOver) return;
+    GameStateManager::Instance().SetState(GameState::Paused);
+    Score::stopWatchActive = false;
+    if (inGameStuff) inGameStuff->SetActive(false);
+    if (ObstacleToRemove::Instance) ObstacleToRemove::Instance->RemoveObstacle();
 }
 
 eng::GameObject* PlayerManager::SpawnSelectedCharacter() {

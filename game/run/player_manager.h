@@ -28,7 +28,17 @@ public:
     eng::Text* gemsText = nullptr;
     eng::Text* loveCoinText = nullptr;
 
+    eng::GameObject* player = nullptr;        // tagged "Player", found before the first frame
+    eng::GameObject* inGameStuff = nullptr;   // the in-run HUD, hidden at game over
+    eng::GameObject* startingText = nullptr;  // the tap prompt, destroyed at the first tap
+
     void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // The game-over watcher: while gameOver is set, holds the run paused with the HUD hidden and
+    // the obstacles near the runner off. Harmless to repeat every frame.
+    void GameOver();
 
     // Copies the selected character's template to this object's position, once: Awake does it
     // unless the scene builder already did (to hand the runner to the other scene pieces).

@@ -1,5 +1,6 @@
 #include "game/run/score_panel_controller.h"
 
+#include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 
