@@ -1,7 +1,67 @@
+// The runner's part of a run scene: the spawner with one template per character, the camera that
+// follows the runner, the swipe input, the start control and the frame pacing.
+#include "content/runner/characters.h"
+#include "content/runner/start_control.h"
 #include "content/scenes/run_scene.h"
+#include "engine/core/camera.h"
+#include "engine/core/game_object.h"
+#include "game/run/player_manager.h"
+#include "game/runner/camera_follow_by_me.h"
+#include "game/runner/enable_player.h"
+#include "game/runner/frame_rate_manager.h"
+#include "game/runner/swipe_manager.h"
 
 namespace content {
 
-void BuildRunner(RunSceneParts& parts) {}
+namespace {
+
+using eng::Vector3;
+
+// ---- Everything the runner's part of the scene sets -----------------------------------------------
+
+constexpr Vector3 kSpawnPoint{0, 0, 0};  // the runner starts in the middle lane at the track's start
+// Behind and above the runner, looking down the track.
+constexpr Vector3 kCameraPosition{0, 4.2f, -6.5f};
+constexpr float kCameraPitch = 14.0f;  // degrees down
+constexpr float kCameraFieldOfView = 62.0f;
+constexpr float kCameraFar = 260.0f;
+constexpr int kCameraLayer = 9;  // shifted with the world by the floating origin
+constexpr int kTargetFrameRate = 60;
+
+}  // namespace
+
+void BuildRunner(RunSceneParts& parts) {
+    auto& spawner = eng::GameObject::Create("PlayerManager");
+    spawner.transform().localPosition = kSpawnPoint;
+    auto& playerManager = spawner.AddComponent<game::PlayerManager>();
+    playerManager.characterPrefabs = RunnerPrefabs();
+    parts.playerManager = &spawner;
+    // Spawned now rather than in Awake, so the rest of the scene can be handed the runner.
+    parts.player = playerManager.SpawnSelectedCharacter();
+
+    auto& camera = eng::GameObject::Create("Main Camera");
+    camera.tag = "MainCamera";
+    camera.layer = kCameraLayer;
+    camera.transform().localPosition = kCameraPosition;
+    camera.transform().localRotation = eng::Quaternion::Euler(kCameraPitch, 0, 0);
+    auto& cam = camera.AddComponent<eng::Camera>();
+    cam.fieldOfView = kCameraFieldOfView;
+    cam.farClipPlane = kCameraFar;
+    camera.AddComponent<game::CameraFollowByMe>();
+    parts.camera = &camera;
+
+    auto& input = eng::GameObject::Create("SwipeManager");
+    input.AddComponent<game::SwipeManager>();
+
+    // The scene spawns through PlayerManager, so EnablePlayer places no models: it only relays
+    // the start control to the runner.
+    auto& enabler = eng::GameObject::Create("EnablePlayer");
+    parts.enablePlayer = &enabler.AddComponent<game::EnablePlayer>();
+
+    BuildStartControl(parts);
+
+    auto& pacing = eng::GameObject::Create("FrameRateManager");
+    pacing.AddComponent<game::FrameRateManager>().TargetFrameRate = kTargetFrameRate;
+}
 
 }  // namespace content

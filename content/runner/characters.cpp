@@ -1,0 +1,211 @@
+// The characters and the runner template built around them.
+#include "content/runner/characters.h"
+
+#include <algorithm>
+
+#include "engine/core/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/shape.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "game/runner/player_controller_v2.h"
+
+namespace content {
+
+namespace {
+
+using eng::Color;
+using eng::ShapeKind;
+using eng::ShapeLook;
+using eng::Vector3;
+
+// ---- Everything the runner template sets ----------------------------------------------------------
+
+// The character mover: about 2 tall, origin at the feet.
+constexpr float kControllerHeight = 2.0f;
+constexpr float kControllerRadius = 0.4f;
+constexpr Vector3 kControllerCenter{0, 1, 0};
+
+// Lane runner settings the scene gives (the rest are the component's own defaults).
+constexpr float kLaneSpacing = 2.5f;
+constexpr float kSlideDuration = 1.0f;
+constexpr std::uint32_t kGroundMask = eng::LayerMask::Of(kRunnerLayer);
+// The probe touches the ground at the feet, but sits just below the mover's capsule: the ground
+// shares the runner's layer and the probe must not find the runner itself.
+constexpr Vector3 kGroundCheckPosition{0, -0.175f, 0};
+
+// Coin pickup volume (tag "Player Bubble") and the magnet's volume under "Coin detector".
+constexpr Vector3 kBubbleCenter{0, 1, 0};
+constexpr float kBubbleRadius = 0.9f;
+constexpr Vector3 kMagnetCenter{0, 1, 0};
+constexpr float kMagnetRadius = 7.0f;  // reaches coins in both neighbouring lanes
+
+// The glider model, switched on during flight.
+constexpr Vector3 kGliderPosition{0, 2.25f, 0.1f};
+constexpr Vector3 kGliderWingSize{3.4f, 0.08f, 1.3f};
+constexpr Vector3 kGliderBarSize{0.06f, 0.8f, 0.06f};
+constexpr Color kGliderWingColor{0.95f, 0.85f, 0.2f, 1};
+constexpr Color kGliderBarColor{0.25f, 0.25f, 0.28f, 1};
+
+// The looks. Proportions scale a 1.85-unit figure standing on its origin.
+struct Look {
+    const char* name;
+    Color body, head, legs, arms;
+    float height;     // overall scale of the figure's height
+    float width;      // scale of the shoulders and hips
+    float headSize;   // head diameter
+    ShapeLook bodyLook;
+};
+
+const Look kLooks[] = {
+    // The free starter: red hoodie, blue jeans.
+    {"Runner", {0.85f, 0.15f, 0.12f, 1}, {0.96f, 0.78f, 0.62f, 1}, {0.18f, 0.28f, 0.62f, 1},
+     {0.85f, 0.15f, 0.12f, 1}, 1.0f, 1.0f, 0.40f, ShapeLook::Plain},
+    // Tall and thin, track green and yellow.
+    {"Sprinter", {0.15f, 0.70f, 0.30f, 1}, {0.55f, 0.38f, 0.26f, 1}, {0.95f, 0.85f, 0.15f, 1},
+     {0.55f, 0.38f, 0.26f, 1}, 1.12f, 0.82f, 0.36f, ShapeLook::Striped},
+    // Short and broad, purple and black.
+    {"Bruiser", {0.48f, 0.22f, 0.70f, 1}, {0.90f, 0.70f, 0.55f, 1}, {0.12f, 0.12f, 0.14f, 1},
+     {0.48f, 0.22f, 0.70f, 1}, 0.88f, 1.35f, 0.44f, ShapeLook::Plain},
+    // Small with a big head, orange and teal.
+    {"Kid", {1.0f, 0.55f, 0.10f, 1}, {1.0f, 0.86f, 0.72f, 1}, {0.10f, 0.60f, 0.62f, 1},
+     {1.0f, 0.55f, 0.10f, 1}, 0.78f, 0.95f, 0.56f, ShapeLook::Plain},
+    // Chrome robot with glowing trim.
+    {"Robot", {0.72f, 0.75f, 0.80f, 1}, {0.30f, 0.85f, 1.0f, 1}, {0.45f, 0.47f, 0.52f, 1},
+     {0.72f, 0.75f, 0.80f, 1}, 1.0f, 1.1f, 0.42f, ShapeLook::Glow},
+};
+constexpr int kLookCount = static_cast<int>(sizeof(kLooks) / sizeof(kLooks[0]));
+
+// Base figure (scale 1), in units above the feet.
+constexpr float kHipY = 0.88f, kLegLength = 0.88f, kLegWidth = 0.2f, kHipHalfSpan = 0.13f;
+constexpr float kBodyHeight = 0.62f, kBodyWidth = 0.52f, kBodyDepth = 0.3f;
+constexpr float kArmLength = 0.62f, kArmWidth = 0.15f;
+constexpr float kNeck = 0.04f;
+
+const Look& LookAt(int index) { return kLooks[std::clamp(index, 0, kLookCount - 1)]; }
+
+eng::GameObject& Part(eng::GameObject& parent, const char* name, Vector3 joint, ShapeKind kind, Vector3 size,
+                      Vector3 offset, Color color, ShapeLook look = ShapeLook::Plain) {
+    auto& g = eng::GameObject::Create(name);
+    g.transform().SetParent(&parent.transform(), false);
+    g.transform().localPosition = joint;
+    auto& s = g.AddComponent<eng::Shape>();
+    s.kind = kind;
+    s.size = size;
+    s.offset = offset;
+    s.color = color;
+    s.look = look;
+    return g;
+}
+
+void AddFigure(eng::GameObject& root, const Look& l) {
+    float h = l.height, w = l.width;
+    float hipY = kHipY * h, legLen = kLegLength * h;
+    float bodyH = kBodyHeight * h, bodyW = kBodyWidth * w;
+    float shoulderY = hipY + bodyH - 0.04f * h;
+    float armLen = kArmLength * h;
+    float headY = hipY + bodyH + kNeck + l.headSize / 2;
+
+    // Legs and arms hang from their joints so a pose is a rotation of the part.
+    Part(root, "LegL", {-kHipHalfSpan * w, hipY, 0}, ShapeKind::Capsule, {kLegWidth * w, legLen, kLegWidth * w},
+         {0, -legLen / 2, 0}, l.legs);
+    Part(root, "LegR", {kHipHalfSpan * w, hipY, 0}, ShapeKind::Capsule, {kLegWidth * w, legLen, kLegWidth * w},
+         {0, -legLen / 2, 0}, l.legs);
+    Part(root, "Body", {0, hipY + bodyH / 2, 0}, ShapeKind::Box, {bodyW, bodyH, kBodyDepth * w}, {}, l.body,
+         l.bodyLook);
+    float armX = bodyW / 2 + kArmWidth * w / 2 + 0.01f;
+    Part(root, "ArmL", {-armX, shoulderY, 0}, ShapeKind::Capsule, {kArmWidth * w, armLen, kArmWidth * w},
+         {0, -armLen / 2, 0}, l.arms);
+    Part(root, "ArmR", {armX, shoulderY, 0}, ShapeKind::Capsule, {kArmWidth * w, armLen, kArmWidth * w},
+         {0, -armLen / 2, 0}, l.arms);
+    Part(root, "Head", {0, headY, 0}, ShapeKind::Sphere, {l.headSize, l.headSize, l.headSize}, {}, l.head,
+         l.bodyLook == ShapeLook::Glow ? ShapeLook::Glow : ShapeLook::Plain);
+}
+
+eng::GameObject& Child(eng::GameObject& parent, const char* name, Vector3 position) {
+    auto& g = eng::GameObject::Create(name);
+    g.transform().SetParent(&parent.transform(), false);
+    g.transform().localPosition = position;
+    return g;
+}
+
+eng::GameObject& BuildGlider(eng::GameObject& root) {
+    auto& glider = Child(root, "Glider", kGliderPosition);
+    auto& wing = glider.AddComponent<eng::Shape>();
+    wing.kind = ShapeKind::Box;
+    wing.size = kGliderWingSize;
+    wing.color = kGliderWingColor;
+    wing.look = ShapeLook::Striped;
+    Part(glider, "Bar", {0, -kGliderBarSize.y / 2, 0}, ShapeKind::Cylinder, kGliderBarSize, {}, kGliderBarColor);
+    glider.SetActive(false);
+    return glider;
+}
+
+}  // namespace
+
+int CharacterCount() { return kLookCount; }
+
+const std::string& CharacterName(int index) {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const Look& l : kLooks) n.emplace_back(l.name);
+        return n;
+    }();
+    return names[static_cast<std::size_t>(std::clamp(index, 0, kLookCount - 1))];
+}
+
+eng::GameObject& BuildCharacterModel(int index, const std::string& objectName) {
+    auto& root = eng::GameObject::Create(objectName);
+    AddFigure(root, LookAt(index));
+    return root;
+}
+
+eng::GameObject& BuildRunnerCharacter(int index) {
+    auto& root = BuildCharacterModel(index, CharacterName(index));
+    root.tag = "Player";
+    root.layer = kRunnerLayer;
+
+    auto& cc = root.AddComponent<eng::CharacterController>();
+    cc.height = kControllerHeight;
+    cc.radius = kControllerRadius;
+    cc.center = kControllerCenter;
+    root.AddComponent<eng::Animator>();
+
+    auto& groundCheck = Child(root, "groundCheck", kGroundCheckPosition);
+    auto& glider = BuildGlider(root);
+
+    auto& bubble = Child(root, "Player Bubble", {});
+    bubble.tag = "Player Bubble";
+    auto& bubbleVolume = bubble.AddComponent<eng::SphereCollider>();
+    bubbleVolume.isTrigger = true;
+    bubbleVolume.center = kBubbleCenter;
+    bubbleVolume.radius = kBubbleRadius;
+
+    // The magnet switches the first child on.
+    auto& detector = Child(root, "Coin detector", {});
+    detector.tag = "Coin detector";
+    auto& magnet = Child(detector, "Magnet volume", {});
+    auto& magnetVolume = magnet.AddComponent<eng::SphereCollider>();
+    magnetVolume.isTrigger = true;
+    magnetVolume.center = kMagnetCenter;
+    magnetVolume.radius = kMagnetRadius;
+    magnet.SetActive(false);
+
+    auto& runner = root.AddComponent<game::PlayerControllerV2>();
+    runner.xValue = kLaneSpacing;
+    runner.slideDuration = kSlideDuration;
+    runner.groundLayer = kGroundMask;
+    runner.groundCheck = &groundCheck.transform();
+    runner.gliderObject = &glider;
+    return root;
+}
+
+std::vector<eng::Prefab> RunnerPrefabs() {
+    std::vector<eng::Prefab> prefabs;
+    for (int i = 0; i < kLookCount; ++i)
+        prefabs.push_back([i]() -> eng::GameObject& { return BuildRunnerCharacter(i); });
+    return prefabs;
+}
+
+}  // namespace content

@@ -1,0 +1,62 @@
+// The tap prompt that starts the run. It covers the whole screen, so any first tap presses it.
+#include "content/runner/start_control.h"
+
+#include <string>
+
+#include "content/scenes/run_scene.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
+#include "game/runner/enable_player.h"
+
+namespace content {
+
+namespace {
+
+// ---- Everything the start control sets ----------------------------------------------------------
+
+const std::string kCanvasName = "Canvas";
+const std::string kPromptName = "StartingText";
+const std::string kLabelName = "Label";
+const std::string kPromptText = "Tap to start";
+constexpr eng::Color kCatcherColor = eng::Color::clear();  // the button itself is invisible
+constexpr eng::Color kPromptColor{1, 1, 1, 1};
+constexpr int kPromptSize = 110;
+constexpr eng::Vector2 kLabelPosition{0, -420};  // below the runner, canvas units from the centre
+constexpr eng::Vector2 kLabelSize{1000, 200};
+
+}  // namespace
+
+eng::GameObject& BuildStartControl(RunSceneParts& parts) {
+    if (!parts.canvas) {
+        auto& canvasObject = eng::GameObject::Create(kCanvasName);
+        canvasObject.AddComponent<eng::RectTransform>();
+        parts.canvas = &canvasObject.AddComponent<eng::Canvas>();
+    }
+    eng::GameObject& canvas = parts.canvas->gameObject();
+
+    auto& prompt = eng::GameObject::Create(kPromptName);
+    prompt.transform().SetParent(&canvas.transform(), false);
+    prompt.AddComponent<eng::RectTransform>().Fill();
+    prompt.AddComponent<eng::Image>().color = kCatcherColor;
+    auto& button = prompt.AddComponent<eng::Button>();
+    game::EnablePlayer* enablePlayer = parts.enablePlayer;
+    button.Bind("EnablePlayer.StartGame", [enablePlayer] {
+        if (enablePlayer) enablePlayer->StartGame();
+    });
+
+    auto& label = eng::GameObject::Create(kLabelName);
+    label.transform().SetParent(&prompt.transform(), false);
+    auto& rt = label.AddComponent<eng::RectTransform>();
+    rt.anchoredPosition = kLabelPosition;
+    rt.sizeDelta = kLabelSize;
+    auto& text = label.AddComponent<eng::Text>();
+    text.text = kPromptText;
+    text.fontSize = kPromptSize;
+    text.color = kPromptColor;
+    text.bold = true;
+    return prompt;
+}
+
+}  // namespace content
