@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/content.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
@@ -60,7 +61,6 @@ protected:
         if (!g) ADD_FAILURE() << "no object " << path;
         return g ? *g : eng::GameObject::Create("missing " + path);
     }
-    eng::Button& ButtonAt(const std::string& path) { return *Object(path).GetComponent<eng::Button>(); }
     std::string TextOf(const std::string& path) { return Object(path).GetComponent<eng::Text>()->text; }
 
     // A finger press and release on the middle of an object, as a player taps it.
@@ -160,6 +160,28 @@ TEST_F(MenuSceneTest, CharacterShopStandInsLeadBackToTheMenu) {
     }
 }
 
+int Started(eng::Engine& engine, const std::string& sound) {
+    int n = 0;
+    for (const eng::StartedSound& s : engine.audio().started()) n += s.name == sound;
+    return n;
+}
+
+TEST_F(MenuSceneTest, ButtonsClickAndTheThemeStartsOnceAcrossScenes) {
+    EXPECT_EQ(Started(*engine, "MainTheme"), 1);
+    EXPECT_EQ(Started(*engine, "ButtonClick"), 0);
+    TapOn("Canvas/Map/Train");
+    EXPECT_EQ(Started(*engine, "ButtonClick"), 1);
+    TapOn("Canvas/Characters");
+    ASSERT_EQ(engine->activeScene().name, "Character Selection 2");
+    EXPECT_EQ(Started(*engine, "ButtonClick"), 2);
+    TapOn("Canvas/Back");  // the registry of the menu lives on: its click still sounds
+    ASSERT_EQ(engine->activeScene().name, "Menu");
+    EXPECT_EQ(Started(*engine, "ButtonClick"), 3);
+    TapOn("Canvas/Missions");
+    EXPECT_EQ(Started(*engine, "ButtonClick"), 4);
+    EXPECT_EQ(Started(*engine, "MainTheme"), 1);
+}
+
 // Every screen of the menu: how to open it from the menu, and the page on top.
 struct Screen {
     const char* name;
@@ -197,7 +219,9 @@ TEST_F(MenuSceneTest, EveryScreenFitsAPhoneAndOnlyTheTopPageTakesTaps) {
                 EXPECT_GE(t->fontSize, 48) << name;
                 EXPECT_LE(t->fontSize, 96) << name;
             }
-            eng::Rect r = g->GetComponent<eng::RectTransform>()->CanvasRect();
+            auto* rt = g->GetComponent<eng::RectTransform>();
+            if (!rt) continue;  // not UI (the sound registry)
+            eng::Rect r = rt->CanvasRect();
             EXPECT_TRUE(screenRect.Contains({r.x, r.y}) &&
                         screenRect.Contains({r.x + r.width, r.y + r.height}))
                 << name << " leaves the screen";
