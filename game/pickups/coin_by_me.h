@@ -1,0 +1,29 @@
+#pragma once
+// A coin: collected by the runner's pickup volume, drawn to the runner once the magnet touches it.
+#include "engine/core/component.h"
+
+namespace eng {
+class Transform;
+}
+
+namespace game {
+
+class CoinMoveByMe;
+
+class CoinByMe : public eng::Behaviour {
+public:
+    eng::Transform* playerTransform = nullptr;  // tagged "Player", found before the first frame
+    float moveSpeed = 17;
+    bool coinMove = false;
+    CoinMoveByMe* coinMoveScript = nullptr;  // only looked up
+
+    void Start() override;
+    void OnEnable() override;
+    void OnTriggerEnter(eng::Collider& other) override;
+    void Update() override;
+
+    // One step towards the runner, landing on it rather than passing it.
+    void MoveTowardsPlayer();
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// Makes its coin fly to the runner all the time, magnet or not.
+#include "engine/core/component.h"
+
+namespace game {
+
+class CoinByMe;
+
+class CoinMoveByMe : public eng::Behaviour {
+public:
+    CoinByMe* coinScript = nullptr;  // the coin on the same object, found before the first frame
+
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace game

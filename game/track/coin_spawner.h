@@ -1,0 +1,12 @@
+#pragma once
+// A coin spawn point: each time it comes into use it puts an object of the coin pool here.
+#include "engine/core/component.h"
+
+namespace game {
+
+class CoinSpawner : public eng::Behaviour {
+public:
+    void OnEnable() override;
+};
+
+}  // namespace game

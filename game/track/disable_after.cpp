@@ -1,0 +1,17 @@
+#include "game/track/disable_after.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+
+namespace game {
+
+void DisableAfter::OnEnable() {
+    timer = 0;
+}
+
+void DisableAfter::Update() {
+    timer += eng::Time::deltaTime();
+    if (timer >= delay) gameObject().SetActive(false);
+}
+
+}  // namespace game

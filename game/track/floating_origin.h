@@ -1,0 +1,22 @@
+#pragma once
+// Keeps long runs near the coordinate origin: once its carrier is far enough out, the whole
+// world on layer 9 is shifted back and the streamer is told where the next tile goes.
+#include "engine/core/component.h"
+
+namespace game {
+
+class FloatingOrigin : public eng::Behaviour {
+public:
+    // The layer of the root objects that move with the world.
+    static constexpr int kWorldLayer = 9;
+    // The carrier ends this far behind the origin after a shift.
+    static constexpr float kShiftBehind = 10;
+    // Where the streamer places its next tile after a shift.
+    static constexpr float kSpawnAfterShift = 60;
+
+    float threshold = 100;
+
+    void FixedUpdate() override;
+};
+
+}  // namespace game
