@@ -32,6 +32,7 @@ enum class Look {
     Striped,  // diagonal light bands, for barriers and warning marks
     Sparkle,  // glints and a soft pulse, for pickups
     Spin,     // turns about its own up axis as time passes
+    Glow,     // lit from within: ignores the light, pulses softly
 };
 
 struct ShapeItem {

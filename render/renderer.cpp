@@ -48,6 +48,7 @@ float LookCode(Look look) {
         case Look::Striped: return 1;
         case Look::Sparkle: return 2;
         case Look::Spin: return 3;
+        case Look::Glow: return 4;
     }
     return 0;
 }

@@ -74,7 +74,7 @@ varying vec4 v_localLook;
 varying vec4 v_lightFog;
 varying float v_shine;
 void main() {
-    float look = v_localLook.w;  // 0 plain, 1 striped, 2 sparkle, 3 spin
+    float look = v_localLook.w;  // 0 plain, 1 striped, 2 sparkle, 3 spin, 4 glow
     vec3 local = v_localLook.xyz;
     vec3 base = v_colour.rgb;
     if (look > 0.5 && look < 1.5) {
@@ -82,7 +82,9 @@ void main() {
         base = mix(base, vec3(1.0), step(0.5, band) * 0.75);
     }
     vec3 colour = base * v_lightFog.rgb;
-    if (look > 1.5) {
+    if (look > 3.5) {
+        colour = base * (1.1 + 0.15 * sin(u_time * 4.0));
+    } else if (look > 1.5) {
         float pulse = 0.5 + 0.5 * sin(u_time * 5.0 + local.y * 6.0);
         colour += u_specColour * v_shine * 0.8 + base * 0.25 * pulse;
         if (look < 2.5) {

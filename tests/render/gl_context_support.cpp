@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <GLFW/glfw3.h>
+
 #include "platform/glfw/glfw_window.h"
 #include "render/render_target.h"
 
@@ -30,6 +32,8 @@ bool EnsureContext(std::string* why) {
         if (!window->Open(options, &failure)) window.reset();
     }
     if (!window && why) *why = failure;
+    // Other tests open and close windows of their own; make ours current again.
+    if (window) glfwMakeContextCurrent(window->handle());
     return window != nullptr;
 }
 

@@ -1,0 +1,206 @@
+#include "platform/glfw/desktop_app.h"
+
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+
+#include "engine/ads/ad_network.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/input/input_state.h"
+#include "engine/ui/ui_system.h"
+#include "platform/glfw/ad_overlay_view.h"
+#include "platform/glfw/key_map.h"
+#include "render/screenshot.h"
+#include "render/text.h"
+
+namespace platform {
+
+DesktopApp::~DesktopApp() { Close(); }
+
+bool DesktopApp::Open(eng::Engine& engine, const DesktopOptions& options, std::string* error) {
+    Close();
+    options_ = options;
+    if (!window_.Open(options.window, error)) return false;
+    if (!renderer_.Init(error)) {
+        window_.Close();
+        return false;
+    }
+    if (options.renderWidth > 0 && options.renderHeight > 0 &&
+        !offscreen_.Create(options.renderWidth, options.renderHeight, error)) {
+        renderer_.Shutdown();
+        window_.Close();
+        return false;
+    }
+    engine_ = &engine;
+    swapInterval_ = options.window.vsync ? 1 : 0;
+
+    window_.onKey = [this](int key, int action) { OnKey(key, action); };
+    window_.onMouseButton = [this](int button, int action) { OnMouseButton(button, action); };
+    window_.onCursor = [this](double x, double y) { OnCursor(x, y); };
+    window_.onFocus = [this](bool focused) { OnFocus(focused); };
+
+    engine.ui().measureText = [](const std::string& text, int fontSize) {
+        return render::TextWidth(text, static_cast<float>(fontSize));
+    };
+    engine.ui().screenSize = {static_cast<float>(renderWidth()), static_cast<float>(renderHeight())};
+    engine.onRender = [this] { Draw(); };
+
+    if (options.audio) {
+        std::string why;
+        audioOpen_ = audio_.Open(&why);
+        if (audioOpen_)
+            engine.audio().SetOutput(&audio_);
+        else
+            engine.log().Write(eng::LogLevel::Info, why, engine.frameCount());
+    }
+    return true;
+}
+
+void DesktopApp::Close() {
+    if (engine_) {
+        engine_->onRender = nullptr;
+        engine_->ui().measureText = nullptr;
+        if (engine_->audio().output() == &audio_) engine_->audio().SetOutput(nullptr);
+        engine_ = nullptr;
+    }
+    audio_.Close();
+    audioOpen_ = false;
+    if (window_.isOpen()) {
+        // The GL objects need their context.
+        glfwMakeContextCurrent(window_.handle());
+        offscreen_.Release();
+        renderer_.Shutdown();
+    }
+    window_.Close();
+}
+
+int DesktopApp::renderWidth() const {
+    return offscreen_.width() > 0 ? offscreen_.width() : window_.framebufferWidth();
+}
+
+int DesktopApp::renderHeight() const {
+    return offscreen_.height() > 0 ? offscreen_.height() : window_.framebufferHeight();
+}
+
+int DesktopApp::Run() {
+    if (!engine_) return 1;
+    double last = engine_->RealTime();
+    for (int frame = 1; options_.frames <= 0 || frame <= options_.frames; ++frame) {
+        if (frame == options_.frames && !options_.screenshotPath.empty()) RequestScreenshot(options_.screenshotPath);
+        double now = engine_->RealTime();
+        double dt = options_.fixedFrameTime > 0 ? options_.fixedFrameTime : now - last;
+        last = now;
+        if (!Frame(dt)) break;
+    }
+    if (!options_.screenshotPath.empty() && !screenshotError_.empty()) {
+        engine_->log().Write(eng::LogLevel::Error, screenshotError_, engine_->frameCount());
+        return 1;
+    }
+    return 0;
+}
+
+bool DesktopApp::Frame(double dt) {
+    if (!engine_ || !window_.isOpen()) return false;
+    window_.PollEvents();  // input callbacks feed the engine before its frame
+    if (window_.ShouldClose()) return false;
+    engine_->ui().screenSize = {static_cast<float>(renderWidth()), static_cast<float>(renderHeight())};
+    if (engine_->vSyncCount != swapInterval_ && options_.window.visible) {
+        swapInterval_ = engine_->vSyncCount;
+        glfwSwapInterval(std::max(0, swapInterval_));
+    }
+    engine_->Frame(dt);
+    if (audioOpen_) audio_.Update(engine_->audio().mixer());
+    window_.SwapBuffers();
+    return !window_.ShouldClose();
+}
+
+void DesktopApp::RequestScreenshot(const std::string& path) {
+    screenshotPath_ = path;
+    screenshotError_ = "screenshot " + path + ": no frame was drawn";
+}
+
+void DesktopApp::Draw() {
+    const int w = renderWidth(), h = renderHeight();
+    if (w <= 0 || h <= 0) return;  // minimised
+    sceneRenderer_.Build(*engine_, list_, w, h);
+    eng::ads::AdOverlay overlay = eng::ads::AdNetwork::Instance().Overlay();
+    AdOverlayView::Draw(overlay, list_.canvasWidth, list_.canvasHeight, list_);
+    if (offscreen_.width() > 0) offscreen_.Bind();
+    renderer_.Render(list_, w, h);
+    if (!screenshotPath_.empty()) {
+        render::Screenshot shot = render::Screenshot::Capture(w, h);
+        screenshotError_.clear();
+        shot.SavePng(screenshotPath_, &screenshotError_);
+        screenshotPath_.clear();
+    }
+    if (offscreen_.width() > 0) render::RenderTarget::BindDefault();
+}
+
+void DesktopApp::OnKey(int key, int action) {
+    if (!engine_) return;
+    eng::KeyCode k = KeyFromGlfw(key);
+    if (k == eng::KeyCode::None || action == GLFW_REPEAT) return;
+    auto& ads = eng::ads::AdNetwork::Instance();
+    if (action == GLFW_PRESS && k == eng::KeyCode::Escape && ads.IsShowing()) {
+        ads.PressClose();  // Escape closes an ad once its close control shows
+        return;
+    }
+    if (action == GLFW_PRESS) {
+        heldKeys_.insert(k);
+        engine_->input().KeyDown(k);
+    } else if (action == GLFW_RELEASE) {
+        heldKeys_.erase(k);
+        engine_->input().KeyUp(k);
+    }
+}
+
+void DesktopApp::OnMouseButton(int button, int action) {
+    if (!engine_ || button != GLFW_MOUSE_BUTTON_LEFT) return;
+    auto& ads = eng::ads::AdNetwork::Instance();
+    const eng::Vector2 pos{cursorX_, cursorY_};
+    if (action == GLFW_PRESS) {
+        // A press on the ad belongs to the ad, release included; the game never sees it.
+        pressOnOverlay_ = ads.IsShowing();
+        if (!pressOnOverlay_) engine_->input().MouseDown(pos);
+    } else if (action == GLFW_RELEASE) {
+        if (pressOnOverlay_) {
+            pressOnOverlay_ = false;
+            eng::Vector2 size = engine_->ui().screenSize;
+            switch (AdOverlayView::HitTest(ads.Overlay(), size.x, size.y, pos.x, pos.y)) {
+                case AdOverlayView::Hit::Close: ads.PressClose(); break;
+                case AdOverlayView::Hit::Ad: ads.PressAd(); break;
+                case AdOverlayView::Hit::None: break;
+            }
+            return;
+        }
+        engine_->input().MouseUp(pos);
+    }
+}
+
+void DesktopApp::CursorToScreen(double x, double y, int windowW, int windowH, int screenW, int screenH, float& sx,
+                                float& sy) {
+    double kx = windowW > 0 ? static_cast<double>(screenW) / windowW : 1.0;
+    double ky = windowH > 0 ? static_cast<double>(screenH) / windowH : 1.0;
+    sx = static_cast<float>(x * kx);
+    sy = static_cast<float>(screenH - y * ky);
+}
+
+void DesktopApp::OnCursor(double x, double y) {
+    if (!engine_) return;
+    CursorToScreen(x, y, window_.windowWidth(), window_.windowHeight(), renderWidth(), renderHeight(), cursorX_,
+                   cursorY_);
+    engine_->input().MouseMove({cursorX_, cursorY_});
+}
+
+void DesktopApp::OnFocus(bool focused) {
+    if (!engine_) return;
+    if (!focused) {
+        // Keys released while another window has focus never reach us.
+        for (eng::KeyCode k : heldKeys_) engine_->input().KeyUp(k);
+        heldKeys_.clear();
+    }
+    if (onFocusChanged) onFocusChanged(focused);
+}
+
+}  // namespace platform

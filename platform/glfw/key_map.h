@@ -1,0 +1,10 @@
+#pragma once
+// GLFW's keys as the engine names them.
+#include "engine/input/key_code.h"
+
+namespace platform {
+
+// KeyCode::None for keys the game does not use.
+eng::KeyCode KeyFromGlfw(int glfwKey);
+
+}  // namespace platform

@@ -1,0 +1,135 @@
+#include "platform/glfw/openal_output.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+
+namespace platform {
+
+OpenAlOutput::~OpenAlOutput() { Close(); }
+
+bool OpenAlOutput::Open(std::string* error) {
+    Close();
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) {
+        if (error) *error = "audio: no sound device could be opened; playing silently";
+        return false;
+    }
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (error) *error = "audio: the sound device refused a context; playing silently";
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        return false;
+    }
+    device_ = device;
+    context_ = context;
+    return true;
+}
+
+void OpenAlOutput::Close() {
+    if (!context_) return;
+    for (auto& [s, id] : sources_) {
+        alSourceStop(id);
+        alDeleteSources(1, &id);
+    }
+    sources_.clear();
+    for (auto& [c, b] : buffers_) alDeleteBuffers(1, &b.id);
+    buffers_.clear();
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(static_cast<ALCcontext*>(context_));
+    alcCloseDevice(static_cast<ALCdevice*>(device_));
+    context_ = nullptr;
+    device_ = nullptr;
+}
+
+unsigned OpenAlOutput::BufferFor(const eng::AudioClipPtr& clip) {
+    auto it = buffers_.find(clip.get());
+    if (it != buffers_.end()) {
+        if (!it->second.clip.expired()) return it->second.id;
+        // A new clip at the address of a freed one.
+        alDeleteBuffers(1, &it->second.id);
+        buffers_.erase(it);
+    }
+    std::vector<int16_t> pcm(clip->samples.size());
+    std::transform(clip->samples.begin(), clip->samples.end(), pcm.begin(),
+                   [](float v) { return static_cast<int16_t>(std::clamp(v, -1.0f, 1.0f) * 32767.0f); });
+    ALuint id = 0;
+    alGenBuffers(1, &id);
+    alBufferData(id, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)),
+                 clip->sampleRate > 0 ? clip->sampleRate : 44100);
+    buffers_[clip.get()] = {clip, id};
+    return id;
+}
+
+void OpenAlOutput::Apply(eng::AudioSource& s, unsigned source, eng::AudioMixer* mixer) {
+    float gain = std::clamp(s.volume, 0.0f, 1.0f) * (mixer ? mixer->GroupGain(s.outputAudioMixerGroup) : 1.0f);
+    alSourcef(source, AL_GAIN, gain);
+    alSourcef(source, AL_PITCH, std::clamp(s.pitch, 0.05f, 4.0f));  // OpenAL plays forwards only
+    alSourcei(source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+}
+
+void OpenAlOutput::Play(eng::AudioSource& s) {
+    if (!context_ || !s.clip || s.clip->samples.empty()) return;
+    ALuint& source = sources_[&s];
+    if (!source) {
+        alGenSources(1, &source);
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);  // a phone game's sound is not placed in space
+    }
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferFor(s.clip)));
+    eng::AudioMixer* mixer = s.outputAudioMixerGroup ? s.outputAudioMixerGroup->mixer : lastMixer_;
+    Apply(s, source, mixer);
+    alSourcePlay(source);  // from the start, as Play restarts a playing source
+}
+
+void OpenAlOutput::Stop(eng::AudioSource& s) {
+    auto it = sources_.find(&s);
+    if (it != sources_.end()) alSourceStop(it->second);
+}
+
+void OpenAlOutput::SourceDestroyed(eng::AudioSource& s) {
+    auto it = sources_.find(&s);
+    if (it == sources_.end()) return;
+    alSourceStop(it->second);
+    alDeleteSources(1, &it->second);
+    sources_.erase(it);
+}
+
+void OpenAlOutput::Update(eng::AudioMixer& mixer) {
+    lastMixer_ = &mixer;
+    if (!context_) return;
+    for (auto& [s, source] : sources_) {
+        ALint state = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING) {
+            Apply(*s, source, &mixer);
+        } else if (state == AL_STOPPED && s->isPlaying() && !s->loop) {
+            s->Finished();
+        }
+    }
+}
+
+float OpenAlOutput::GainOf(const eng::AudioSource& s) const {
+    auto it = sources_.find(const_cast<eng::AudioSource*>(&s));
+    if (it == sources_.end()) return 0;
+    ALfloat g = 0;
+    alGetSourcef(it->second, AL_GAIN, &g);
+    return g;
+}
+
+bool OpenAlOutput::IsPlaying(const eng::AudioSource& s) const {
+    auto it = sources_.find(const_cast<eng::AudioSource*>(&s));
+    if (it == sources_.end()) return false;
+    ALint state = 0;
+    alGetSourcei(it->second, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#include "platform/glfw/ad_overlay_view.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using platform::AdOverlayView;
+
+namespace {
+
+bool HasLabel(const render::DrawList& list, const std::string& text) {
+    return std::any_of(list.ui.begin(), list.ui.end(), [&](const render::UiItem& u) {
+        return u.kind == render::UiItem::Kind::Text && u.text == text;
+    });
+}
+
+TEST(AdOverlayViewTest, CountdownTurnsIntoACloseControl) {
+    const float w = 540, h = 960;
+    eng::ads::AdOverlay overlay;
+    render::DrawList list;
+    AdOverlayView::Draw(overlay, w, h, list);
+    EXPECT_TRUE(list.ui.empty()) << "no ad, no overlay";
+
+    overlay.showing = true;
+    overlay.title = "Rewarded test ad";
+    overlay.countdownSeconds = 4;
+    AdOverlayView::Draw(overlay, w, h, list);
+    ASSERT_FALSE(list.ui.empty());
+    // The first item covers the whole screen, so nothing of the game shows through.
+    EXPECT_EQ(list.ui[0].width, w);
+    EXPECT_EQ(list.ui[0].height, h);
+    EXPECT_GT(list.ui[0].colour.a, 0.9f);
+    EXPECT_TRUE(HasLabel(list, "4"));
+    EXPECT_TRUE(HasLabel(list, "Rewarded test ad"));
+    EXPECT_FALSE(HasLabel(list, "X"));
+
+    AdOverlayView::Box close = AdOverlayView::CloseBox(w, h);
+    float cx = close.x + close.width / 2, cy = close.y + close.height / 2;
+    EXPECT_GT(cy, h * 0.8f) << "in the top corner";
+    EXPECT_EQ(AdOverlayView::HitTest(overlay, w, h, cx, cy), AdOverlayView::Hit::None) << "not before the countdown ends";
+    overlay.closeAvailable = true;
+    EXPECT_EQ(AdOverlayView::HitTest(overlay, w, h, cx, cy), AdOverlayView::Hit::Close);
+    list.ui.clear();
+    AdOverlayView::Draw(overlay, w, h, list);
+    EXPECT_TRUE(HasLabel(list, "X"));
+
+    AdOverlayView::Box ad = AdOverlayView::AdBox(w, h);
+    EXPECT_EQ(AdOverlayView::HitTest(overlay, w, h, ad.x + 1, ad.y + 1), AdOverlayView::Hit::Ad);
+    EXPECT_EQ(AdOverlayView::HitTest(overlay, w, h, 5, 5), AdOverlayView::Hit::None);
+    overlay.showing = false;
+    EXPECT_EQ(AdOverlayView::HitTest(overlay, w, h, cx, cy), AdOverlayView::Hit::None);
+}
+
+}  // namespace

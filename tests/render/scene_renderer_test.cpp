@@ -1,0 +1,260 @@
+#include "render/scene_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/animator.h"
+#include "engine/core/camera.h"
+#include "engine/core/engine.h"
+#include "engine/core/particle_system.h"
+#include "engine/core/shape.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
+
+using eng::GameObject;
+using eng::Quaternion;
+using eng::Vector3;
+using render::DrawList;
+using render::UiItem;
+
+namespace {
+
+class SceneRendererTest : public ::testing::Test {
+protected:
+    eng::Engine engine{std::make_unique<eng::VirtualClock>()};
+    render::SceneRenderer scene;
+    DrawList list;
+
+    void SetUp() override { engine.ui().screenSize = {540, 960}; }
+    void Build() { scene.Build(engine, list, 540, 960); }
+
+    GameObject& MainCamera() {
+        GameObject& cam = GameObject::Create("Main Camera");
+        cam.tag = "MainCamera";
+        cam.AddComponent<eng::Camera>();
+        return cam;
+    }
+    eng::Shape& AddShape(GameObject& g, eng::ShapeKind kind = eng::ShapeKind::Box) {
+        auto& s = g.AddComponent<eng::Shape>();
+        s.kind = kind;
+        return s;
+    }
+    GameObject& Canvas(int order = 0) {
+        GameObject& c = GameObject::Create("Canvas");
+        c.AddComponent<eng::Canvas>().sortingOrder = order;
+        c.AddComponent<eng::RectTransform>();
+        return c;
+    }
+    GameObject& Ui(GameObject& parent, const std::string& name, float x, float y, float w, float h) {
+        GameObject& g = GameObject::Create(name);
+        g.transform().SetParent(&parent.transform(), false);
+        auto& rt = g.AddComponent<eng::RectTransform>();
+        rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+        rt.anchoredPosition = {x, y};
+        rt.sizeDelta = {w, h};
+        return g;
+    }
+    static void ExpectNear(render::Vec3 a, Vector3 b, float tol = 1e-4f) {
+        EXPECT_NEAR(a.x, b.x, tol);
+        EXPECT_NEAR(a.y, b.y, tol);
+        EXPECT_NEAR(a.z, b.z, tol);
+    }
+};
+
+TEST_F(SceneRendererTest, ShapesFollowTheHierarchyAndItsActiveFlags) {
+    MainCamera();
+    GameObject& parent = GameObject::Create("Parent");
+    parent.transform().localPosition = {1, 2, 10};
+    parent.transform().localRotation = Quaternion::Euler(0, 90, 0);
+    parent.transform().localScale = {2, 2, 2};
+    GameObject& child = GameObject::Create("Child");
+    child.transform().SetParent(&parent.transform(), false);
+    child.transform().localPosition = {1, 0, 0};
+    child.transform().localRotation = Quaternion::Euler(30, 0, 0);
+    auto& shape = AddShape(child, eng::ShapeKind::Capsule);
+    shape.offset = {0, 0.5f, 0};
+    shape.size = {1, 2, 1};
+    shape.color = {0.2f, 0.4f, 0.6f, 1};
+    shape.look = eng::ShapeLook::Striped;
+    GameObject& hidden = GameObject::Create("Hidden");
+    AddShape(hidden);
+    hidden.SetActive(false);
+    GameObject& underHidden = GameObject::Create("UnderHidden");
+    underHidden.transform().SetParent(&hidden.transform(), false);
+    AddShape(underHidden);
+
+    Build();
+    ASSERT_EQ(list.shapes.size(), 1u);
+    const render::ShapeItem& item = list.shapes[0];
+    EXPECT_EQ(item.kind, render::ShapeKind::Capsule);
+    EXPECT_EQ(item.look, render::Look::Striped);
+    EXPECT_FLOAT_EQ(item.size.y, 2);
+    EXPECT_FLOAT_EQ(item.colour.b, 0.6f);
+    // The item's matrix places points where the engine's own transform does, offset included.
+    for (Vector3 p : {Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0.3f, -2, 5}}) {
+        Vector3 expected = child.transform().TransformPoint(p + shape.offset);
+        ExpectNear(item.world.TransformPoint({p.x, p.y, p.z}), expected);
+    }
+    hidden.SetActive(true);
+    underHidden.SetActive(false);
+    Build();
+    EXPECT_EQ(list.shapes.size(), 2u);
+}
+
+TEST_F(SceneRendererTest, CameraGlobalsAndSkyComeFromTheScene) {
+    GameObject& cam = MainCamera();
+    cam.transform().localPosition = {0, 4, -7};
+    cam.transform().localRotation = Quaternion::Euler(12, 0, 0);
+    auto& c = *cam.GetComponent<eng::Camera>();
+    c.fieldOfView = 55;
+    c.farClipPlane = 250;
+    c.backgroundColor = {0.1f, 0.2f, 0.3f, 1};
+    eng::Shader::SetGlobalFloat("_CurveStrength", 0.0015f);
+    eng::Shader::SetGlobalFloat("_CurveStrength2", -0.001f);
+    eng::RenderSettings::SetSkyboxFloat("_Rotation", 42);
+    Build();
+    EXPECT_FLOAT_EQ(list.camera.position.y, 4);
+    EXPECT_FLOAT_EQ(list.camera.position.z, -7);
+    Quaternion q = cam.transform().rotation();
+    EXPECT_FLOAT_EQ(list.camera.rotation.x, q.x);
+    EXPECT_FLOAT_EQ(list.camera.rotation.w, q.w);
+    EXPECT_FLOAT_EQ(list.camera.fovY, 55);
+    EXPECT_FLOAT_EQ(list.camera.farPlane, 250);
+    EXPECT_FLOAT_EQ(list.clearColour.b, 0.3f);
+    EXPECT_FLOAT_EQ(list.curveStrength, 0.0015f);
+    EXPECT_FLOAT_EQ(list.curveStrength2, -0.001f);
+    EXPECT_FLOAT_EQ(list.sky.rotation, 42);
+    EXPECT_TRUE(list.sky.enabled);
+
+    // A camera that is not the main one (untagged, or disabled) shows nothing of the world.
+    AddShape(GameObject::Create("Box"));
+    c.SetEnabled(false);
+    Build();
+    EXPECT_TRUE(list.shapes.empty());
+    EXPECT_FALSE(list.sky.enabled);
+}
+
+TEST_F(SceneRendererTest, UiDrawsCanvasesInSortingOrderWithButtonLooks) {
+    GameObject& top = Canvas(5);
+    GameObject& bottom = Canvas(0);  // made later, drawn first
+    GameObject& panel = Ui(bottom, "Panel", 0, 0, 1080, 1920);
+    panel.AddComponent<eng::Image>().color = {0, 0, 0, 0.5f};
+    GameObject& play = Ui(top, "Play", 100, 200, 400, 100);
+    auto& image = play.AddComponent<eng::Image>();
+    image.color = {1, 0.5f, 0, 1};
+    auto& button = play.AddComponent<eng::Button>();
+    GameObject& label = Ui(play, "Text", 100, 200, 400, 100);
+    auto& text = label.AddComponent<eng::Text>();
+    text.text = "Play";
+    text.fontSize = 60;
+    text.alignment = eng::TextAnchor::UpperRight;
+
+    Build();
+    // The canvas is at half the reference resolution: everything halves.
+    ASSERT_EQ(list.ui.size(), 3u);
+    EXPECT_FLOAT_EQ(list.ui[0].width, 540);
+    EXPECT_FLOAT_EQ(list.ui[0].colour.a, 0.5f);
+    EXPECT_FLOAT_EQ(list.ui[1].x, 50);
+    EXPECT_FLOAT_EQ(list.ui[1].width, 200);
+    EXPECT_FLOAT_EQ(list.ui[1].colour.g, 0.5f);
+    const UiItem& t = list.ui[2];
+    EXPECT_EQ(t.kind, UiItem::Kind::Text);
+    EXPECT_EQ(t.text, "Play");
+    EXPECT_FLOAT_EQ(t.fontSize, 30);
+    EXPECT_EQ(t.hAlign, render::HAlign::Right);
+    EXPECT_EQ(t.vAlign, render::VAlign::Top);
+    EXPECT_FLOAT_EQ(list.canvasWidth, 540);
+
+    button.pressedLook = true;
+    Build();
+    EXPECT_FLOAT_EQ(list.ui[1].colour.r, 0.78f);
+    EXPECT_FLOAT_EQ(list.ui[1].colour.a, 1);
+    button.pressedLook = false;
+    button.interactable = false;
+    Build();
+    EXPECT_FLOAT_EQ(list.ui[1].colour.r, 0.78f);
+    EXPECT_FLOAT_EQ(list.ui[1].colour.a, 0.5f);
+
+    play.SetActive(false);  // its label goes with it
+    Build();
+    EXPECT_EQ(list.ui.size(), 1u);
+}
+
+TEST_F(SceneRendererTest, SlidersAndFilledImagesShowTheirValue) {
+    GameObject& canvas = Canvas();
+    GameObject& timer = Ui(canvas, "Timer", 0, 0, 1000, 40);
+    auto& slider = timer.AddComponent<eng::Slider>();
+    slider.SetMaxValue(4);
+    slider.SetValue(1);
+    GameObject& bar = Ui(canvas, "Bar", 0, 100, 600, 20);
+    bar.AddComponent<eng::Image>().fillAmount = 0.25f;
+    Build();
+    ASSERT_EQ(list.ui.size(), 4u);  // track, fill, handle, bar
+    EXPECT_FLOAT_EQ(list.ui[0].width, 500);
+    EXPECT_FLOAT_EQ(list.ui[1].width, 125);
+    EXPECT_NEAR(list.ui[2].x + list.ui[2].width / 2, 125, 1e-3f);  // the handle sits on the value
+    EXPECT_FLOAT_EQ(list.ui[3].width, 75);
+}
+
+TEST_F(SceneRendererTest, TheAnimatorPosesTheRunnersLimbs) {
+    MainCamera();
+    GameObject& runner = GameObject::Create("Runner");
+    auto& animator = runner.AddComponent<eng::Animator>();
+    auto limb = [&](const char* name, float x) -> GameObject& {
+        GameObject& g = GameObject::Create(name);
+        g.transform().SetParent(&runner.transform(), false);
+        g.transform().localPosition = {x, 1, 0};
+        AddShape(g).offset = {0, -0.5f, 0};  // hangs from its joint
+        return g;
+    };
+    limb("LegL", -0.2f);
+    limb("LegR", 0.2f);
+    AddShape(runner);  // the runner's own shape is never posed
+    auto feet = [&] {
+        Build();
+        std::vector<float> z;
+        for (const auto& s : list.shapes) z.push_back(s.world.Translation().z);
+        return z;
+    };
+    // Before the run starts the runner stands still.
+    // The runner's own shape comes first, then the legs.
+    std::vector<float> standing = feet();
+    ASSERT_EQ(standing.size(), 3u);
+    EXPECT_NEAR(standing[1], 0, 1e-5f);
+    EXPECT_NEAR(standing[2], 0, 1e-5f);
+
+    animator.SetTrigger("isGameStarted");
+    animator.SetBool("isGrounded", true);
+    engine.Frame(0.15);  // a quarter stride into the cycle
+    std::vector<float> running = feet();
+    EXPECT_GT(std::fabs(running[1]), 0.1f);
+    EXPECT_NEAR(running[1], -running[2], 1e-4f) << "the legs swing in opposite directions";
+    EXPECT_NEAR(running[0], 0, 1e-5f);
+
+    animator.SetBool("isSliding", true);
+    Build();
+    for (int i = 1; i < 3; ++i) EXPECT_GT(list.shapes[i].world.Translation().z, 0.3f) << "legs stretch forward";
+    EXPECT_EQ(render::SceneRenderer::Pose(animator, "Head", 1).w, 1) << "unnamed parts keep their pose";
+}
+
+TEST_F(SceneRendererTest, ParticleBurstsShowWhilePlaying) {
+    MainCamera();
+    GameObject& fx = GameObject::Create("Fx");
+    auto& ps = fx.AddComponent<eng::ParticleSystem>();
+    ps.duration = 0.5f;
+    Build();
+    EXPECT_TRUE(list.shapes.empty());
+    ps.Play();
+    Build();
+    ASSERT_FALSE(list.shapes.empty());
+    EXPECT_LT(list.shapes[0].colour.a, 1.01f);
+    for (int i = 0; i < 40; ++i) engine.Frame(1.0 / 60);
+    Build();
+    EXPECT_TRUE(list.shapes.empty());
+}
+
+}  // namespace
