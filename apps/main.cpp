@@ -1,13 +1,50 @@
+// trilane: the one executable. `--headless` runs a scene without a window; the desktop window
+// comes in through the one dispatch below.
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "content/content.h"
-#include "engine/core/engine.h"
+#include "platform/headless/headless_options.h"
+#include "platform/headless/headless_runner.h"
+
+#ifndef TRILANE_VERSION
+#define TRILANE_VERSION "0"
+#endif
+
+namespace {
+
+bool Has(const std::vector<std::string>& args, const char* word) {
+    for (const std::string& a : args)
+        if (a == word) return true;
+    return false;
+}
+
+void PrintHelp() {
+    std::printf(
+        "Trilane %s, an endless three-lane runner.\n\n"
+        "usage: trilane [--help] [--version]\n"
+        "       %s",
+        TRILANE_VERSION, headless::HeadlessUsage().c_str());
+}
+
+// Chooses how the game runs: headless, or (where it is built) in a desktop window.
+int Run(const std::vector<std::string>& args) {
+    if (Has(args, "--headless")) return headless::HeadlessRunner::Main(args);
+    // Without a window to open, the game runs headless.
+    return headless::HeadlessRunner::Main(args);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    eng::Engine engine(std::make_unique<eng::VirtualClock>());
-    content::RegisterScenes(engine);
-    engine.LoadSceneNow("SceneRoad");
-    for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60);
-    std::printf("ran %lld frames\n", static_cast<long long>(engine.frameCount()));
-    return 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (Has(args, "--help") || Has(args, "-h")) {
+        PrintHelp();
+        return 0;
+    }
+    if (Has(args, "--version")) {
+        std::printf("trilane %s\n", TRILANE_VERSION);
+        return 0;
+    }
+    return Run(args);
 }

@@ -1,0 +1,289 @@
+#include "platform/headless/headless_options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <map>
+
+namespace headless {
+
+namespace {
+
+constexpr int kMaxScreenSide = 16384;
+
+std::string Quote(const std::string& s) {
+    return "'" + s + "'";
+}
+
+template <class Int>
+bool ParseInteger(const std::string& text, Int& out) {
+    if (text.empty()) return false;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (*first == '+') ++first;
+    auto res = std::from_chars(first, last, out);
+    return res.ec == std::errc() && res.ptr == last;
+}
+
+// A plain decimal number ("0.5", "1e-3", "2"); no hex, no inf or nan, nothing after it.
+bool ParseReal(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (*first == '+') ++first;
+    auto res = std::from_chars(first, last, out, std::chars_format::general);
+    return res.ec == std::errc() && res.ptr == last && std::isfinite(out);
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    double d;
+    if (!ParseReal(text, d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) out += (i ? ", " : "") + Quote(names[i]);
+    return out;
+}
+
+class Parser {
+public:
+    Parser(const std::vector<std::string>& args, const std::vector<std::string>& scenes)
+        : args_(args), scenes_(scenes) {}
+
+    OptionsParse Run() {
+        OptionsParse result;
+        for (std::size_t i = 0; i < args_.size() && error_.empty(); ++i) Word(i);
+        if (error_.empty()) Finish();
+        result.options = std::move(o_);
+        result.error = std::move(error_);
+        return result;
+    }
+
+private:
+    void Fail(std::string message) {
+        if (error_.empty()) error_ = std::move(message);
+    }
+
+    // The value of an option: after '=' in the same word, else the next word.
+    bool Value(std::size_t& i, const std::string& name, const std::optional<std::string>& inlineValue,
+               std::string& out) {
+        if (inlineValue) {
+            out = *inlineValue;
+            return true;
+        }
+        // "--frames --dump x" lacks the frames, rather than being frames "--dump".
+        if (i + 1 >= args_.size() || args_[i + 1].rfind("--", 0) == 0) {
+            Fail(name + " needs a value");
+            return false;
+        }
+        out = args_[++i];
+        return true;
+    }
+
+    void BadValue(const std::string& name, const std::string& value, const std::string& what) {
+        Fail(name + ": " + Quote(value) + " is not " + what);
+    }
+
+    void Probability(const std::string& name, const std::string& v, double& out) {
+        if (!ParseReal(v, out) || out < 0 || out > 1) BadValue(name, v, "a probability from 0 to 1");
+    }
+
+    void Seconds(const std::string& name, const std::string& v, double& out) {
+        if (!ParseReal(v, out) || out < 0) BadValue(name, v, "a number of seconds (0 or more)");
+    }
+
+    void Word(std::size_t& i) {
+        const std::string& word = args_[i];
+        if (word == "--headless") return;
+        std::string name = word;
+        std::optional<std::string> inlineValue;
+        if (auto eq = word.find('='); word.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = word.substr(0, eq);
+            inlineValue = word.substr(eq + 1);
+        }
+        auto flag = [&](bool& target) {
+            if (inlineValue) return Fail(name + " takes no value");
+            target = true;
+        };
+        std::string v;
+        if (name == "--autopilot") return flag(o_.autopilot);
+        if (name == "--verbose") return flag(o_.verbose);
+
+        static const std::vector<std::string> valued{
+            "--scene", "--frames", "--dt",      "--seed",    "--screen",     "--prefs",    "--pref",
+            "--input", "--dump",   "--dump-at", "--ad-fill", "--ad-latency", "--ad-error", "--ad-length"};
+        if (std::find(valued.begin(), valued.end(), name) == valued.end()) {
+            if (word.rfind("-", 0) == 0)
+                Fail("unknown option " + Quote(word) + " (trilane --help lists them)");
+            else
+                Fail("unexpected argument " + Quote(word) + " (trilane --help lists the options)");
+            return;
+        }
+        if (!Value(i, name, inlineValue, v)) return;
+
+        if (name == "--scene") {
+            sceneGiven_ = true;
+            o_.scene = v;
+        } else if (name == "--frames") {
+            if (!ParseInteger(v, o_.frames) || o_.frames < 0)
+                BadValue(name, v, "a whole number of frames (0 or more)");
+        } else if (name == "--dt") {
+            if (!ParseReal(v, o_.dt) || o_.dt <= 0) BadValue(name, v, "a frame time in seconds above 0");
+        } else if (name == "--seed") {
+            if (!ParseInteger(v, o_.seed)) BadValue(name, v, "a whole number from 0 to 18446744073709551615");
+        } else if (name == "--screen") {
+            Screen(v);
+        } else if (name == "--prefs") {
+            if (v.empty()) Fail("--prefs needs a file path");
+            o_.prefsPath = v;
+        } else if (name == "--pref") {
+            Pref(v);
+        } else if (name == "--input") {
+            if (v.empty()) Fail("--input needs a file path");
+            o_.inputFile = v;
+        } else if (name == "--dump") {
+            if (v.empty()) Fail("--dump needs a file path or '-'");
+            o_.dumpFile = v;
+        } else if (name == "--dump-at") {
+            std::int64_t n;
+            if (!ParseInteger(v, n) || n < 0)
+                BadValue(name, v, "a frame number (0 or more)");
+            else
+                o_.dumpAt.push_back(n);
+        } else if (name == "--ad-fill") {
+            Probability(name, v, o_.adFill);
+        } else if (name == "--ad-error") {
+            Probability(name, v, o_.adError);
+        } else if (name == "--ad-latency") {
+            Seconds(name, v, o_.adLatency);
+        } else if (name == "--ad-length") {
+            Seconds(name, v, o_.adLength);
+        }
+    }
+
+    void Screen(const std::string& v) {
+        auto x = v.find('x');
+        int w = 0, h = 0;
+        if (x == std::string::npos || !ParseInteger(v.substr(0, x), w) || !ParseInteger(v.substr(x + 1), h) ||
+            w < 1 || h < 1 || w > kMaxScreenSide || h > kMaxScreenSide) {
+            BadValue("--screen", v, "a screen size WIDTHxHEIGHT in pixels (e.g. 1080x1920)");
+            return;
+        }
+        o_.screenWidth = w;
+        o_.screenHeight = h;
+    }
+
+    void Pref(const std::string& v) {
+        const std::string form = "; the form is KEY=TYPE:VALUE with TYPE int, float or string";
+        auto eq = v.find('=');
+        if (eq == std::string::npos || eq == 0) return Fail("--pref: " + Quote(v) + " has no KEY=" + form);
+        auto colon = v.find(':', eq + 1);
+        if (colon == std::string::npos) return Fail("--pref: " + Quote(v) + " has no TYPE:" + form);
+        PrefSetting p;
+        p.key = v.substr(0, eq);
+        std::string type = v.substr(eq + 1, colon - eq - 1);
+        std::string value = v.substr(colon + 1);
+        if (type == "int") {
+            p.type = PrefSetting::Type::Int;
+            if (!ParseInteger(value, p.intValue))
+                return Fail("--pref " + p.key + ": " + Quote(value) + " is not a 32-bit whole number");
+        } else if (type == "float") {
+            p.type = PrefSetting::Type::Float;
+            if (!ParseFloat(value, p.floatValue))
+                return Fail("--pref " + p.key + ": " + Quote(value) + " is not a float number");
+        } else if (type == "string") {
+            p.type = PrefSetting::Type::String;
+            p.stringValue = value;
+        } else {
+            return Fail("--pref " + p.key + ": unknown type " + Quote(type) + " (int, float or string)");
+        }
+        o_.prefs.push_back(std::move(p));
+    }
+
+    void Finish() {
+        if (!sceneGiven_) {
+            o_.scene = std::find(scenes_.begin(), scenes_.end(), "Menu") != scenes_.end() ? "Menu"
+                       : scenes_.empty()                                                  ? ""
+                                                                                          : scenes_.front();
+        }
+        if (std::find(scenes_.begin(), scenes_.end(), o_.scene) == scenes_.end())
+            return Fail("--scene: unknown scene " + Quote(o_.scene) + "; the scenes are " + Join(scenes_));
+        std::sort(o_.dumpAt.begin(), o_.dumpAt.end());
+        o_.dumpAt.erase(std::unique(o_.dumpAt.begin(), o_.dumpAt.end()), o_.dumpAt.end());
+        if (!o_.dumpAt.empty() && o_.dumpAt.back() > o_.frames)
+            return Fail("--dump-at " + std::to_string(o_.dumpAt.back()) +
+                        " is after the last frame (--frames " + std::to_string(o_.frames) + ")");
+        if (!o_.dumpAt.empty() && o_.dumpFile.empty())
+            return Fail("--dump-at needs --dump FILE to write the snapshots to");
+    }
+
+    const std::vector<std::string>& args_;
+    const std::vector<std::string>& scenes_;
+    HeadlessOptions o_;
+    std::string error_;
+    bool sceneGiven_ = false;
+};
+
+}  // namespace
+
+OptionsParse ParseHeadlessOptions(const std::vector<std::string>& args,
+                                  const std::vector<std::string>& scenes) {
+    return Parser(args, scenes).Run();
+}
+
+std::string HeadlessUsage() {
+    return R"(trilane --headless [--scene NAME] [--frames N] [--dt SECONDS] [--seed N] [--screen WxH]
+                   [--prefs PATH] [--pref KEY=TYPE:VALUE]... [--input FILE] [--dump FILE]
+                   [--dump-at FRAME]... [--autopilot]
+
+Runs a scene without a window, at a fixed frame time; the same seed, script and frame time give
+the same dump, byte for byte.
+
+  --scene NAME          scene to run (default "Menu")
+  --frames N            frames to run (default 600)
+  --dt SECONDS          frame time (default 1/60)
+  --seed N              seed of the random source (default 1)
+  --screen WxH          screen size in pixels (default 1080x1920)
+  --prefs PATH          preference file (default: the player's own store)
+  --pref KEY=TYPE:VALUE write a preference before the first frame; TYPE is int, float or string
+                        (e.g. --pref PlayAgainCoinNum=int:7); may be repeated
+  --input FILE          script of input events, one per line: <frame> <verb> <args>
+  --dump FILE           write the state as JSON at the end ('-' for stdout)
+  --dump-at FRAME       also snapshot the state after this frame (into "snapshots"); may be repeated
+  --autopilot           let the autopilot play
+  --verbose             echo log lines to stderr as they happen
+  --ad-fill P           simulated ads: share of requests filled, 0 to 1 (default 1)
+  --ad-latency SECONDS  simulated ads: load time (default 0.5)
+  --ad-error P          simulated ads: share of requests that fail, 0 to 1 (default 0)
+  --ad-length SECONDS   simulated ads: how long an ad runs before its reward and close (default 5)
+
+Input script (frames count from 1, the first frame; '#' starts a comment):
+  <frame> key down|up <KEY>      KEY: A-Z, Left, Right, Up, Down, Space, Escape, Enter
+  <frame> key-tap <KEY>          down this frame, up the next
+  <frame> mouse down|move|up <x> <y>                        pixels, origin bottom-left
+  <frame> touch began|moved|stationary|ended|cancelled <x> <y>   the first touch; it stays
+                                 stationary until the next touch line
+  <frame> tap                    press at the screen centre, release the next frame
+  <frame> swipe left|right|up|down   press at the centre, drag 200 pixels over the next 4 frames,
+                                 release the frame after
+  <frame> click <path or @Binding>   press a button as a player would: a press at its centre,
+                                 released the next frame (the button acts on the release); an
+                                 inactive, disabled, non-interactable or covered button gets an
+                                 error line in the log instead. @GameManager.SecondChance = the
+                                 first active button bound to that operation; a path is object
+                                 names from a root, e.g. Canvas/Pause/Resume
+  <frame> slider <path or @Binding> <value>   set a slider's value
+A tap, swipe or click may not start while another one still holds the pointer.
+
+Exit status: 0 after a run, 2 for a bad option or script line (nothing runs), 1 if the dump
+cannot be written.
+)";
+}
+
+}  // namespace headless

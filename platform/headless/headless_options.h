@@ -1,0 +1,57 @@
+#pragma once
+// Everything `trilane --headless` can be told on its command line, and the parser for it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+// One `--pref KEY=TYPE:VALUE`: a preference written before the first frame.
+struct PrefSetting {
+    enum class Type { Int, Float, String };
+    std::string key;
+    Type type = Type::Int;
+    int intValue = 0;
+    float floatValue = 0;
+    std::string stringValue;
+};
+
+struct HeadlessOptions {
+    std::string scene;  // resolved by the parser: "Menu", else the first known scene
+    std::int64_t frames = 600;
+    double dt = 1.0 / 60;
+    std::uint64_t seed = 1;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    std::optional<std::string> prefsPath;  // unset: the user's store (eng::PrefStore::DefaultPath())
+    std::vector<PrefSetting> prefs;        // in command-line order
+    std::string inputFile;                 // "" = no script
+    std::string dumpFile;                  // "" = no dump, "-" = stdout
+    std::vector<std::int64_t> dumpAt;      // ascending, no repeats
+    bool autopilot = false;
+    bool verbose = false;  // echo log lines to stderr as they happen
+
+    // The simulated ads network.
+    double adFill = 1.0;     // share of requests that get an ad, 0..1
+    double adLatency = 0.5;  // seconds from request to loaded
+    double adError = 0.0;    // share of requests that fail, 0..1
+    double adLength = 5.0;   // seconds an ad runs before its reward and close control
+};
+
+struct OptionsParse {
+    HeadlessOptions options;
+    std::string error;  // empty when the command line was good
+    bool ok() const { return error.empty(); }
+};
+
+// `args` are the command-line words after the program name; "--headless" is accepted and
+// ignored. `scenes` are the known scene names in build order. Options take their value as the
+// next word or after '=' (`--frames 60`, `--frames=60`).
+OptionsParse ParseHeadlessOptions(const std::vector<std::string>& args,
+                                  const std::vector<std::string>& scenes);
+
+// The synopsis and every option, for `trilane --help`.
+std::string HeadlessUsage();
+
+}  // namespace headless

@@ -1,0 +1,45 @@
+#pragma once
+// `trilane --headless`: runs a scene at a fixed frame time with a seed, a preference file, an input
+// script and/or the autopilot, and writes the state as JSON.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_options.h"
+#include "platform/headless/input_script.h"
+
+namespace headless {
+
+// What the run did, for the summary line.
+struct RunStats {
+    std::int64_t frames = 0;
+    double gameTime = 0;
+    double distance = 0;  // forward travel of the object tagged "Player", across floating-origin shifts
+    int laneChanges = 0;  // lane moves asked for (keys or swipes)
+    int jumps = 0;
+    int rolls = 0;
+    std::string scene;  // the scene at the end
+};
+
+class HeadlessRunner {
+public:
+    // The whole command: parse, run, dump. Returns the exit status (0 ran, 2 bad command line or
+    // script, 1 the dump could not be written).
+    static int Main(const std::vector<std::string>& args);
+
+    HeadlessRunner(HeadlessOptions options, std::vector<ScriptEvent> script, std::string scriptName = "");
+    // Runs and writes the dump to `dump` (null: no dump). Returns the exit status.
+    int Run(std::FILE* dump);
+    const RunStats& stats() const { return stats_; }
+    // "trilane: 600 frames of SceneRoad (10 s): distance 140.0, lane changes 3, jumps 2, rolls 1"
+    std::string Summary() const;
+
+private:
+    HeadlessOptions options_;
+    std::vector<ScriptEvent> script_;
+    std::string scriptName_;
+    RunStats stats_;
+};
+
+}  // namespace headless

@@ -1,0 +1,206 @@
+#include "platform/headless/script_player.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input_state.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
+#include "platform/headless/state_dump.h"
+
+namespace headless {
+
+namespace {
+
+std::string Pixels(eng::Vector2 p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%g, %g)", static_cast<double>(p.x), static_cast<double>(p.y));
+    return buf;
+}
+
+// "click @GameManager.SecondChance (Canvas/Offer/Continue)": the line as written and what it found.
+std::string Named(const ScriptEvent& e, const eng::GameObject* found) {
+    std::string verb = e.verb == ScriptVerb::Click ? "click " : "slider ";
+    std::string s = verb + e.target;
+    if (found && e.target[0] == '@') s += " (" + StateDump::PathOf(*found) + ")";
+    return s;
+}
+
+void Error(eng::Engine& engine, const std::string& text) {
+    engine.log().Write(eng::LogLevel::Error, text, engine.frameCount());
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {
+    for (auto& e : events_) usesTouch_ |= e.verb == ScriptVerb::Touch;
+}
+
+eng::Slider* ScriptPlayer::FindSlider(eng::Engine& engine, const std::string& pathOrBinding) {
+    if (!pathOrBinding.empty() && pathOrBinding[0] == '@') {
+        std::string name = pathOrBinding.substr(1);
+        eng::Slider* inactive = nullptr;
+        for (eng::GameObject* g : engine.objects()) {
+            if (!g->IsAlive()) continue;
+            for (eng::Slider* s : g->GetComponents<eng::Slider>())
+                if (s->IsBoundTo(name)) {
+                    if (s->isActiveAndEnabled()) return s;
+                    if (!inactive) inactive = s;
+                }
+        }
+        return inactive;
+    }
+    eng::GameObject* g = engine.ui().FindByPath(pathOrBinding);
+    return g ? g->GetComponent<eng::Slider>() : nullptr;
+}
+
+void ScriptPlayer::Feed(eng::Engine& engine) {
+    const std::int64_t frame = engine.frameCount();
+    eng::InputState& in = engine.input();
+    touchSetThisFrame_ = false;
+
+    // Releases first, so a key tapped again right after its release goes down again.
+    for (auto it = keyUps_.begin(); it != keyUps_.end() && it->first <= frame;) {
+        in.KeyUp(it->second);
+        it = keyUps_.erase(it);
+    }
+    for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) Play(engine, events_[next_]);
+    for (auto it = pointer_.begin(); it != pointer_.end() && it->first <= frame;) {
+        for (const PointerStep& s : it->second) {
+            if (s.kind == PointerStep::Down)
+                in.MouseDown(s.position);
+            else if (s.kind == PointerStep::Move)
+                in.MouseMove(s.position);
+            else
+                in.MouseUp(s.position);
+        }
+        it = pointer_.erase(it);
+    }
+
+    if (usesTouch_) {
+        // The touch list is reported whole every frame: a touch the script left alone holds still,
+        // and one that ended or was cancelled is gone the frame after.
+        if (touch_ && !touchSetThisFrame_) {
+            if (touch_->phase == eng::TouchPhase::Ended || touch_->phase == eng::TouchPhase::Canceled)
+                touch_.reset();
+            else
+                touch_->phase = eng::TouchPhase::Stationary;
+        }
+        std::vector<eng::Touch> touches;
+        if (touch_) touches.push_back(*touch_);
+        in.SetTouches(std::move(touches));
+    }
+}
+
+void ScriptPlayer::Play(eng::Engine& engine, const ScriptEvent& e) {
+    eng::InputState& in = engine.input();
+    const std::int64_t frame = engine.frameCount();
+    const eng::Vector2 centre{engine.ui().screenSize.x / 2, engine.ui().screenSize.y / 2};
+    switch (e.verb) {
+        case ScriptVerb::KeyDown:
+            in.KeyDown(e.key);
+            break;
+        case ScriptVerb::KeyUp:
+            in.KeyUp(e.key);
+            break;
+        case ScriptVerb::KeyTap:
+            in.KeyDown(e.key);
+            keyUps_.emplace(frame + 1, e.key);
+            break;
+        case ScriptVerb::MouseDown:
+            Schedule(frame, {PointerStep::Down, e.position});
+            break;
+        case ScriptVerb::MouseMove:
+            Schedule(frame, {PointerStep::Move, e.position});
+            break;
+        case ScriptVerb::MouseUp:
+            Schedule(frame, {PointerStep::Up, e.position});
+            break;
+        case ScriptVerb::Touch:
+            touch_ = eng::Touch{0, e.position, e.phase};
+            touchSetThisFrame_ = true;
+            break;
+        case ScriptVerb::Tap:
+            Schedule(frame, {PointerStep::Down, centre});
+            Schedule(frame + 1, {PointerStep::Up, centre});
+            break;
+        case ScriptVerb::Swipe: {
+            static const eng::Vector2 kDirections[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+            eng::Vector2 d = kDirections[static_cast<int>(e.direction)];
+            const int steps = InputScript::kSwipeFrames - 2;
+            Schedule(frame, {PointerStep::Down, centre});
+            eng::Vector2 at = centre;
+            for (int i = 1; i <= steps; ++i) {
+                float travelled =
+                    InputScript::kSwipeLength * static_cast<float>(i) / static_cast<float>(steps);
+                at = {centre.x + d.x * travelled, centre.y + d.y * travelled};
+                Schedule(frame + i, {PointerStep::Move, at});
+            }
+            Schedule(frame + steps + 1, {PointerStep::Up, at});
+            ++swipes_[static_cast<int>(e.direction)];
+            break;
+        }
+        case ScriptVerb::Click:
+            Click(engine, e);
+            break;
+        case ScriptVerb::Slider:
+            SetSlider(engine, e);
+            break;
+    }
+}
+
+// A player's press: at the button's centre, released the next frame; the UI acts on the release
+// and the press reaches the game as a tap. Refused, with an error line, when a player could not
+// press that button now.
+void ScriptPlayer::Click(eng::Engine& engine, const ScriptEvent& e) {
+    eng::Button* button = engine.ui().FindButton(e.target);
+    if (!button) {
+        if (e.target[0] == '@')
+            return Error(engine, Named(e, nullptr) + ": no button is bound to " + e.target.substr(1));
+        eng::GameObject* g = engine.ui().FindByPath(e.target);
+        return Error(engine,
+                     Named(e, nullptr) + (g ? ": the object has no button" : ": no object has that path"));
+    }
+    eng::GameObject& g = button->gameObject();
+    const std::string name = Named(e, &g);
+    if (!g.activeInHierarchy()) return Error(engine, name + ": the button is not active in the hierarchy");
+    if (!button->enabled()) return Error(engine, name + ": the button is disabled");
+    if (!button->interactable) return Error(engine, name + ": the button is not interactable");
+    if (engine.isSuspended && engine.isSuspended()) return Error(engine, name + ": an ad covers the screen");
+    auto* rect = g.GetComponent<eng::RectTransform>();
+    if (!rect) return Error(engine, name + ": the button has no place on the screen");
+    eng::Vector2 at = rect->ScreenRect().center();
+    at = {std::round(at.x), std::round(at.y)};
+    eng::Button* top = engine.ui().ButtonAt(at);
+    if (top != button) {
+        return Error(engine, name + ": the press at " + Pixels(at) + " does not reach it (" +
+                                 (top ? "it lands on " + StateDump::PathOf(top->gameObject())
+                                      : std::string("something covers it")) +
+                                 ")");
+    }
+    const std::int64_t frame = engine.frameCount();
+    Schedule(frame, {PointerStep::Down, at});
+    Schedule(frame + 1, {PointerStep::Up, at});
+}
+
+void ScriptPlayer::SetSlider(eng::Engine& engine, const ScriptEvent& e) {
+    eng::Slider* slider = FindSlider(engine, e.target);
+    if (!slider) {
+        if (e.target[0] == '@')
+            return Error(engine, Named(e, nullptr) + ": no slider is bound to " + e.target.substr(1));
+        eng::GameObject* g = engine.ui().FindByPath(e.target);
+        return Error(engine,
+                     Named(e, nullptr) + (g ? ": the object has no slider" : ": no object has that path"));
+    }
+    const std::string name = Named(e, &slider->gameObject());
+    if (!slider->gameObject().activeInHierarchy())
+        return Error(engine, name + ": the slider is not active in the hierarchy");
+    if (!slider->enabled()) return Error(engine, name + ": the slider is disabled");
+    if (!slider->interactable) return Error(engine, name + ": the slider is not interactable");
+    slider->SetValue(e.value);
+}
+
+}  // namespace headless

@@ -1,0 +1,57 @@
+#pragma once
+// Plays an input script into the engine: before each frame's callbacks it feeds the input layer
+// what the script says for that frame, as a player's hands would.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/input_script.h"
+
+namespace eng {
+class Engine;
+class Button;
+class Slider;
+}  // namespace eng
+
+namespace headless {
+
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(std::vector<ScriptEvent> events);
+
+    // Feeds the input for the frame now beginning (engine.frameCount() already counts it): call
+    // it from a frame-start hook, so what it logs carries that frame's number.
+    void Feed(eng::Engine& engine);
+
+    // Script lines after this frame are never played.
+    std::int64_t lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+    int swipes(SwipeDirection d) const { return swipes_[static_cast<int>(d)]; }
+
+    // The slider a script line means: by path, or the first active one bound to "@Name".
+    static eng::Slider* FindSlider(eng::Engine& engine, const std::string& pathOrBinding);
+
+private:
+    // A low-level pointer step: press, move or release at a position.
+    struct PointerStep {
+        enum Kind { Down, Move, Up } kind;
+        eng::Vector2 position;
+    };
+
+    void Play(eng::Engine& engine, const ScriptEvent& e);
+    void Click(eng::Engine& engine, const ScriptEvent& e);
+    void SetSlider(eng::Engine& engine, const ScriptEvent& e);
+    void Schedule(std::int64_t frame, PointerStep step) { pointer_[frame].push_back(step); }
+
+    std::vector<ScriptEvent> events_;
+    std::size_t next_ = 0;
+    std::multimap<std::int64_t, eng::KeyCode> keyUps_;  // releases of key-taps
+    std::map<std::int64_t, std::vector<PointerStep>> pointer_;
+    bool usesTouch_ = false;
+    std::optional<eng::Touch> touch_;  // the first touch, as the script left it
+    bool touchSetThisFrame_ = false;
+    int swipes_[4] = {0, 0, 0, 0};
+};
+
+}  // namespace headless

@@ -1,0 +1,139 @@
+// A bad option or script line stops trilane before anything runs: exit 2, and a message that
+// names what is wrong and where.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_support.h"
+
+namespace {
+
+using testsupport::RunTrilane;
+using testsupport::TempDir;
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void ExpectNothingRan(const testsupport::RunResult& r) {
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_TRUE(r.dumpText.empty());
+    EXPECT_EQ(r.err.find("frames of"), std::string::npos) << "a run summary after an error: " << r.err;
+}
+
+TEST(HeadlessOptionErrors, ExitTwoNamingTheOptionAndValue) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "abc"}, "--frames: 'abc' is not"},
+        {{"--frames", "-5"}, "--frames: '-5' is not"},
+        {{"--frames=1.5"}, "--frames: '1.5' is not"},
+        {{"--dt", "0"}, "--dt: '0' is not"},
+        {{"--dt", "nan"}, "--dt: 'nan' is not"},
+        {{"--seed", "-1"}, "--seed: '-1' is not"},
+        {{"--screen", "1080"}, "--screen: '1080' is not"},
+        {{"--screen", "0x100"}, "--screen: '0x100' is not"},
+        {{"--scene", "Nowhere"}, "--scene: unknown scene 'Nowhere'"},
+        {{"--pref", "NoType"}, "--pref: 'NoType' has no KEY="},
+        {{"--pref", "Key=int"}, "--pref: 'Key=int' has no TYPE:"},
+        {{"--pref", "Key=bool:1"}, "--pref Key: unknown type 'bool'"},
+        {{"--pref", "Key=int:abc"}, "--pref Key: 'abc' is not a 32-bit whole number"},
+        {{"--pref", "Key=int:3000000000"}, "--pref Key: '3000000000' is not"},
+        {{"--pref", "Key=float:x"}, "--pref Key: 'x' is not a float number"},
+        {{"--ad-fill", "1.5"}, "--ad-fill: '1.5' is not a probability"},
+        {{"--ad-error", "-0.1"}, "--ad-error: '-0.1' is not a probability"},
+        {{"--ad-latency", "soon"}, "--ad-latency: 'soon' is not"},
+        {{"--ad-length", "-1"}, "--ad-length: '-1' is not"},
+        {{"--frames", "10", "--dump-at", "11"}, "--dump-at 11 is after the last frame"},
+        {{"--dump-at", "x"}, "--dump-at: 'x' is not"},
+        {{"--autopilot=yes"}, "--autopilot takes no value"},
+        {{"--input", "/nonexistent/script.txt"}, "--input: cannot read '/nonexistent/script.txt'"},
+        {{"--dump", "/nonexistent/dir/dump.json"}, "--dump: cannot write '/nonexistent/dir/dump.json'"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (auto& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
+        auto r = RunTrilane(c.args);
+        ExpectNothingRan(r);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(HeadlessOptionErrors, AnUnknownSceneListsTheKnownOnes) {
+    auto r = RunTrilane({"--scene", "Levle"});
+    ExpectNothingRan(r);
+    for (const char* scene : {"'Menu'", "'Level'", "'SceneRoad'", "'SceneTrain'", "'Character Selection 2'"})
+        EXPECT_NE(r.err.find(scene), std::string::npos) << scene << " missing from: " << r.err;
+}
+
+TEST(HeadlessOptionErrors, ABadCommandLineLeavesTheStoredProgressAlone) {
+    TempDir dir;
+    std::string prefs = dir.File("prefs");
+    auto first = RunTrilane({"--frames", "1", "--prefs", prefs, "--pref", "PlayAgainCoinNum=int:7"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    std::string before = Read(prefs);
+    ASSERT_FALSE(before.empty());
+    auto bad =
+        RunTrilane({"--frames", "1", "--prefs", prefs, "--pref", "PlayAgainCoinNum=int:9", "--dt", "-1"});
+    ExpectNothingRan(bad);
+    EXPECT_EQ(Read(prefs), before);
+}
+
+TEST(HeadlessScriptErrors, ExitTwoWithFileAndLine) {
+    struct Case {
+        std::string script;
+        int line;
+        std::string message;
+    } cases[] = {
+        {"1 jump\n", 1, "unknown verb 'jump'"},
+        {"# set-up\n\nabc tap\n", 3, "'abc' is not a frame number"},
+        {"0 tap\n", 1, "before the first frame"},
+        {"2 tap\n5\n", 2, "a verb must follow the frame number"},
+        {"5 key down\n", 1, "'key' takes down|up and a key"},
+        {"5 key down Shift\n", 1, "unknown key 'Shift'"},
+        {"5 key sideways A\n", 1, "'key' takes down or up, not 'sideways'"},
+        {"5 key-tap\n", 1, "'key-tap' takes a key"},
+        {"5 mouse down 10\n", 1, "'mouse' takes"},
+        {"5 mouse down 10 abc\n", 1, "'abc' is not a pixel position"},
+        {"5 mouse press 10 10\n", 1, "'mouse' takes down, move or up, not 'press'"},
+        {"5 touch pressed 1 2\n", 1, "unknown touch phase 'pressed'"},
+        {"5 swipe diagonal\n", 1, "unknown swipe direction 'diagonal'"},
+        {"5 tap now\n", 1, "'tap' takes nothing"},
+        {"5 click\n", 1, "'click' takes a button path or @Binding"},
+        {"5 slider @Volume\n", 1, "'slider' takes a slider path or @Binding and a value"},
+        {"5 slider @Volume high\n", 1, "'high' is not a slider value"},
+        {"5 tap\n6 tap\n", 2,
+         "'tap' at frame 6 starts while the tap of line 1 still holds the pointer (frames 5-6)"},
+        {"10 swipe left\n15 click @A.B\n", 2, "still holds the pointer (frames 10-15)"},
+        {"20 tap\n8 swipe up\n12 tap\n", 3, "starts while the swipe of line 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto r = RunTrilane({"--frames", "30"}, c.script);
+        ExpectNothingRan(r);
+        std::string where = "input.txt:" + std::to_string(c.line) + ": ";
+        auto at = r.err.find(where);
+        ASSERT_NE(at, std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.message, at), std::string::npos) << r.err;
+    }
+}
+
+TEST(HeadlessScriptErrors, CommentsBlankLinesAndAnyLineOrderAreFine) {
+    auto r = RunTrilane({"--frames", "30"},
+                        "# a comment\n\n20 tap   # trailing comment\n  3 key-tap Left\n8 swipe up\n"
+                        "25 click Canvas/Panel With Spaces/OK\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// Runs of the real scenes through the binary: what the dump holds, that it repeats byte for byte,
+// preferences set up from the command line, and presses a player could not make.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/run_support.h"
+
+namespace {
+
+using testsupport::Json;
+using testsupport::RunResult;
+using testsupport::RunTrilane;
+using testsupport::TempDir;
+
+void ExpectPosition(const Json& p) {
+    ASSERT_TRUE(p.IsArray());
+    ASSERT_EQ(p.size(), 3u);
+    for (const Json& c : p.items()) EXPECT_TRUE(c.IsNumber());
+}
+
+// Every field a dump and each of its snapshots hold.
+void ExpectStateFields(const Json& d) {
+    EXPECT_TRUE(d["frame"].IsNumber());
+    EXPECT_TRUE(d["time"].IsNumber());
+    EXPECT_TRUE(d["scene"].IsString());
+    EXPECT_TRUE(d["gameState"].AsString() == "Gameplay" || d["gameState"].AsString() == "Paused");
+    for (const char* kind : {"ints", "floats", "strings"}) EXPECT_TRUE(d["prefs"][kind].IsObject()) << kind;
+    ASSERT_TRUE(d["log"].IsArray());
+    for (const Json& line : d["log"].items()) {
+        EXPECT_TRUE(line["frame"].IsNumber());
+        EXPECT_TRUE(line["level"].AsString() == "info" || line["level"].AsString() == "error");
+        EXPECT_TRUE(line["text"].IsString());
+    }
+    ASSERT_TRUE(d["sounds"].IsArray());
+    for (const Json& s : d["sounds"].items()) EXPECT_TRUE(s["frame"].IsNumber() && s["name"].IsString());
+    ASSERT_TRUE(d["scenes"].IsArray());
+    ASSERT_GE(d["scenes"].size(), 1u);
+    EXPECT_EQ(d["scenes"][0]["frame"].AsInt(), 0);
+    ASSERT_TRUE(d["objects"].IsArray());
+    ASSERT_FALSE(d["objects"].items().empty());
+    bool sawButton = false, sawText = false;
+    for (const Json& o : d["objects"].items()) {
+        EXPECT_TRUE(o["path"].IsString());
+        EXPECT_TRUE(o["tag"].IsString());
+        EXPECT_TRUE(o["layer"].IsNumber());
+        EXPECT_TRUE(o["active"].IsBool());
+        ExpectPosition(o["position"]);
+        if (o.Has("text")) sawText = o["text"].IsString();
+        if (o.Has("button")) {
+            sawButton = true;
+            EXPECT_TRUE(o["button"]["interactable"].IsBool());
+            EXPECT_TRUE(o["button"]["binds"].IsArray());
+        }
+        if (o.Has("slider")) {
+            for (const char* f : {"min", "max", "value"}) EXPECT_TRUE(o["slider"][f].IsNumber()) << f;
+        }
+    }
+    EXPECT_TRUE(sawButton);
+    EXPECT_TRUE(sawText);
+}
+
+TEST(HeadlessRun, AScriptedRunDumpsEveryFieldAndTheSnapshotsAsked) {
+    auto r = RunTrilane(
+        {"--scene", "SceneRoad", "--frames", "120", "--dump-at", "90", "--dump-at", "0", "--dump-at", "30"},
+        "10 tap\n40 key-tap Left\n60 swipe right\n80 touch began 500 900\n84 touch ended 500 700\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(r.dump) << r.dumpError;
+    const Json& d = *r.dump;
+    ExpectStateFields(d);
+    EXPECT_EQ(d["frame"].AsInt(), 120);
+    EXPECT_NEAR(d["time"].AsNumber(), 2.0, 1e-3);
+    EXPECT_EQ(d["scene"].AsString(), "SceneRoad");
+    EXPECT_EQ(d["scenes"][0]["name"].AsString(), "SceneRoad");
+
+    const Json& run = d["run"];
+    ASSERT_TRUE(run.IsObject());
+    EXPECT_TRUE(run["score"].IsNumber());
+    EXPECT_TRUE(run["multiplier"].IsNumber());
+    EXPECT_TRUE(run["stopWatchActive"].IsBool());
+    EXPECT_TRUE(run["coins"].IsNumber());
+    ExpectPosition(run["player"]);
+    EXPECT_TRUE(run["side"].AsString() == "Left" || run["side"].AsString() == "Mid" ||
+                run["side"].AsString() == "Right");
+
+    const Json& snaps = d["snapshots"];
+    ASSERT_EQ(snaps.size(), 3u);
+    long long frames[] = {0, 30, 90};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ExpectStateFields(snaps[i]);
+        EXPECT_EQ(snaps[i]["frame"].AsInt(), frames[i]);
+        EXPECT_TRUE(snaps[i]["run"].IsObject());
+        EXPECT_FALSE(snaps[i].Has("snapshots"));
+    }
+    EXPECT_NE(r.err.find("trilane: 120 frames of SceneRoad"), std::string::npos) << r.err;
+}
+
+TEST(HeadlessRun, TheSameSeedScriptAndFrameTimeGiveTheSameBytes) {
+    const std::vector<std::string> args{"--scene", "SceneRoad",   "--frames",  "400", "--seed",
+                                        "7",       "--autopilot", "--dump-at", "200"};
+    const std::string script = "5 tap\n50 swipe left\n120 key-tap Up\n200 swipe down\n300 key-tap D\n";
+    RunResult a = RunTrilane(args, script);
+    RunResult b = RunTrilane(args, script);
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    ASSERT_EQ(b.exitCode, 0) << b.err;
+    ASSERT_FALSE(a.dumpText.empty());
+    EXPECT_TRUE(a.dumpText == b.dumpText) << "the two dumps differ";
+    EXPECT_EQ(a.err, b.err);
+}
+
+TEST(HeadlessRun, PrefsFromTheCommandLineAreStoredBeforeTheFirstFrame) {
+    TempDir dir;
+    std::string prefs = dir.File("prefs");
+    auto r = RunTrilane({"--frames", "2", "--prefs", prefs, "--pref", "PlayAgainCoinNum=int:7", "--pref",
+                         "SFX=float:0.25", "--pref", "Player Name=string:a b=c:d", "--pref",
+                         "PlayAgainCoinNum=int:8", "--dump-at", "0"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(r.dump) << r.dumpError;
+    const Json& end = *r.dump;
+    for (const Json* d : {&end, &end["snapshots"][0]}) {
+        EXPECT_EQ((*d)["prefs"]["ints"]["PlayAgainCoinNum"].AsInt(), 8);
+        EXPECT_DOUBLE_EQ((*d)["prefs"]["floats"]["SFX"].AsNumber(), 0.25);
+        EXPECT_EQ((*d)["prefs"]["strings"]["Player Name"].AsString(), "a b=c:d");
+    }
+    // The menu read the balance as it built itself.
+    if (const Json* shown = r.Object("Canvas/PlayAgainCoins/Value")) {
+        EXPECT_EQ((*shown)["text"].AsString(), "8");
+    }
+
+    // They are in the store for the next run.
+    auto again = RunTrilane({"--frames", "1", "--prefs", prefs});
+    ASSERT_TRUE(again.dump) << again.dumpError;
+    EXPECT_EQ((*again.dump)["prefs"]["ints"]["PlayAgainCoinNum"].AsInt(), 8);
+    EXPECT_EQ((*again.dump)["prefs"]["strings"]["Player Name"].AsString(), "a b=c:d");
+}
+
+TEST(HeadlessRun, ClickingAnInactiveButtonIsAnErrorLineNamingIt) {
+    auto first = RunTrilane({"--frames", "0"});
+    ASSERT_TRUE(first.dump) << first.dumpError;
+    std::string path;
+    for (const Json& o : (*first.dump)["objects"].items())
+        if (o.Has("button") && !o["active"].AsBool()) {
+            path = o["path"].AsString();
+            break;
+        }
+    if (path.empty()) GTEST_SKIP() << "the menu has no inactive button";
+
+    for (bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "quiet");
+        std::vector<std::string> args{"--frames", "5"};
+        if (verbose) args.push_back("--verbose");
+        auto r = RunTrilane(args, "2 click " + path + "\n");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        ASSERT_TRUE(r.dump) << r.dumpError;
+        std::string expected = "click " + path + ": the button is not active in the hierarchy";
+        bool found = false;
+        for (const Json& line : (*r.dump)["log"].items())
+            if (line["text"].AsString() == expected) {
+                found = true;
+                EXPECT_EQ(line["level"].AsString(), "error");
+                EXPECT_EQ(line["frame"].AsInt(), 2);
+            }
+        EXPECT_TRUE(found) << r.dumpText.substr(0, 2000);
+        // Log lines reach stderr as they happen only when asked.
+        EXPECT_EQ(r.err.find(expected) != std::string::npos, verbose) << r.err;
+    }
+}
+
+TEST(HeadlessRun, AClickByBindingPressesTheButtonAndTheSceneLoadIsRecorded) {
+    auto r = RunTrilane({"--frames", "6", "--dump", "-"}, "2 click @MapSelector.StartGame\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(r.dump) << r.dumpError;
+    const Json& d = *r.dump;
+    ASSERT_EQ(d["scenes"].size(), 2u) << r.out.substr(0, 2000);
+    EXPECT_EQ(d["scenes"][0]["name"].AsString(), "Menu");
+    EXPECT_EQ(d["scenes"][1]["frame"].AsInt(), 3);  // released at frame 3, loaded at its end
+    EXPECT_TRUE(d["run"].IsObject());
+    EXPECT_FALSE(d["snapshots"][0].IsObject());
+    // A menu dump has no run block.
+    auto menu = RunTrilane({"--frames", "1"});
+    ASSERT_TRUE(menu.dump) << menu.dumpError;
+    EXPECT_FALSE(menu.dump->Has("run"));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "tests/support/run_support.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace testsupport {
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool HasOption(const std::vector<std::string>& args, const std::string& name) {
+    return std::any_of(args.begin(), args.end(),
+                       [&](const std::string& a) { return a == name || a.rfind(name + "=", 0) == 0; });
+}
+
+std::string OptionValue(const std::vector<std::string>& args, const std::string& name) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == name && i + 1 < args.size()) return args[i + 1];
+        if (args[i].rfind(name + "=", 0) == 0) return args[i].substr(name.size() + 1);
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string TrilaneBinary() {
+#ifdef TRILANE_BINARY
+    return TRILANE_BINARY;
+#else
+    return "trilane";
+#endif
+}
+
+TempDir::TempDir() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/trilane-test-XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp " + pattern + ": " + std::strerror(errno));
+    path_ = buf.data();
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::vector<std::string> RunResult::LogTexts() const {
+    std::vector<std::string> out;
+    if (dump)
+        for (const Json& line : (*dump)["log"].items()) out.push_back(line["text"].AsString());
+    return out;
+}
+
+bool RunResult::LogContains(const std::string& text) const {
+    auto texts = LogTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+const Json* RunResult::Object(const std::string& path) const {
+    if (!dump) return nullptr;
+    for (const Json& o : (*dump)["objects"].items())
+        if (o["path"].AsString() == path) return &o;
+    return nullptr;
+}
+
+RunResult RunTrilane(const std::vector<std::string>& given, const std::string& script) {
+    TempDir dir;
+    std::vector<std::string> args{TrilaneBinary(), "--headless"};
+    args.insert(args.end(), given.begin(), given.end());
+    if (!script.empty()) {
+        std::ofstream(dir.File("input.txt"), std::ios::binary) << script;
+        args.push_back("--input");
+        args.push_back(dir.File("input.txt"));
+    }
+    if (!HasOption(given, "--dump")) {
+        args.push_back("--dump");
+        args.push_back(dir.File("dump.json"));
+    }
+    if (!HasOption(given, "--prefs")) {
+        args.push_back("--prefs");
+        args.push_back(dir.File("prefs"));
+    }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, dir.File("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, dir.File("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    RunResult r;
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        r.err = "cannot start " + args[0] + ": " + std::strerror(rc);
+        return r;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = ReadFile(dir.File("stdout"));
+    r.err = ReadFile(dir.File("stderr"));
+
+    std::string dumpPath = OptionValue(given, "--dump");
+    if (dumpPath.empty()) dumpPath = dir.File("dump.json");
+    r.dumpText = dumpPath == "-" ? r.out : ReadFile(dumpPath);
+    if (!r.dumpText.empty()) {
+        r.dump = Json::Parse(r.dumpText, &r.dumpError);
+        if (!r.dump) r.dumpError = "the dump does not parse: " + r.dumpError;
+    }
+    return r;
+}
+
+}  // namespace testsupport

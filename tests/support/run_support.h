@@ -1,0 +1,48 @@
+#pragma once
+// Runs the trilane binary headless as a subprocess, the way end-to-end tests drive the game:
+// arguments and an input script in, exit status, output and the parsed dump out.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/json.h"
+
+namespace testsupport {
+
+// A fresh directory under $TMPDIR (else /tmp), removed with everything in it at destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+struct RunResult {
+    int exitCode = -1;  // 128 + signal number if it died of a signal
+    std::string out, err;
+    std::string dumpText;      // the dump as written ("" when there was none)
+    std::optional<Json> dump;  // parsed; empty when there was no dump or it did not parse
+    std::string dumpError;     // why it did not parse
+    // The log texts of the dump, in order.
+    std::vector<std::string> LogTexts() const;
+    bool LogContains(const std::string& text) const;
+    // The object of the dump at a path ("Canvas/Pause/Resume"); null when there is none.
+    const Json* Object(const std::string& path) const;
+};
+
+// Runs `trilane --headless ARGS`. A non-empty `script` is written to a file and passed with
+// --input. Unless ARGS say otherwise, the dump goes to a temporary file (--dump) and the
+// preferences to a fresh temporary store (--prefs), so a run never touches the player's own
+// store; pass --prefs to share a store between runs (a restart), --dump - to dump to stdout.
+RunResult RunTrilane(const std::vector<std::string>& args, const std::string& script = "");
+
+// The path of the built binary.
+std::string TrilaneBinary();
+
+}  // namespace testsupport
