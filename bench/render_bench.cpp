@@ -1,4 +1,5 @@
-// Frame cost of a run scene (about 600 shapes plus the in-run UI) at the phone's 1080x1920.
+// Frame cost of a run scene at the phone's 1080x1920: a stand-in stretch of track with about 700
+// shapes and the in-run UI, and the game's own "SceneRoad" as the content builds it.
 // Needs an X display (scripts/with-display.sh provides one). The counters report the median and
 // 90th-percentile frame; set TRILANE_RENDER_BENCH_PNG=path to save the measured frame.
 #include <benchmark/benchmark.h>
@@ -12,9 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "content/content.h"
+#include "engine/core/engine.h"
+#include "engine/ui/ui_system.h"
 #include "platform/glfw/glfw_window.h"
 #include "render/render_target.h"
 #include "render/renderer.h"
+#include "render/scene_renderer.h"
 #include "render/screenshot.h"
 
 namespace {
@@ -58,29 +63,34 @@ render::DrawList RunScene() {
     };
     for (int tile = -1; tile < 9; ++tile) {
         float z0 = tile * 30.0f;
-        list.shapes.push_back(Item(ShapeKind::Box, {0, -0.25f, z0 + 15}, {9, 0.5f, 30}, {0.42f, 0.4f, 0.38f, 1}));
+        list.shapes.push_back(
+            Item(ShapeKind::Box, {0, -0.25f, z0 + 15}, {9, 0.5f, 30}, {0.42f, 0.4f, 0.38f, 1}));
         for (int l = -1; l <= 1; ++l)
             for (int sl = 0; sl < 6; ++sl)  // sleepers
-                list.shapes.push_back(Item(ShapeKind::Box, {l * lane, 0.02f, z0 + 2.5f + sl * 5}, {2, 0.08f, 0.5f},
-                                           {0.35f, 0.25f, 0.18f, 1}));
+                list.shapes.push_back(Item(ShapeKind::Box, {l * lane, 0.02f, z0 + 2.5f + sl * 5},
+                                           {2, 0.08f, 0.5f}, {0.35f, 0.25f, 0.18f, 1}));
         for (int l = -1; l <= 1; ++l) {  // rails
-            list.shapes.push_back(Item(ShapeKind::Box, {l * lane - 0.6f, 0.1f, z0 + 15}, {0.1f, 0.1f, 30}, {0.7f, 0.7f, 0.72f, 1}));
-            list.shapes.push_back(Item(ShapeKind::Box, {l * lane + 0.6f, 0.1f, z0 + 15}, {0.1f, 0.1f, 30}, {0.7f, 0.7f, 0.72f, 1}));
+            list.shapes.push_back(Item(ShapeKind::Box, {l * lane - 0.6f, 0.1f, z0 + 15}, {0.1f, 0.1f, 30},
+                                       {0.7f, 0.7f, 0.72f, 1}));
+            list.shapes.push_back(Item(ShapeKind::Box, {l * lane + 0.6f, 0.1f, z0 + 15}, {0.1f, 0.1f, 30},
+                                       {0.7f, 0.7f, 0.72f, 1}));
         }
         for (int b = 0; b < 2; ++b) {  // barriers
             float x = (static_cast<int>(rnd() * 3) - 1) * lane;
-            list.shapes.push_back(Item(ShapeKind::Box, {x, 0.6f, z0 + 8 + b * 12}, {2, 1.2f, 0.3f}, {0.9f, 0.2f, 0.15f, 1},
-                                       Look::Striped));
+            list.shapes.push_back(Item(ShapeKind::Box, {x, 0.6f, z0 + 8 + b * 12}, {2, 1.2f, 0.3f},
+                                       {0.9f, 0.2f, 0.15f, 1}, Look::Striped));
         }
         if (tile >= 0) {  // a train
             float x = (static_cast<int>(rnd() * 3) - 1) * lane;
-            list.shapes.push_back(Item(ShapeKind::Box, {x, 1.6f, z0 + 20}, {2.2f, 3.2f, 9}, {0.2f, 0.45f, 0.75f, 1}));
-            list.shapes.push_back(Item(ShapeKind::Box, {x, 2.2f, z0 + 15.4f}, {1.8f, 0.8f, 0.1f}, {0.8f, 0.9f, 1, 1}));
+            list.shapes.push_back(
+                Item(ShapeKind::Box, {x, 1.6f, z0 + 20}, {2.2f, 3.2f, 9}, {0.2f, 0.45f, 0.75f, 1}));
+            list.shapes.push_back(
+                Item(ShapeKind::Box, {x, 2.2f, z0 + 15.4f}, {1.8f, 0.8f, 0.1f}, {0.8f, 0.9f, 1, 1}));
         }
         for (int c = 0; c < 14; ++c)  // coins
-            list.shapes.push_back(Item(ShapeKind::Cylinder, {lane * ((c / 7) % 2 ? 1.0f : -1.0f), 0.9f, z0 + 2 + c * 2},
-                                       {0.8f, 0.12f, 0.8f}, {1, 0.8f, 0.1f, 1}, Look::Spin,
-                                       Quat::AxisAngle({1, 0, 0}, 90)));
+            list.shapes.push_back(
+                Item(ShapeKind::Cylinder, {lane * ((c / 7) % 2 ? 1.0f : -1.0f), 0.9f, z0 + 2 + c * 2},
+                     {0.8f, 0.12f, 0.8f}, {1, 0.8f, 0.1f, 1}, Look::Spin, Quat::AxisAngle({1, 0, 0}, 90)));
         for (int side = -1; side <= 1; side += 2) {
             for (int h = 0; h < 3; ++h) {  // houses with roofs
                 float hz = z0 + 5 + h * 10, height = 4 + rnd() * 6;
@@ -91,23 +101,30 @@ render::DrawList RunScene() {
             }
             for (int t = 0; t < 3; ++t) {  // lamps and trees
                 float tz = z0 + t * 10;
-                list.shapes.push_back(Item(ShapeKind::Cylinder, {side * 5.5f, 1.5f, tz}, {0.15f, 3, 0.15f}, {0.2f, 0.2f, 0.22f, 1}));
-                list.shapes.push_back(Item(ShapeKind::Sphere, {side * 5.5f, 3.1f, tz}, {0.4f, 0.4f, 0.4f}, {1, 0.95f, 0.7f, 1}));
-                list.shapes.push_back(Item(ShapeKind::Cylinder, {side * 6.5f, 0.8f, tz + 5}, {0.3f, 1.6f, 0.3f}, {0.4f, 0.25f, 0.1f, 1}));
-                list.shapes.push_back(Item(ShapeKind::Sphere, {side * 6.5f, 2.2f, tz + 5}, {1.8f, 1.8f, 1.8f}, {0.2f, 0.55f, 0.2f, 1}));
+                list.shapes.push_back(Item(ShapeKind::Cylinder, {side * 5.5f, 1.5f, tz}, {0.15f, 3, 0.15f},
+                                           {0.2f, 0.2f, 0.22f, 1}));
+                list.shapes.push_back(Item(ShapeKind::Sphere, {side * 5.5f, 3.1f, tz}, {0.4f, 0.4f, 0.4f},
+                                           {1, 0.95f, 0.7f, 1}));
+                list.shapes.push_back(Item(ShapeKind::Cylinder, {side * 6.5f, 0.8f, tz + 5},
+                                           {0.3f, 1.6f, 0.3f}, {0.4f, 0.25f, 0.1f, 1}));
+                list.shapes.push_back(Item(ShapeKind::Sphere, {side * 6.5f, 2.2f, tz + 5}, {1.8f, 1.8f, 1.8f},
+                                           {0.2f, 0.55f, 0.2f, 1}));
             }
         }
-        list.shapes.push_back(Item(ShapeKind::Sphere, {0, 1.2f, z0 + 25}, {0.7f, 0.7f, 0.7f}, {0.3f, 0.9f, 1, 1}, Look::Sparkle));
+        list.shapes.push_back(Item(ShapeKind::Sphere, {0, 1.2f, z0 + 25}, {0.7f, 0.7f, 0.7f},
+                                   {0.3f, 0.9f, 1, 1}, Look::Sparkle));
     }
     // The runner.
     Rgba skin{0.95f, 0.75f, 0.6f, 1}, shirt{0.9f, 0.5f, 0.1f, 1}, trousers{0.2f, 0.25f, 0.5f, 1};
     list.shapes.push_back(Item(ShapeKind::Capsule, {0, 1.35f, 0}, {0.6f, 1, 0.4f}, shirt));
     list.shapes.push_back(Item(ShapeKind::Sphere, {0, 2.1f, 0}, {0.45f, 0.45f, 0.45f}, skin));
     for (int s = -1; s <= 1; s += 2) {
-        list.shapes.push_back(Item(ShapeKind::Capsule, {s * 0.17f, 0.45f, 0}, {0.22f, 0.9f, 0.22f}, trousers));
+        list.shapes.push_back(
+            Item(ShapeKind::Capsule, {s * 0.17f, 0.45f, 0}, {0.22f, 0.9f, 0.22f}, trousers));
         list.shapes.push_back(Item(ShapeKind::Capsule, {s * 0.42f, 1.4f, 0}, {0.18f, 0.8f, 0.18f}, skin));
     }
-    list.shapes.push_back(Item(ShapeKind::Sphere, {0, 0.05f, 0}, {0.9f, 0.05f, 0.6f}, {0, 0, 0, 0.35f}));  // shadow
+    list.shapes.push_back(
+        Item(ShapeKind::Sphere, {0, 0.05f, 0}, {0.9f, 0.05f, 0.6f}, {0, 0, 0, 0.35f}));  // shadow
 
     list.canvasWidth = 1080;
     list.canvasHeight = 1920;
@@ -115,13 +132,15 @@ render::DrawList RunScene() {
     using render::UiItem;
     using render::VAlign;
     list.ui.push_back(UiItem::Rectangle(20, 1780, 300, 110, {0, 0, 0, 0.35f}));
-    list.ui.push_back(UiItem::Label("012345", 20, 1780, 300, 110, 80, {1, 1, 1, 1}, HAlign::Center, VAlign::Middle));
+    list.ui.push_back(
+        UiItem::Label("012345", 20, 1780, 300, 110, 80, {1, 1, 1, 1}, HAlign::Center, VAlign::Middle));
     list.ui.push_back(UiItem::Rectangle(760, 1780, 300, 110, {0, 0, 0, 0.35f}));
-    list.ui.push_back(UiItem::Label("x 87", 760, 1780, 300, 110, 70, {1, 0.85f, 0.2f, 1}, HAlign::Center, VAlign::Middle));
+    list.ui.push_back(
+        UiItem::Label("x 87", 760, 1780, 300, 110, 70, {1, 0.85f, 0.2f, 1}, HAlign::Center, VAlign::Middle));
     list.ui.push_back(UiItem::Rectangle(990, 1660, 20, 70, {1, 1, 1, 0.9f}));
     list.ui.push_back(UiItem::Rectangle(1030, 1660, 20, 70, {1, 1, 1, 0.9f}));
-    list.ui.push_back(UiItem::Label("Swipe to dodge, tap to jump", 0, 120, 1080, 80, 48, {1, 1, 1, 0.9f}, HAlign::Center,
-                                    VAlign::Middle));
+    list.ui.push_back(UiItem::Label("Swipe to dodge, tap to jump", 0, 120, 1080, 80, 48, {1, 1, 1, 0.9f},
+                                    HAlign::Center, VAlign::Middle));
     return list;
 }
 
@@ -183,6 +202,42 @@ void BM_RunSceneFrame(benchmark::State& state) {
     render::RenderTarget::BindDefault();
 }
 BENCHMARK(BM_RunSceneFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The game's own road scene, walked by the scene renderer and drawn; the game runs between
+// measured frames, so only the scene walk and the drawing are timed.
+void BM_SceneRoadFrame(benchmark::State& state) {
+    Gpu& gpu = SharedGpu();
+    if (!gpu.ok) {
+        state.SkipWithError(("no OpenGL ES context: " + gpu.error).c_str());
+        return;
+    }
+    eng::Engine engine(std::make_unique<eng::VirtualClock>());
+    engine.log().SetKeep(false);
+    engine.ui().screenSize = {1080, 1920};
+    content::RegisterScenes(engine);
+    engine.LoadSceneNow("SceneRoad");
+    for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
+    render::SceneRenderer scene;
+    render::DrawList list;
+    gpu.target.Bind();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        engine.Frame(1.0 / 60);
+        auto start = std::chrono::steady_clock::now();
+        scene.Build(engine, list, 1080, 1920);
+        gpu.renderer.Render(list, 1080, 1920);
+        glFinish();
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds * 1000);
+    }
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["shapes"] = static_cast<double>(list.shapes.size());
+    state.counters["ui_items"] = static_cast<double>(list.ui.size());
+    render::RenderTarget::BindDefault();
+}
+BENCHMARK(BM_SceneRoadFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

@@ -37,9 +37,9 @@ enum class Look {
 
 struct ShapeItem {
     ShapeKind kind = ShapeKind::Box;
-    Mat4 world{};          // the object's world matrix
-    Vec3 size{1, 1, 1};    // full extents in the object's local units (diameter for round shapes)
-    Rgba colour{};         // alpha below 1 draws blended, after the opaque shapes
+    Mat4 world{};        // the object's world matrix
+    Vec3 size{1, 1, 1};  // full extents in the object's local units (diameter for round shapes)
+    Rgba colour{};       // alpha below 1 draws blended, after the opaque shapes
     Look look = Look::Plain;
 };
 

@@ -2,7 +2,9 @@
 
 namespace render {
 
-RenderTarget::~RenderTarget() { Release(); }
+RenderTarget::~RenderTarget() {
+    Release();
+}
 
 bool RenderTarget::Create(int width, int height, std::string* error) {
     Release();
@@ -40,9 +42,13 @@ bool RenderTarget::Create(int width, int height, std::string* error) {
     return true;
 }
 
-void RenderTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
 
-void RenderTarget::BindDefault() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+void RenderTarget::BindDefault() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
 void RenderTarget::Release() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);

@@ -23,8 +23,10 @@ constexpr GLuint kMaxAttributes = 4;
 
 // A box reaching further than this along z is drawn split, so the bend curves it smoothly.
 constexpr float kBendSplitLength = 12;
-// Round shapes larger than this on screen (radius, pixels) get the fine mesh.
+// Round shapes larger than this on screen (radius, pixels) get the fine mesh; smaller than
+// the tiny limit, the tiny one.
 constexpr float kFineRadiusPixels = 40;
+constexpr float kTinyRadiusPixels = 10;
 
 // Where the sun sits on the unturned sky: ahead and to the right, a little above the horizon.
 constexpr float kSunAzimuthDegrees = 35;
@@ -40,20 +42,29 @@ void EnableAttributes(GLuint n) {
     }
 }
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 float LookCode(Look look) {
     switch (look) {
-        case Look::Plain: return 0;
-        case Look::Striped: return 1;
-        case Look::Sparkle: return 2;
-        case Look::Spin: return 3;
-        case Look::Glow: return 4;
+        case Look::Plain:
+            return 0;
+        case Look::Striped:
+            return 1;
+        case Look::Sparkle:
+            return 2;
+        case Look::Spin:
+            return 3;
+        case Look::Glow:
+            return 4;
     }
     return 0;
 }
 
-int KindIndex(ShapeKind k) { return static_cast<int>(k); }
+int KindIndex(ShapeKind k) {
+    return static_cast<int>(k);
+}
 
 // The unit mesh's scale and cap offset for an item, and its local half extents.
 void Fit(const ShapeItem& item, Vec3& meshScale, float& stretch) {
@@ -99,13 +110,16 @@ bool InFrustum(const Frustum& f, Vec3 centre, float radius) {
 
 }  // namespace
 
-Renderer::~Renderer() { Shutdown(); }
+Renderer::~Renderer() {
+    Shutdown();
+}
 
 bool Renderer::Init(std::string* error, const Text* font) {
     Shutdown();
     font_ = font ? font : &Text::Shared();
     if (!font_->Loaded()) {
-        if (error) *error = "renderer: no font loaded (looked for " + std::string(Text::kDefaultFontPath) + ")";
+        if (error)
+            *error = "renderer: no font loaded (looked for " + std::string(Text::kDefaultFontPath) + ")";
         return false;
     }
     GLint vectors = 0;
@@ -119,11 +133,11 @@ bool Renderer::Init(std::string* error, const Text* font) {
         return false;
     }
     GLuint p = shape_.id();
-    su_ = {glGetUniformLocation(p, "u_items"),      glGetUniformLocation(p, "u_viewProj"),
-           glGetUniformLocation(p, "u_cameraPos"),  glGetUniformLocation(p, "u_curve"),
-           glGetUniformLocation(p, "u_time"),       glGetUniformLocation(p, "u_toLight"),
+    su_ = {glGetUniformLocation(p, "u_items"),       glGetUniformLocation(p, "u_viewProj"),
+           glGetUniformLocation(p, "u_cameraPos"),   glGetUniformLocation(p, "u_curve"),
+           glGetUniformLocation(p, "u_time"),        glGetUniformLocation(p, "u_toLight"),
            glGetUniformLocation(p, "u_lightColour"), glGetUniformLocation(p, "u_ambient"),
-           glGetUniformLocation(p, "u_fogColour"),  glGetUniformLocation(p, "u_fogRange"),
+           glGetUniformLocation(p, "u_fogColour"),   glGetUniformLocation(p, "u_fogRange"),
            glGetUniformLocation(p, "u_specColour")};
     p = sky_.id();
     ku_ = {glGetUniformLocation(p, "u_forward"), glGetUniformLocation(p, "u_right"),
@@ -139,11 +153,11 @@ bool Renderer::Init(std::string* error, const Text* font) {
     // so no attribute rebinding happens between draws.
     std::vector<ShapeMesh> meshes;
     size_t perCopy = 0;
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < kMeshCount; ++k) {
         meshes.push_back(k == 0  ? ShapeMesh::Build(ShapeKind::Box, ShapeMesh::Detail::Coarse)
                          : k < 4 ? ShapeMesh::SplitBox(k - 1)
-                                 : ShapeMesh::Build(static_cast<ShapeKind>(1 + (k - 4) / 2),
-                                                    k % 2 ? ShapeMesh::Detail::Fine : ShapeMesh::Detail::Coarse));
+                                 : ShapeMesh::Build(static_cast<ShapeKind>(1 + (k - 4) / 3),
+                                                    static_cast<ShapeMesh::Detail>((k - 4) % 3)));
         perCopy += meshes.back().vertices.size();
     }
     batch_ = std::min<int>(batch_, static_cast<int>(65535 / perCopy));  // 16-bit indices
@@ -153,7 +167,7 @@ bool Renderer::Init(std::string* error, const Text* font) {
     };
     std::vector<BatchVertex> vertices;
     std::vector<uint16_t> indices;
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < kMeshCount; ++k) {
         const ShapeMesh& m = meshes[k];
         meshes_[k].offset = indices.size() * sizeof(uint16_t);
         meshes_[k].count = static_cast<GLsizei>(m.indices.size());
@@ -314,7 +328,8 @@ void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebuffer
         Vec3 half{p.meshScale.x * 0.5f, p.meshScale.y * 0.5f + p.stretch, p.meshScale.z * 0.5f};
         float colScale = 0;
         for (int c = 0; c < 3; ++c)
-            colScale = std::max(colScale, Vec3{p.world.m[c * 4], p.world.m[c * 4 + 1], p.world.m[c * 4 + 2]}.Length());
+            colScale = std::max(colScale,
+                                Vec3{p.world.m[c * 4], p.world.m[c * 4 + 1], p.world.m[c * 4 + 2]}.Length());
         float radius = half.Length() * colScale;
         float d = centre.z - cam.z;
         centre.y -= list.curveStrength * d * d;
@@ -341,8 +356,9 @@ void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebuffer
                 }
             }
         } else {
-            bool fine = p.depth <= radius || radius / p.depth * pixelsPerUnitAtDepth1 > kFineRadiusPixels;
-            p.mesh = 4 + (KindIndex(item.kind) - 1) * 2 + (fine ? 1 : 0);
+            float pixels = p.depth <= radius ? 1e9f : radius / p.depth * pixelsPerUnitAtDepth1;
+            int detail = pixels > kFineRadiusPixels ? 2 : pixels > kTinyRadiusPixels ? 1 : 0;
+            p.mesh = 4 + (KindIndex(item.kind) - 1) * 3 + detail;
         }
         stats_.vertices += meshes_[p.mesh].count;
         p.mirrored = p.world.Determinant3() * p.meshScale.x * p.meshScale.y * p.meshScale.z < 0;
@@ -367,8 +383,8 @@ void Renderer::DrawShapes(const DrawList& list, const Mat4& viewProj, const std:
     for (size_t first = 0; first < items.size();) {
         // A run of items that share a mesh and a winding, up to one batch.
         size_t end = first + 1;
-        while (end < items.size() && end - first < static_cast<size_t>(batch_) && items[end].mesh == items[first].mesh &&
-               items[end].mirrored == items[first].mirrored)
+        while (end < items.size() && end - first < static_cast<size_t>(batch_) &&
+               items[end].mesh == items[first].mesh && items[end].mirrored == items[first].mirrored)
             ++end;
         float* out = itemData_.data();
         for (size_t k = first; k < end; ++k, out += shaders::kShapeItemVectors * 4) {
@@ -394,7 +410,8 @@ void Renderer::DrawShapes(const DrawList& list, const Mat4& viewProj, const std:
             lastFront = front;
         }
         const MeshRange& mesh = meshes_[items[first].mesh];
-        glDrawElements(GL_TRIANGLES, mesh.count * count, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(mesh.offset));
+        glDrawElements(GL_TRIANGLES, mesh.count * count, GL_UNSIGNED_SHORT,
+                       reinterpret_cast<void*>(mesh.offset));
         ++stats_.drawCalls;
         stats_.shapesDrawn += count;
         first = end;
@@ -443,8 +460,8 @@ void Renderer::DrawUi(const DrawList& list, int width, int height) {
     const float su = font_->SolidU(), sv = font_->SolidV();
 
     uiVertices_.clear();
-    auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, float smooth,
-                    const Rgba& c) {
+    auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                    float smooth, const Rgba& c) {
         uint8_t r = Byte(c.r), g = Byte(c.g), b = Byte(c.b), a = Byte(c.a);
         UiVertex bl{x0, y0, u0, v1, smooth, r, g, b, a}, br{x1, y0, u1, v1, smooth, r, g, b, a};
         UiVertex tl{x0, y1, u0, v0, smooth, r, g, b, a}, tr{x1, y1, u1, v0, smooth, r, g, b, a};
@@ -454,16 +471,18 @@ void Renderer::DrawUi(const DrawList& list, int width, int height) {
         if (item.colour.a <= 0) continue;
         if (item.kind == UiItem::Kind::Rect) {
             if (item.width <= 0 || item.height <= 0) continue;
-            quad(item.x, item.y, item.x + item.width, item.y + item.height, su, sv, su, sv, 0.01f, item.colour);
+            quad(item.x, item.y, item.x + item.width, item.y + item.height, su, sv, su, sv, 0.01f,
+                 item.colour);
             continue;
         }
         glyphs_.clear();
         font_->Layout(item, glyphs_);
         // Half a screen pixel of distance-field ramp on each side of the edge.
         float screenPxPerBakePx = item.fontSize * screenPerCanvas / Text::kBakeSize;
-        float smooth = std::clamp(0.5f * Text::DistancePerPixel() / std::max(screenPxPerBakePx, 1e-3f),
-                                  0.01f, 0.25f);
-        for (const GlyphQuad& q : glyphs_) quad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, smooth, item.colour);
+        float smooth =
+            std::clamp(0.5f * Text::DistancePerPixel() / std::max(screenPxPerBakePx, 1e-3f), 0.01f, 0.25f);
+        for (const GlyphQuad& q : glyphs_)
+            quad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, smooth, item.colour);
         stats_.glyphs += static_cast<int>(glyphs_.size());
     }
     if (uiVertices_.empty()) return;
@@ -475,7 +494,8 @@ void Renderer::DrawUi(const DrawList& list, int width, int height) {
     const GLsizei stride = sizeof(UiVertex);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(5 * sizeof(float)));
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
     Mat4 proj = Mat4::Ortho(0, cw, 0, ch, -1, 1);
     glUniformMatrix4fv(uu_.projection, 1, GL_FALSE, proj.m);

@@ -71,8 +71,9 @@ private:
     ShaderProgram shape_, sky_, ui_;
     GLuint shapeVbo_ = 0, shapeIbo_ = 0, skyVbo_ = 0, uiVbo_ = 0;
     GLuint atlasTexture_ = 0, cloudTexture_ = 0;
-    // Box, box split along x, y, z, then coarse and fine sphere, cylinder and capsule.
-    MeshRange meshes_[10];
+    // Box, box split along x, y, z, then tiny, coarse and fine sphere, cylinder and capsule.
+    static constexpr int kMeshCount = 13;
+    MeshRange meshes_[kMeshCount];
     int batch_ = 1;  // items per draw call
 
     struct {

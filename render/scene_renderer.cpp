@@ -20,32 +20,50 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-Vec3 ToVec(eng::Vector3 v) { return {v.x, v.y, v.z}; }
-Quat ToQuat(eng::Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-Rgba ToRgba(eng::Color c) { return {c.r, c.g, c.b, c.a}; }
+Vec3 ToVec(eng::Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Quat ToQuat(eng::Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Rgba ToRgba(eng::Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 ShapeKind ToKind(eng::ShapeKind k) {
     switch (k) {
-        case eng::ShapeKind::Box: return ShapeKind::Box;
-        case eng::ShapeKind::Sphere: return ShapeKind::Sphere;
-        case eng::ShapeKind::Cylinder: return ShapeKind::Cylinder;
-        case eng::ShapeKind::Capsule: return ShapeKind::Capsule;
+        case eng::ShapeKind::Box:
+            return ShapeKind::Box;
+        case eng::ShapeKind::Sphere:
+            return ShapeKind::Sphere;
+        case eng::ShapeKind::Cylinder:
+            return ShapeKind::Cylinder;
+        case eng::ShapeKind::Capsule:
+            return ShapeKind::Capsule;
     }
     return ShapeKind::Box;
 }
 
 Look ToLook(eng::ShapeLook l) {
     switch (l) {
-        case eng::ShapeLook::Plain: return Look::Plain;
-        case eng::ShapeLook::Striped: return Look::Striped;
-        case eng::ShapeLook::Sparkle: return Look::Sparkle;
-        case eng::ShapeLook::Glow: return Look::Glow;
+        case eng::ShapeLook::Plain:
+            return Look::Plain;
+        case eng::ShapeLook::Striped:
+            return Look::Striped;
+        case eng::ShapeLook::Sparkle:
+            return Look::Sparkle;
+        case eng::ShapeLook::Glow:
+            return Look::Glow;
     }
     return Look::Plain;
 }
 
-Quat AboutX(float degrees) { return Quat::AxisAngle({1, 0, 0}, degrees); }
-Quat AboutZ(float degrees) { return Quat::AxisAngle({0, 0, 1}, degrees); }
+Quat AboutX(float degrees) {
+    return Quat::AxisAngle({1, 0, 0}, degrees);
+}
+Quat AboutZ(float degrees) {
+    return Quat::AxisAngle({0, 0, 1}, degrees);
+}
 
 // A button's tint over its image, as a colour-tint transition shows it.
 constexpr float kPressedTint = 0.78f;
@@ -59,11 +77,14 @@ HAlign HorizontalOf(eng::TextAnchor a) {
     switch (a) {
         case eng::TextAnchor::UpperLeft:
         case eng::TextAnchor::MiddleLeft:
-        case eng::TextAnchor::LowerLeft: return HAlign::Left;
+        case eng::TextAnchor::LowerLeft:
+            return HAlign::Left;
         case eng::TextAnchor::UpperRight:
         case eng::TextAnchor::MiddleRight:
-        case eng::TextAnchor::LowerRight: return HAlign::Right;
-        default: return HAlign::Center;
+        case eng::TextAnchor::LowerRight:
+            return HAlign::Right;
+        default:
+            return HAlign::Center;
     }
 }
 
@@ -71,11 +92,14 @@ VAlign VerticalOf(eng::TextAnchor a) {
     switch (a) {
         case eng::TextAnchor::UpperLeft:
         case eng::TextAnchor::UpperCenter:
-        case eng::TextAnchor::UpperRight: return VAlign::Top;
+        case eng::TextAnchor::UpperRight:
+            return VAlign::Top;
         case eng::TextAnchor::LowerLeft:
         case eng::TextAnchor::LowerCenter:
-        case eng::TextAnchor::LowerRight: return VAlign::Bottom;
-        default: return VAlign::Middle;
+        case eng::TextAnchor::LowerRight:
+            return VAlign::Bottom;
+        default:
+            return VAlign::Middle;
     }
 }
 
@@ -83,7 +107,8 @@ VAlign VerticalOf(eng::TextAnchor a) {
 void DrawPicture(const std::string& sprite, const eng::Rect& r, Rgba base, DrawList& list) {
     auto rect = [&](float x, float y, float w, float h, Rgba c) {
         c.a *= base.a;
-        list.ui.push_back(UiItem::Rectangle(r.x + x * r.width, r.y + y * r.height, w * r.width, h * r.height, c));
+        list.ui.push_back(
+            UiItem::Rectangle(r.x + x * r.width, r.y + y * r.height, w * r.width, h * r.height, c));
     };
     list.ui.push_back(UiItem::Rectangle(r.x, r.y, r.width, r.height, base));
     if (sprite == "map_road") {
@@ -95,9 +120,11 @@ void DrawPicture(const std::string& sprite, const eng::Rect& r, Rgba base, DrawL
         rect(0.05f, 0.1f, 0.1f, 0.8f, {0.3f, 0.6f, 0.3f, 1});  // verges
         rect(0.85f, 0.1f, 0.1f, 0.8f, {0.3f, 0.6f, 0.3f, 1});
     } else if (sprite == "map_train") {
-        for (int i = 0; i < 8; ++i) rect(0.1f, 0.04f + i * 0.12f, 0.8f, 0.05f, {0.3f, 0.2f, 0.12f, 1});  // sleepers
-        for (float x : {0.25f, 0.43f, 0.57f, 0.75f}) rect(x - 0.015f, 0, 0.03f, 1, {0.75f, 0.75f, 0.8f, 1});  // rails
-        rect(0.3f, 0.45f, 0.4f, 0.35f, {0.2f, 0.45f, 0.75f, 1});  // a carriage
+        for (int i = 0; i < 8; ++i)
+            rect(0.1f, 0.04f + i * 0.12f, 0.8f, 0.05f, {0.3f, 0.2f, 0.12f, 1});  // sleepers
+        for (float x : {0.25f, 0.43f, 0.57f, 0.75f})
+            rect(x - 0.015f, 0, 0.03f, 1, {0.75f, 0.75f, 0.8f, 1});  // rails
+        rect(0.3f, 0.45f, 0.4f, 0.35f, {0.2f, 0.45f, 0.75f, 1});     // a carriage
         rect(0.35f, 0.65f, 0.3f, 0.08f, {0.8f, 0.9f, 1, 1});
     }
 }
@@ -184,8 +211,8 @@ void SceneRenderer::Build(eng::Engine& engine, DrawList& list, int width, int he
     WalkUi(engine, list);
 }
 
-void SceneRenderer::WalkShapes(eng::GameObject& object, const Mat4& parentWorld, const eng::Animator* animator,
-                               float time, DrawList& list) {
+void SceneRenderer::WalkShapes(eng::GameObject& object, const Mat4& parentWorld,
+                               const eng::Animator* animator, float time, DrawList& list) {
     if (!object.activeSelf() || !object.IsAlive()) return;
     const eng::Transform& t = object.transform();
     Mat4 local = Mat4::Trs(ToVec(t.localPosition), ToQuat(t.localRotation), ToVec(t.localScale));
@@ -203,7 +230,8 @@ void SceneRenderer::WalkShapes(eng::GameObject& object, const Mat4& parentWorld,
             item.look = ToLook(shape->look);
             list.shapes.push_back(item);
         } else if (auto* ps = dynamic_cast<const eng::ParticleSystem*>(c.get())) {
-            if (ps->enabled() && ps->isPlaying()) AddParticles(*ps, world, list, eng::Engine::Current().time());
+            if (ps->enabled() && ps->isPlaying())
+                AddParticles(*ps, world, list, eng::Engine::Current().time());
         }
     }
     for (eng::Transform* child : t.children()) WalkShapes(child->gameObject(), world, animator, time, list);
@@ -238,7 +266,8 @@ void SceneRenderer::WalkUi(eng::Engine& engine, DrawList& list) {
     // Canvases by sorting order (creation order among equals), each tree depth first.
     std::vector<eng::GameObject*> roots;
     for (eng::GameObject* g : engine.objects())
-        if (g->IsAlive() && !g->transform().parent() && g->activeInHierarchy() && g->GetComponent<eng::Canvas>())
+        if (g->IsAlive() && !g->transform().parent() && g->activeInHierarchy() &&
+            g->GetComponent<eng::Canvas>())
             roots.push_back(g);
     std::stable_sort(roots.begin(), roots.end(), [](eng::GameObject* a, eng::GameObject* b) {
         return a->GetComponent<eng::Canvas>()->sortingOrder < b->GetComponent<eng::Canvas>()->sortingOrder;
@@ -252,7 +281,8 @@ void SceneRenderer::WalkUi(eng::Engine& engine, DrawList& list) {
             if (!g->activeSelf() || !g->IsAlive()) continue;
             AddUiElement(*g, list);
             const auto& children = g->transform().children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.push_back(&(*it)->gameObject());
         }
     }
 }
@@ -281,8 +311,9 @@ void SceneRenderer::AddUiElement(eng::GameObject& g, DrawList& list) {
             list.ui.push_back(UiItem::Rectangle(filled.x, filled.y, filled.width, filled.height, c));
     }
     if (auto* text = g.GetComponent<eng::Text>(); text && text->enabled() && !text->text.empty()) {
-        UiItem label = UiItem::Label(text->text, r.x, r.y, r.width, r.height, text->fontSize * scale,
-                                     ToRgba(text->color), HorizontalOf(text->alignment), VerticalOf(text->alignment));
+        UiItem label =
+            UiItem::Label(text->text, r.x, r.y, r.width, r.height, text->fontSize * scale,
+                          ToRgba(text->color), HorizontalOf(text->alignment), VerticalOf(text->alignment));
         label.wrap = true;
         list.ui.push_back(label);
         if (text->bold) {
@@ -292,15 +323,16 @@ void SceneRenderer::AddUiElement(eng::GameObject& g, DrawList& list) {
         }
     }
     // A slider without child visuals of its own gets a track, a fill and a handle.
-    if (auto* slider = g.GetComponent<eng::Slider>(); slider && slider->enabled() && g.transform().childCount() == 0) {
+    if (auto* slider = g.GetComponent<eng::Slider>();
+        slider && slider->enabled() && g.transform().childCount() == 0) {
         float span = slider->maxValue() - slider->minValue();
         float t = span != 0 ? std::clamp((slider->value() - slider->minValue()) / span, 0.0f, 1.0f) : 0.0f;
         float trackH = r.height * 0.4f, trackY = r.y + (r.height - trackH) / 2;
         list.ui.push_back(UiItem::Rectangle(r.x, trackY, r.width, trackH, kSliderTrack));
         list.ui.push_back(UiItem::Rectangle(r.x, trackY, r.width * t, trackH, kSliderFill));
         float handle = r.height * 0.8f;
-        list.ui.push_back(UiItem::Rectangle(r.x + r.width * t - handle / 2, r.y + (r.height - handle) / 2, handle,
-                                            handle, kSliderHandle));
+        list.ui.push_back(UiItem::Rectangle(r.x + r.width * t - handle / 2, r.y + (r.height - handle) / 2,
+                                            handle, handle, kSliderHandle));
     }
 }
 

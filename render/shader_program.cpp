@@ -30,7 +30,9 @@ GLuint Compile(GLenum stage, const char* source, const std::string& what, std::s
 
 }  // namespace
 
-ShaderProgram::~ShaderProgram() { Release(); }
+ShaderProgram::~ShaderProgram() {
+    Release();
+}
 
 void ShaderProgram::Release() {
     if (program_) glDeleteProgram(program_);

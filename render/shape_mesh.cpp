@@ -8,9 +8,9 @@ namespace render {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-// Around the y axis and pole to pole, for the near (fine) and the far (coarse) meshes.
-constexpr int kSegments[2] = {10, 20};
-constexpr int kRings[2] = {6, 12};
+// Around the y axis and pole to pole, for the tiny, coarse and fine meshes.
+constexpr int kSegments[3] = {6, 10, 20};
+constexpr int kRings[3] = {4, 6, 12};
 
 uint16_t Add(ShapeMesh& m, Vec3 p, Vec3 n, float stretch = 0) {
     m.vertices.push_back({p.x, p.y, p.z, n.x, n.y, n.z, stretch});
@@ -44,7 +44,8 @@ void BuildBox(ShapeMesh& m, int splitAxis) {
     const Vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
     const Vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     auto splitsAlong = [&](Vec3 dir) {
-        return splitAxis >= 0 && std::fabs(Vec3::Dot(dir, axes[splitAxis])) > 0.5f ? ShapeMesh::kBoxSplits : 1;
+        return splitAxis >= 0 && std::fabs(Vec3::Dot(dir, axes[splitAxis])) > 0.5f ? ShapeMesh::kBoxSplits
+                                                                                   : 1;
     };
     for (const Vec3& n : normals) {
         // Two axes spanning the face.
@@ -54,7 +55,8 @@ void BuildBox(ShapeMesh& m, int splitAxis) {
         const int nu = splitsAlong(u), nv = splitsAlong(v);
         uint16_t first = static_cast<uint16_t>(m.vertices.size());
         for (int j = 0; j <= nv; ++j)
-            for (int i = 0; i <= nu; ++i) Add(m, c + u * (i / float(nu) - 0.5f) + v * (j / float(nv) - 0.5f), n);
+            for (int i = 0; i <= nu; ++i)
+                Add(m, c + u * (i / float(nu) - 0.5f) + v * (j / float(nv) - 0.5f), n);
         for (int j = 0; j < nv; ++j)
             for (int i = 0; i < nu; ++i) {
                 uint16_t a = static_cast<uint16_t>(first + j * (nu + 1) + i);
@@ -70,7 +72,8 @@ void SphereRings(ShapeMesh& m, const std::vector<std::pair<float, float>>& rings
         starts.push_back(static_cast<uint16_t>(m.vertices.size()));
         // Exact poles, so the triangles that collapse there are recognised and dropped.
         bool pole = phi < 1e-6f || phi > kPi - 1e-6f;
-        float ringRadius = pole ? 0.0f : std::sin(phi), height = pole ? (phi < 1 ? 1.0f : -1.0f) : std::cos(phi);
+        float ringRadius = pole ? 0.0f : std::sin(phi),
+              height = pole ? (phi < 1 ? 1.0f : -1.0f) : std::cos(phi);
         for (int s = 0; s <= segments; ++s) {
             float theta = 2 * kPi * s / segments;
             Vec3 n{ringRadius * std::cos(theta), height, ringRadius * std::sin(theta)};
@@ -132,12 +135,20 @@ ShapeMesh ShapeMesh::SplitBox(int axis) {
 
 ShapeMesh ShapeMesh::Build(ShapeKind kind, Detail detail) {
     ShapeMesh m;
-    const int d = detail == Detail::Fine ? 1 : 0;
+    const int d = static_cast<int>(detail);
     switch (kind) {
-        case ShapeKind::Box: BuildBox(m, d ? 2 : -1); break;
-        case ShapeKind::Sphere: BuildSphere(m, d); break;
-        case ShapeKind::Cylinder: BuildCylinder(m, d); break;
-        case ShapeKind::Capsule: BuildCapsule(m, d); break;
+        case ShapeKind::Box:
+            BuildBox(m, detail == Detail::Fine ? 2 : -1);
+            break;
+        case ShapeKind::Sphere:
+            BuildSphere(m, d);
+            break;
+        case ShapeKind::Cylinder:
+            BuildCylinder(m, d);
+            break;
+        case ShapeKind::Capsule:
+            BuildCapsule(m, d);
+            break;
     }
     return m;
 }

@@ -19,9 +19,10 @@ struct ShapeMesh {
     std::vector<ShapeVertex> vertices;
     std::vector<uint16_t> indices;  // triangles; front faces wind counter-clockwise seen from outside
 
-    // Coarse meshes serve shapes that cover few pixels. A fine box is split along z (SplitBox
-    // along any axis) so the world bend can curve a long box: a plain one bends only at its corners.
-    enum class Detail { Coarse, Fine };
+    // Tiny and coarse meshes serve round shapes that cover few pixels (a tiny or coarse box is
+    // the plain box). A fine box is split along z (SplitBox along any axis) so the world bend
+    // can curve a long box: a plain one bends only at its corners.
+    enum class Detail { Tiny, Coarse, Fine };
     static constexpr int kBoxSplits = 8;
     static ShapeMesh Build(ShapeKind kind, Detail detail);
     static ShapeMesh SplitBox(int axis);  // 0 x, 1 y, 2 z

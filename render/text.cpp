@@ -66,7 +66,8 @@ bool Text::LoadMemory(std::vector<unsigned char> ttf, const std::string& name, s
     auto info = std::make_unique<stbtt_fontinfo>();
     int offset = ttf.size() >= 12 ? stbtt_GetFontOffsetForIndex(ttf.data(), 0) : -1;
     if (offset < 0 || !stbtt_InitFont(info.get(), ttf.data(), offset)) {
-        if (error) *error = "font file " + name + ": not a TrueType font (" + std::to_string(ttf.size()) + " bytes)";
+        if (error)
+            *error = "font file " + name + ": not a TrueType font (" + std::to_string(ttf.size()) + " bytes)";
         return false;
     }
     data_ = std::move(ttf);
@@ -108,11 +109,14 @@ bool Text::LoadMemory(std::vector<unsigned char> ttf, const std::string& name, s
 int Text::Slot(uint32_t cp) const {
     if (cp == '\t') cp = ' ';
     if (cp >= kAsciiFirst && cp <= kAsciiLast) return static_cast<int>(cp) - kAsciiFirst;
-    if (cp >= kLatinFirst && cp <= kLatinLast) return (kAsciiLast - kAsciiFirst + 1) + static_cast<int>(cp) - kLatinFirst;
+    if (cp >= kLatinFirst && cp <= kLatinLast)
+        return (kAsciiLast - kAsciiFirst + 1) + static_cast<int>(cp) - kLatinFirst;
     return '?' - kAsciiFirst;
 }
 
-float Text::Kern(int a, int b) const { return kern_.empty() ? 0.0f : kern_[a * kSlotCount + b]; }
+float Text::Kern(int a, int b) const {
+    return kern_.empty() ? 0.0f : kern_[a * kSlotCount + b];
+}
 
 float Text::LineHeight(float fontSize) const {
     if (!font_) return fontSize * 1.15f;
@@ -302,8 +306,12 @@ int Text::AtlasHeight() const {
     return atlasH_;
 }
 
-float Text::SolidU() const { return (kSolidBlock * 0.5f) / std::max(atlasW_, 1); }
-float Text::SolidV() const { return (kSolidBlock * 0.5f) / std::max(atlasH_, 1); }
+float Text::SolidU() const {
+    return (kSolidBlock * 0.5f) / std::max(atlasW_, 1);
+}
+float Text::SolidV() const {
+    return (kSolidBlock * 0.5f) / std::max(atlasH_, 1);
+}
 
 Text& Text::Shared() {
     static Text* shared = [] {
@@ -319,6 +327,8 @@ Text& Text::Shared() {
     return *shared;
 }
 
-float TextWidth(const std::string& text, float fontSize) { return Text::Shared().Width(text, fontSize); }
+float TextWidth(const std::string& text, float fontSize) {
+    return Text::Shared().Width(text, fontSize);
+}
 
 }  // namespace render

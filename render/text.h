@@ -64,8 +64,8 @@ public:
 
 private:
     struct Glyph {
-        int index = 0;            // font glyph index
-        float advance = 0;        // font units
+        int index = 0;                             // font glyph index
+        float advance = 0;                         // font units
         int atlasX = 0, atlasY = 0, w = 0, h = 0;  // atlas pixels; w == 0 for blank glyphs
         float xOff = 0, yOff = 0;                  // bake pixels from the pen, y down
     };
@@ -76,10 +76,10 @@ private:
     std::vector<unsigned char> data_;
     std::unique_ptr<stbtt_fontinfo> font_;
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;  // font units
-    float unitsPerPixelHeight_ = 1;                  // stbtt scale for 1 pixel of height
-    std::vector<Glyph> glyphs_;                      // one per slot
-    std::vector<uint32_t> codepoints_;               // slot -> codepoint
-    std::vector<int16_t> kern_;                      // slot pair -> font units
+    float unitsPerPixelHeight_ = 1;                 // stbtt scale for 1 pixel of height
+    std::vector<Glyph> glyphs_;                     // one per slot
+    std::vector<uint32_t> codepoints_;              // slot -> codepoint
+    std::vector<int16_t> kern_;                     // slot pair -> font units
     mutable std::vector<Glyph> baked_;
     mutable std::vector<uint8_t> atlas_;
     mutable int atlasW_ = 0, atlasH_ = 0;

@@ -10,7 +10,9 @@ struct AdOverlayView {
     enum class Hit { None, Close, Ad };
     struct Box {
         float x = 0, y = 0, width = 0, height = 0;
-        bool Contains(float px, float py) const { return px >= x && px <= x + width && py >= y && py <= y + height; }
+        bool Contains(float px, float py) const {
+            return px >= x && px <= x + width && py >= y && py <= y + height;
+        }
     };
 
     // Places, in the UI's pixels (origin bottom-left) for a screen of width x height.

@@ -16,7 +16,9 @@
 
 namespace platform {
 
-DesktopApp::~DesktopApp() { Close(); }
+DesktopApp::~DesktopApp() {
+    Close();
+}
 
 bool DesktopApp::Open(eng::Engine& engine, const DesktopOptions& options, std::string* error) {
     Close();
@@ -87,7 +89,8 @@ int DesktopApp::Run() {
     if (!engine_) return 1;
     double last = engine_->RealTime();
     for (int frame = 1; options_.frames <= 0 || frame <= options_.frames; ++frame) {
-        if (frame == options_.frames && !options_.screenshotPath.empty()) RequestScreenshot(options_.screenshotPath);
+        if (frame == options_.frames && !options_.screenshotPath.empty())
+            RequestScreenshot(options_.screenshotPath);
         double now = engine_->RealTime();
         double dt = options_.fixedFrameTime > 0 ? options_.fixedFrameTime : now - last;
         last = now;
@@ -168,9 +171,14 @@ void DesktopApp::OnMouseButton(int button, int action) {
             pressOnOverlay_ = false;
             eng::Vector2 size = engine_->ui().screenSize;
             switch (AdOverlayView::HitTest(ads.Overlay(), size.x, size.y, pos.x, pos.y)) {
-                case AdOverlayView::Hit::Close: ads.PressClose(); break;
-                case AdOverlayView::Hit::Ad: ads.PressAd(); break;
-                case AdOverlayView::Hit::None: break;
+                case AdOverlayView::Hit::Close:
+                    ads.PressClose();
+                    break;
+                case AdOverlayView::Hit::Ad:
+                    ads.PressAd();
+                    break;
+                case AdOverlayView::Hit::None:
+                    break;
             }
             return;
         }
@@ -178,8 +186,8 @@ void DesktopApp::OnMouseButton(int button, int action) {
     }
 }
 
-void DesktopApp::CursorToScreen(double x, double y, int windowW, int windowH, int screenW, int screenH, float& sx,
-                                float& sy) {
+void DesktopApp::CursorToScreen(double x, double y, int windowW, int windowH, int screenW, int screenH,
+                                float& sx, float& sy) {
     double kx = windowW > 0 ? static_cast<double>(screenW) / windowW : 1.0;
     double ky = windowH > 0 ? static_cast<double>(screenH) / windowH : 1.0;
     sx = static_cast<float>(x * kx);
@@ -188,8 +196,8 @@ void DesktopApp::CursorToScreen(double x, double y, int windowW, int windowH, in
 
 void DesktopApp::OnCursor(double x, double y) {
     if (!engine_) return;
-    CursorToScreen(x, y, window_.windowWidth(), window_.windowHeight(), renderWidth(), renderHeight(), cursorX_,
-                   cursorY_);
+    CursorToScreen(x, y, window_.windowWidth(), window_.windowHeight(), renderWidth(), renderHeight(),
+                   cursorX_, cursorY_);
     engine_->input().MouseMove({cursorX_, cursorY_});
 }
 

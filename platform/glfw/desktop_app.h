@@ -74,8 +74,8 @@ public:
     int renderHeight() const;
 
     // Window coordinates (origin top-left) to the engine's screen pixels (origin bottom-left).
-    static void CursorToScreen(double x, double y, int windowW, int windowH, int screenW, int screenH, float& sx,
-                               float& sy);
+    static void CursorToScreen(double x, double y, int windowW, int windowH, int screenW, int screenH,
+                               float& sx, float& sy);
 
 private:
     void Draw();

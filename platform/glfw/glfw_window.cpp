@@ -9,14 +9,19 @@ namespace {
 std::string lastGlfwError;
 
 void ErrorCallback(int code, const char* description) {
-    lastGlfwError = std::string(description ? description : "unknown") + " (GLFW error " + std::to_string(code) + ")";
+    lastGlfwError =
+        std::string(description ? description : "unknown") + " (GLFW error " + std::to_string(code) + ")";
 }
 
-GlfwWindow* Self(GLFWwindow* w) { return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w)); }
+GlfwWindow* Self(GLFWwindow* w) {
+    return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w));
+}
 
 }  // namespace
 
-GlfwWindow::~GlfwWindow() { Close(); }
+GlfwWindow::~GlfwWindow() {
+    Close();
+}
 
 bool GlfwWindow::Open(const WindowOptions& options, std::string* error) {
     Close();
@@ -61,13 +66,17 @@ void GlfwWindow::Close() {
     fullScreen_ = false;
 }
 
-bool GlfwWindow::ShouldClose() const { return !window_ || glfwWindowShouldClose(window_); }
+bool GlfwWindow::ShouldClose() const {
+    return !window_ || glfwWindowShouldClose(window_);
+}
 
 void GlfwWindow::RequestClose() {
     if (window_) glfwSetWindowShouldClose(window_, GLFW_TRUE);
 }
 
-void GlfwWindow::PollEvents() { glfwPollEvents(); }
+void GlfwWindow::PollEvents() {
+    glfwPollEvents();
+}
 
 void GlfwWindow::SwapBuffers() {
     if (window_) glfwSwapBuffers(window_);

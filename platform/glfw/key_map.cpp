@@ -8,16 +8,25 @@ eng::KeyCode KeyFromGlfw(int key) {
     if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z)
         return static_cast<eng::KeyCode>(static_cast<int>(eng::KeyCode::A) + (key - GLFW_KEY_A));
     switch (key) {
-        case GLFW_KEY_LEFT: return eng::KeyCode::LeftArrow;
-        case GLFW_KEY_RIGHT: return eng::KeyCode::RightArrow;
-        case GLFW_KEY_UP: return eng::KeyCode::UpArrow;
-        case GLFW_KEY_DOWN: return eng::KeyCode::DownArrow;
-        case GLFW_KEY_SPACE: return eng::KeyCode::Space;
-        case GLFW_KEY_ESCAPE: return eng::KeyCode::Escape;
+        case GLFW_KEY_LEFT:
+            return eng::KeyCode::LeftArrow;
+        case GLFW_KEY_RIGHT:
+            return eng::KeyCode::RightArrow;
+        case GLFW_KEY_UP:
+            return eng::KeyCode::UpArrow;
+        case GLFW_KEY_DOWN:
+            return eng::KeyCode::DownArrow;
+        case GLFW_KEY_SPACE:
+            return eng::KeyCode::Space;
+        case GLFW_KEY_ESCAPE:
+            return eng::KeyCode::Escape;
         case GLFW_KEY_ENTER:
-        case GLFW_KEY_KP_ENTER: return eng::KeyCode::Return;
-        case GLFW_KEY_F11: return eng::KeyCode::F11;
-        default: return eng::KeyCode::None;
+        case GLFW_KEY_KP_ENTER:
+            return eng::KeyCode::Return;
+        case GLFW_KEY_F11:
+            return eng::KeyCode::F11;
+        default:
+            return eng::KeyCode::None;
     }
 }
 

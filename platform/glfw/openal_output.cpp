@@ -12,7 +12,9 @@
 
 namespace platform {
 
-OpenAlOutput::~OpenAlOutput() { Close(); }
+OpenAlOutput::~OpenAlOutput() {
+    Close();
+}
 
 bool OpenAlOutput::Open(std::string* error) {
     Close();
@@ -69,7 +71,8 @@ unsigned OpenAlOutput::BufferFor(const eng::AudioClipPtr& clip) {
 }
 
 void OpenAlOutput::Apply(eng::AudioSource& s, unsigned source, eng::AudioMixer* mixer) {
-    float gain = std::clamp(s.volume, 0.0f, 1.0f) * (mixer ? mixer->GroupGain(s.outputAudioMixerGroup) : 1.0f);
+    float gain =
+        std::clamp(s.volume, 0.0f, 1.0f) * (mixer ? mixer->GroupGain(s.outputAudioMixerGroup) : 1.0f);
     alSourcef(source, AL_GAIN, gain);
     alSourcef(source, AL_PITCH, std::clamp(s.pitch, 0.05f, 4.0f));  // OpenAL plays forwards only
     alSourcei(source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);

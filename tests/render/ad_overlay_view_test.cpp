@@ -37,7 +37,8 @@ TEST(AdOverlayViewTest, CountdownTurnsIntoACloseControl) {
     AdOverlayView::Box close = AdOverlayView::CloseBox(w, h);
     float cx = close.x + close.width / 2, cy = close.y + close.height / 2;
     EXPECT_GT(cy, h * 0.8f) << "in the top corner";
-    EXPECT_EQ(AdOverlayView::HitTest(overlay, w, h, cx, cy), AdOverlayView::Hit::None) << "not before the countdown ends";
+    EXPECT_EQ(AdOverlayView::HitTest(overlay, w, h, cx, cy), AdOverlayView::Hit::None)
+        << "not before the countdown ends";
     overlay.closeAvailable = true;
     EXPECT_EQ(AdOverlayView::HitTest(overlay, w, h, cx, cy), AdOverlayView::Hit::Close);
     list.ui.clear();

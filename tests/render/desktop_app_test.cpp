@@ -105,7 +105,8 @@ TEST_F(DesktopAppTest, AShowingAdCoversTheGame) {
     settings.loadLatency = 0;
     auto& network = eng::ads::AdNetwork::Reset(settings);
     std::shared_ptr<eng::ads::RewardedAd> loaded;
-    eng::ads::RewardedAd::Load("test-unit", {}, [&](std::shared_ptr<eng::ads::RewardedAd> ad, auto) { loaded = ad; });
+    eng::ads::RewardedAd::Load("test-unit", {},
+                               [&](std::shared_ptr<eng::ads::RewardedAd> ad, auto) { loaded = ad; });
     network.AdvanceTo(0.01);
     ASSERT_TRUE(loaded);
     loaded->Show([](eng::ads::Reward) {});
@@ -117,7 +118,8 @@ TEST_F(DesktopAppTest, AShowingAdCoversTheGame) {
     const auto& ui = app.lastDrawList().ui;
     ASSERT_GT(ui.size(), 2u);
     EXPECT_EQ(ui[1].width, 180) << "the overlay's shade comes after the game's own UI";
-    EXPECT_TRUE(std::any_of(ui.begin(), ui.end(), [](const render::UiItem& u) { return u.text == "Test Ad"; }));
+    EXPECT_TRUE(
+        std::any_of(ui.begin(), ui.end(), [](const render::UiItem& u) { return u.text == "Test Ad"; }));
     eng::ads::AdNetwork::Reset();
 }
 
@@ -127,8 +129,8 @@ TEST(DesktopInputTest, CursorMapsToScreenPixelsFromTheBottomLeft) {
         int ww, wh, sw, sh;
         float sx, sy;
     } cases[] = {
-        {0, 0, 540, 960, 540, 960, 0, 960},         // top-left corner
-        {540, 960, 540, 960, 540, 960, 540, 0},     // bottom-right
+        {0, 0, 540, 960, 540, 960, 0, 960},           // top-left corner
+        {540, 960, 540, 960, 540, 960, 540, 0},       // bottom-right
         {100, 200, 540, 960, 1080, 1920, 200, 1520},  // a high-DPI screen: twice the pixels
     };
     for (const Case& c : cases) {
@@ -144,10 +146,18 @@ TEST(DesktopInputTest, KeysMapToTheGamesNames) {
     struct Case {
         int glfw;
         KeyCode key;
-    } cases[] = {{GLFW_KEY_A, KeyCode::A},         {GLFW_KEY_Z, KeyCode::Z},         {GLFW_KEY_LEFT, KeyCode::LeftArrow},
-                 {GLFW_KEY_RIGHT, KeyCode::RightArrow}, {GLFW_KEY_UP, KeyCode::UpArrow}, {GLFW_KEY_DOWN, KeyCode::DownArrow},
-                 {GLFW_KEY_SPACE, KeyCode::Space}, {GLFW_KEY_ESCAPE, KeyCode::Escape}, {GLFW_KEY_ENTER, KeyCode::Return},
-                 {GLFW_KEY_KP_ENTER, KeyCode::Return}, {GLFW_KEY_F1, KeyCode::None},  {GLFW_KEY_0, KeyCode::None}};
+    } cases[] = {{GLFW_KEY_A, KeyCode::A},
+                 {GLFW_KEY_Z, KeyCode::Z},
+                 {GLFW_KEY_LEFT, KeyCode::LeftArrow},
+                 {GLFW_KEY_RIGHT, KeyCode::RightArrow},
+                 {GLFW_KEY_UP, KeyCode::UpArrow},
+                 {GLFW_KEY_DOWN, KeyCode::DownArrow},
+                 {GLFW_KEY_SPACE, KeyCode::Space},
+                 {GLFW_KEY_ESCAPE, KeyCode::Escape},
+                 {GLFW_KEY_ENTER, KeyCode::Return},
+                 {GLFW_KEY_KP_ENTER, KeyCode::Return},
+                 {GLFW_KEY_F1, KeyCode::None},
+                 {GLFW_KEY_0, KeyCode::None}};
     for (const Case& c : cases) EXPECT_EQ(platform::KeyFromGlfw(c.glfw), c.key) << c.glfw;
 }
 

@@ -78,7 +78,8 @@ bool Centroid(const render::Screenshot& shot, render::Rgba colour, float toleran
     for (int py = 0; py < shot.height; ++py)
         for (int px = 0; px < shot.width; ++px) {
             const uint8_t* p = shot.At(px, py);
-            if (std::fabs(p[0] / 255.0f - colour.r) <= tolerance && std::fabs(p[1] / 255.0f - colour.g) <= tolerance &&
+            if (std::fabs(p[0] / 255.0f - colour.r) <= tolerance &&
+                std::fabs(p[1] / 255.0f - colour.g) <= tolerance &&
                 std::fabs(p[2] / 255.0f - colour.b) <= tolerance) {
                 sx += px;
                 sy += py;

@@ -30,9 +30,9 @@ bool Centroid(const render::Screenshot& shot, render::Rgba colour, float toleran
 
 // Skips a test when there is no X display to open a window on; fails when there is one but no
 // OpenGL ES context can be made.
-#define REQUIRE_GL_CONTEXT()                                                                     \
-    do {                                                                                         \
+#define REQUIRE_GL_CONTEXT()                                                                                \
+    do {                                                                                                    \
         if (!render_test::HaveDisplay()) GTEST_SKIP() << "no X display; run under scripts/with-display.sh"; \
-        std::string why_;                                                                        \
-        ASSERT_TRUE(render_test::EnsureContext(&why_)) << why_;                                  \
+        std::string why_;                                                                                   \
+        ASSERT_TRUE(render_test::EnsureContext(&why_)) << why_;                                             \
     } while (0)

@@ -88,7 +88,8 @@ TEST_F(RendererTest, LightsTheFaceTurnedTowardsIt) {
 
     for (auto kind : {render::ShapeKind::Sphere, render::ShapeKind::Cylinder, render::ShapeKind::Capsule}) {
         list.shapes[0].kind = kind;
-        list.shapes[0].world = render::Mat4::Trs({0, 0, 8}, render::Quat::AxisAngle({1, 0, 0}, 90), {1, 1, 1});
+        list.shapes[0].world =
+            render::Mat4::Trs({0, 0, 8}, render::Quat::AxisAngle({1, 0, 0}, 90), {1, 1, 1});
         Screenshot s = Draw(list);
         EXPECT_GT(Channel(s, kW / 2, kH / 2, 0), 0.5f) << "shape kind " << static_cast<int>(kind);
     }

@@ -237,7 +237,8 @@ TEST_F(SceneRendererTest, TheAnimatorPosesTheRunnersLimbs) {
 
     animator.SetBool("isSliding", true);
     Build();
-    for (int i = 1; i < 3; ++i) EXPECT_GT(list.shapes[i].world.Translation().z, 0.3f) << "legs stretch forward";
+    for (int i = 1; i < 3; ++i)
+        EXPECT_GT(list.shapes[i].world.Translation().z, 0.3f) << "legs stretch forward";
     EXPECT_EQ(render::SceneRenderer::Pose(animator, "Head", 1).w, 1) << "unnamed parts keep their pose";
 }
 

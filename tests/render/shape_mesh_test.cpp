@@ -14,7 +14,9 @@ namespace {
 
 // Capsule vertices sit on a unit sphere and are pushed apart by the stretch; place them as a
 // capsule of height 2 so the side wall has an area.
-Vec3 Placed(const render::ShapeVertex& v) { return {v.px, v.py + v.stretch * 0.5f, v.pz}; }
+Vec3 Placed(const render::ShapeVertex& v) {
+    return {v.px, v.py + v.stretch * 0.5f, v.pz};
+}
 
 using Detail = ShapeMesh::Detail;
 class ShapeMeshTest : public ::testing::TestWithParam<std::tuple<ShapeKind, Detail>> {
@@ -68,13 +70,19 @@ TEST_P(ShapeMeshTest, TrianglesFaceOutwardsAndCloseTheSurface) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, ShapeMeshTest,
-                         ::testing::Combine(::testing::Values(ShapeKind::Box, ShapeKind::Sphere, ShapeKind::Cylinder,
-                                                              ShapeKind::Capsule),
-                                            ::testing::Values(Detail::Coarse, Detail::Fine)));
+                         ::testing::Combine(::testing::Values(ShapeKind::Box, ShapeKind::Sphere,
+                                                              ShapeKind::Cylinder, ShapeKind::Capsule),
+                                            ::testing::Values(Detail::Tiny, Detail::Coarse, Detail::Fine)));
 
-TEST(ShapeMeshDetailTest, FineMeshesHaveMoreVertices) {
-    for (ShapeKind k : {ShapeKind::Box, ShapeKind::Sphere, ShapeKind::Cylinder, ShapeKind::Capsule})
-        EXPECT_GT(ShapeMesh::Build(k, Detail::Fine).vertices.size(), ShapeMesh::Build(k, Detail::Coarse).vertices.size());
+TEST(ShapeMeshDetailTest, FinerMeshesHaveMoreVertices) {
+    for (ShapeKind k : {ShapeKind::Box, ShapeKind::Sphere, ShapeKind::Cylinder, ShapeKind::Capsule}) {
+        EXPECT_GT(ShapeMesh::Build(k, Detail::Fine).vertices.size(),
+                  ShapeMesh::Build(k, Detail::Coarse).vertices.size());
+        if (k != ShapeKind::Box) {
+            EXPECT_GT(ShapeMesh::Build(k, Detail::Coarse).vertices.size(),
+                      ShapeMesh::Build(k, Detail::Tiny).vertices.size());
+        }
+    }
 }
 
 TEST(CapsuleFitTest, KeepsCapsRoundAndHeightExact) {
@@ -83,9 +91,9 @@ TEST(CapsuleFitTest, KeepsCapsRoundAndHeightExact) {
         Vec3 scale;
         float stretch;
     } cases[] = {
-        {{1, 2, 1}, {1, 1, 1}, 0.5f},          // the usual capsule: caps of diameter 1, total 2
+        {{1, 2, 1}, {1, 1, 1}, 0.5f},            // the usual capsule: caps of diameter 1, total 2
         {{0.5f, 3, 1}, {0.5f, 0.5f, 1}, 1.25f},  // the thinner side sets the cap diameter
-        {{1, 0.5f, 1}, {1, 1, 1}, 0},          // shorter than wide: a sphere
+        {{1, 0.5f, 1}, {1, 1, 1}, 0},            // shorter than wide: a sphere
     };
     for (const Case& c : cases) {
         Vec3 scale;

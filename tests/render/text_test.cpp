@@ -42,14 +42,14 @@ TEST_F(TextTest, WidthFollowsTheFontMetrics) {
     float w = font.Width("Score 120", 30);
     EXPECT_GT(w, 30 * 3);
     EXPECT_LT(w, 30 * 9);
-    EXPECT_NEAR(font.Width("Score 120", 60), 2 * w, 1e-3f);  // linear in the size
+    EXPECT_NEAR(font.Width("Score 120", 60), 2 * w, 1e-3f);   // linear in the size
     EXPECT_GT(font.Width("WWW", 30), font.Width("iii", 30));  // proportional, not fixed
     // The widest line counts, not the sum.
     EXPECT_FLOAT_EQ(font.Width("ab\nabcdef\nabc", 30), font.Width("abcdef", 30));
     // Characters outside the atlas measure as the '?' that stands in for them.
     EXPECT_FLOAT_EQ(font.Width("\xE2\x82\xAC", 30), font.Width("?", 30));  // U+20AC
     EXPECT_FLOAT_EQ(font.Width("\xC3\xA9", 30), font.Width("\xC3\xA9", 30));
-    EXPECT_NE(font.Width("\xC3\xA9", 30), font.Width("?", 30));  // Latin-1 é has its own glyph
+    EXPECT_NE(font.Width("\xC3\xA9", 30), font.Width("?", 30));    // Latin-1 é has its own glyph
     EXPECT_FLOAT_EQ(font.Width("\xC3", 30), font.Width("?", 30));  // truncated UTF-8
 }
 
@@ -86,14 +86,26 @@ TEST_F(TextTest, LayoutHonoursAlignmentInsideTheRect) {
         ASSERT_LT(b.x0, b.x1);
         const float slack = 6;  // side bearings and distance-field padding
         switch (c.h) {
-            case HAlign::Left: EXPECT_NEAR(b.x0, 100, slack); break;
-            case HAlign::Center: EXPECT_NEAR((b.x0 + b.x1) / 2, 250, slack); break;
-            case HAlign::Right: EXPECT_NEAR(b.x1, 400, slack); break;
+            case HAlign::Left:
+                EXPECT_NEAR(b.x0, 100, slack);
+                break;
+            case HAlign::Center:
+                EXPECT_NEAR((b.x0 + b.x1) / 2, 250, slack);
+                break;
+            case HAlign::Right:
+                EXPECT_NEAR(b.x1, 400, slack);
+                break;
         }
         switch (c.v) {
-            case VAlign::Top: EXPECT_NEAR(b.y1, 280, 8); break;
-            case VAlign::Middle: EXPECT_NEAR((b.y0 + b.y1) / 2, 240, 8); break;
-            case VAlign::Bottom: EXPECT_NEAR(b.y0, 200 - font.Descent(40), 8); break;
+            case VAlign::Top:
+                EXPECT_NEAR(b.y1, 280, 8);
+                break;
+            case VAlign::Middle:
+                EXPECT_NEAR((b.y0 + b.y1) / 2, 240, 8);
+                break;
+            case VAlign::Bottom:
+                EXPECT_NEAR(b.y0, 200 - font.Descent(40), 8);
+                break;
         }
         EXPECT_GT(b.y0, 190);  // stays inside the rect's height (canvas y grows upwards)
         EXPECT_LT(b.y1, 290);
