@@ -123,6 +123,9 @@ constexpr Place kMenuButton{0, -420, 620, 170};
 const std::string kPlayAgainLabel = "Play again";
 constexpr const char* kMenuLabel = "Menu";
 
+// The start control built with the runner, destroyed at the first tap.
+const std::string kStartPrompt = "StartingText";
+
 constexpr int kTitleSize = 96;
 constexpr int kCaptionSize = 56;
 constexpr int kButtonSize = 64;
@@ -173,7 +176,9 @@ void BuildRunHud(RunSceneParts& parts) {
     eng::GameObject& inGame = menu::MakeFill(canvas, "InGameStuff");
 
     eng::GameObject& scorePanel = menu::MakeRect(inGame, "ScorePanel", {kScorePanelLeft, kScorePanelY, 200, kScorePanelHeight});
-    scorePanel.AddComponent<eng::Image>().color = kHudPanel;
+    auto& scoreBack = scorePanel.AddComponent<eng::Image>();
+    scoreBack.color = kHudPanel;
+    scoreBack.raycastTarget = false;
     scorePanel.GetComponent<eng::RectTransform>()->pivot.x = 0;
     eng::Text& scoreText = menu::MakeFill(scorePanel, "Score").AddComponent<eng::Text>();
     scoreText.text = "0";
@@ -272,7 +277,13 @@ void BuildRunHud(RunSceneParts& parts) {
             pm->gemsText = &gemsText;
             pm->loveCoinText = &loveText;
             pm->inGameStuff = &inGame;
+            if (eng::Transform* prompt = canvas.transform().Find(kStartPrompt)) pm->startingText = &prompt->gameObject();
         }
+    }
+    // The prompt covers the screen on top of the HUD, so the first press always lands on it.
+    if (eng::Transform* prompt = canvas.transform().Find(kStartPrompt)) {
+        prompt->SetParent(nullptr, false);
+        prompt->SetParent(&canvas.transform(), false);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
+#include "game/run/game_manager.h"
 #include "game/runner/enable_player.h"
 
 namespace content {
@@ -44,6 +45,10 @@ eng::GameObject& BuildStartControl(RunSceneParts& parts) {
     game::EnablePlayer* enablePlayer = parts.enablePlayer;
     button.Bind("EnablePlayer.StartGame", [enablePlayer] {
         if (enablePlayer) enablePlayer->StartGame();
+    });
+    // The run-start list (the booster offers) lives on the GameManager built with the HUD.
+    button.Bind("GameManager.StartButtonEvents", [] {
+        if (game::GameManager::Instance) game::GameManager::Instance->StartButtonEvents();
     });
 
     auto& label = eng::GameObject::Create(kLabelName);

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/input/input_state.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/run/game_state_manager.h"
@@ -42,12 +43,21 @@ void PlayerManager::Update() {
     if (SwipeManager::tap && !isGameStarted) {
         isGameStarted = true;
         if (startingText) {
-            eng::Destroy(*startingText);
+            StartCoroutine(DestroyPromptAfterPress(startingText));
             startingText = nullptr;
         }
         GameStateManager::Instance().SetState(GameState::Gameplay);
         Score::stopWatchActive = true;
     }
+}
+
+// The prompt is the run's start control, and a button acts when the press that began on it ends:
+// destroying it at the press itself would swallow the start of a press held over a few frames.
+// So it goes as soon as the first press is over, after its click has reached the runner.
+eng::Coroutine PlayerManager::DestroyPromptAfterPress(eng::GameObject* prompt) {
+    eng::Ref<eng::GameObject> target(prompt);
+    co_await eng::WaitUntil{[] { return !eng::Input::GetMouseButton(0) && eng::Input::touchCount() == 0; }};
+    if (target) eng::Destroy(*target);
 }
 
 void PlayerManager::GameOver() {

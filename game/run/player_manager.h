@@ -46,6 +46,8 @@ public:
     eng::GameObject* spawnedCharacter() const { return spawned_.get(); }
 
 private:
+    eng::Coroutine DestroyPromptAfterPress(eng::GameObject* prompt);
+
     eng::Ref<eng::GameObject> spawned_;
     bool hasSpawned_ = false;
 };
