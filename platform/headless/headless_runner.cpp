@@ -10,10 +10,12 @@
 
 #include "content/autopilot/autopilot.h"
 #include "content/content.h"
+#include "engine/ads/ad_network.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_state.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/ui_system.h"
+#include "game/ads/ad_network_link.h"
 #include "platform/headless/script_player.h"
 #include "platform/headless/state_dump.h"
 
@@ -125,8 +127,18 @@ int HeadlessRunner::Run(std::FILE* dump) {
     engine->ui().screenSize = {static_cast<float>(options_.screenWidth),
                                static_cast<float>(options_.screenHeight)};
     engine->random().Seed(options_.seed);
-    // The simulated ads network (engine/ads) takes adFill, adLatency, adError and adLength from
-    // options_ here, and hooks itself into engine->frameStartHooks and engine->isSuspended.
+    // The simulated ads network, set up from the command line and seeded with the run, so a seed
+    // and a script replay the ads too. Nobody is there to close an ad: it closes itself when its
+    // countdown ends. While one covers the screen the game is suspended.
+    eng::ads::AdSettings ads;
+    ads.fillRate = options_.adFill;
+    ads.loadLatency = options_.adLatency;
+    ads.errorRate = options_.adError;
+    ads.adLength = options_.adLength;
+    ads.autoClose = true;
+    ads.seed = options_.seed;
+    eng::ads::AdNetwork::Reset(ads);
+    game::AdNetworkLink::Attach(*engine);
 
     // A tester's set-up of the player's progress, in place before the scene reads it.
     for (const PrefSetting& p : options_.prefs) {
