@@ -31,9 +31,9 @@ constexpr Vector3 kControllerCenter{0, 1, 0};
 constexpr float kLaneSpacing = 2.5f;
 constexpr float kSlideDuration = 1.0f;
 constexpr std::uint32_t kGroundMask = eng::LayerMask::Of(kRunnerLayer);
-// The probe touches the ground at the feet, but sits just below the mover's capsule: the ground
-// shares the runner's layer and the probe must not find the runner itself.
-constexpr Vector3 kGroundCheckPosition{0, -0.175f, 0};
+// The probe sits at foot level just behind the heel: the ground shares the runner's layer (both are
+// shifted by the floating origin), so the probe must stay clear of the runner's own capsule.
+constexpr Vector3 kGroundCheckPosition{0, 0, -0.6f};
 
 // Coin pickup volume (tag "Player Bubble") and the magnet's volume under "Coin detector".
 constexpr Vector3 kBubbleCenter{0, 1, 0};
