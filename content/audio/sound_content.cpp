@@ -27,16 +27,11 @@ struct SoundEntry {
 
 const std::string kRegistryName = "AudioManager";
 const std::vector<SoundEntry> kSounds{
-    {"MainTheme", 0.45f, 1.0f, true, "music"},
-    {"ButtonClick", 0.8f, 1.0f, false, "SFX"},
-    {"Jump", 0.7f, 1.0f, false, "SFX"},
-    {"Roll", 0.7f, 1.0f, false, "SFX"},
-    {"GameOver", 0.9f, 1.0f, false, "SFX"},
-    {"PickUp", 0.5f, 1.0f, false, "SFX"},
-    {"PickPlayAgain", 0.8f, 1.0f, false, "SFX"},
-    {"PowerUp", 0.8f, 1.0f, false, "SFX"},
-    {"PowerDown", 0.8f, 1.0f, false, "SFX"},
-    {"CarHorn", 0.8f, 1.0f, false, "SFX"},
+    {"MainTheme", 0.45f, 1.0f, true, "music"},   {"ButtonClick", 0.8f, 1.0f, false, "SFX"},
+    {"Jump", 0.7f, 1.0f, false, "SFX"},          {"Roll", 0.7f, 1.0f, false, "SFX"},
+    {"GameOver", 0.9f, 1.0f, false, "SFX"},      {"PickUp", 0.5f, 1.0f, false, "SFX"},
+    {"PickPlayAgain", 0.8f, 1.0f, false, "SFX"}, {"PowerUp", 0.8f, 1.0f, false, "SFX"},
+    {"PowerDown", 0.8f, 1.0f, false, "SFX"},     {"CarHorn", 0.8f, 1.0f, false, "SFX"},
 };
 
 }  // namespace

@@ -18,7 +18,9 @@ constexpr double kRate = kSynthSampleRate;
 
 using Samples = std::vector<float>;
 
-double MidiToHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double MidiToHz(int note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 // Band-limited enough for our purposes: a few odd harmonics rather than a hard square.
 double SoftSquare(double phase) {
@@ -50,7 +52,9 @@ double Envelope(double t, double length, double attack, double curve) {
     return std::pow(1.0 - rest, curve);
 }
 
-Samples Blank(double seconds) { return Samples(static_cast<std::size_t>(seconds * kRate), 0.0f); }
+Samples Blank(double seconds) {
+    return Samples(static_cast<std::size_t>(seconds * kRate), 0.0f);
+}
 
 // Adds a tone whose frequency glides from f0 to f1 over its length.
 void AddSweep(Samples& out, double start, double length, double f0, double f1, double gain,
@@ -94,7 +98,9 @@ void Normalize(Samples& s, float peak) {
     for (float& v : s) v *= peak / m;
 }
 
-double Sine(double p) { return std::sin(p); }
+double Sine(double p) {
+    return std::sin(p);
+}
 
 // ---- The tune: 120 beats per minute, 16 beats, eighth-note steps --------------------------------
 
@@ -102,9 +108,9 @@ Samples MainTheme() {
     constexpr double kStep = 0.25;  // one eighth note
     constexpr int kSteps = 32;      // 8 seconds
     // 0 is a rest. C - Am - F - G, two bars each of four eighths... four steps per beat pair.
-    static constexpr int lead[kSteps] = {72, 0, 76, 79, 76, 0, 72, 74,   //
-                                         76, 0, 72, 69, 72, 0, 0, 0,     //
-                                         77, 0, 76, 74, 72, 0, 69, 72,   //
+    static constexpr int lead[kSteps] = {72, 0, 76, 79, 76, 0,  72, 74,  //
+                                         76, 0, 72, 69, 72, 0,  0,  0,   //
+                                         77, 0, 76, 74, 72, 0,  69, 72,  //
                                          74, 0, 79, 77, 76, 74, 71, 0};
     static constexpr int bass[kSteps / 2] = {48, 48, 55, 48, 45, 45, 52, 45, 41, 41, 48, 41, 43, 43, 50, 43};
     Samples out = Blank(kSteps * kStep);
@@ -200,11 +206,16 @@ Samples CarHorn() {
 }
 
 const std::map<std::string, Samples (*)()>& Makers() {
-    static const std::map<std::string, Samples (*)()> makers{
-        {"MainTheme", MainTheme}, {"ButtonClick", ButtonClick}, {"Jump", Jump},
-        {"Roll", Roll},           {"GameOver", GameOver},       {"PickUp", PickUp},
-        {"PickPlayAgain", PickPlayAgain}, {"PowerUp", PowerUp}, {"PowerDown", PowerDown},
-        {"CarHorn", CarHorn}};
+    static const std::map<std::string, Samples (*)()> makers{{"MainTheme", MainTheme},
+                                                             {"ButtonClick", ButtonClick},
+                                                             {"Jump", Jump},
+                                                             {"Roll", Roll},
+                                                             {"GameOver", GameOver},
+                                                             {"PickUp", PickUp},
+                                                             {"PickPlayAgain", PickPlayAgain},
+                                                             {"PowerUp", PowerUp},
+                                                             {"PowerDown", PowerDown},
+                                                             {"CarHorn", CarHorn}};
     return makers;
 }
 

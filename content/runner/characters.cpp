@@ -52,28 +52,63 @@ constexpr Color kGliderBarColor{0.25f, 0.25f, 0.28f, 1};
 struct Look {
     const char* name;
     Color body, head, legs, arms;
-    float height;     // overall scale of the figure's height
-    float width;      // scale of the shoulders and hips
-    float headSize;   // head diameter
+    float height;    // overall scale of the figure's height
+    float width;     // scale of the shoulders and hips
+    float headSize;  // head diameter
     ShapeLook bodyLook;
 };
 
 const Look kLooks[] = {
     // The free starter: red hoodie, blue jeans.
-    {"Runner", {0.85f, 0.15f, 0.12f, 1}, {0.96f, 0.78f, 0.62f, 1}, {0.18f, 0.28f, 0.62f, 1},
-     {0.85f, 0.15f, 0.12f, 1}, 1.0f, 1.0f, 0.40f, ShapeLook::Plain},
+    {"Runner",
+     {0.85f, 0.15f, 0.12f, 1},
+     {0.96f, 0.78f, 0.62f, 1},
+     {0.18f, 0.28f, 0.62f, 1},
+     {0.85f, 0.15f, 0.12f, 1},
+     1.0f,
+     1.0f,
+     0.40f,
+     ShapeLook::Plain},
     // Tall and thin, track green and yellow.
-    {"Sprinter", {0.15f, 0.70f, 0.30f, 1}, {0.55f, 0.38f, 0.26f, 1}, {0.95f, 0.85f, 0.15f, 1},
-     {0.55f, 0.38f, 0.26f, 1}, 1.12f, 0.82f, 0.36f, ShapeLook::Striped},
+    {"Sprinter",
+     {0.15f, 0.70f, 0.30f, 1},
+     {0.55f, 0.38f, 0.26f, 1},
+     {0.95f, 0.85f, 0.15f, 1},
+     {0.55f, 0.38f, 0.26f, 1},
+     1.12f,
+     0.82f,
+     0.36f,
+     ShapeLook::Striped},
     // Short and broad, purple and black.
-    {"Bruiser", {0.48f, 0.22f, 0.70f, 1}, {0.90f, 0.70f, 0.55f, 1}, {0.12f, 0.12f, 0.14f, 1},
-     {0.48f, 0.22f, 0.70f, 1}, 0.88f, 1.35f, 0.44f, ShapeLook::Plain},
+    {"Bruiser",
+     {0.48f, 0.22f, 0.70f, 1},
+     {0.90f, 0.70f, 0.55f, 1},
+     {0.12f, 0.12f, 0.14f, 1},
+     {0.48f, 0.22f, 0.70f, 1},
+     0.88f,
+     1.35f,
+     0.44f,
+     ShapeLook::Plain},
     // Small with a big head, orange and teal.
-    {"Kid", {1.0f, 0.55f, 0.10f, 1}, {1.0f, 0.86f, 0.72f, 1}, {0.10f, 0.60f, 0.62f, 1},
-     {1.0f, 0.55f, 0.10f, 1}, 0.78f, 0.95f, 0.56f, ShapeLook::Plain},
+    {"Kid",
+     {1.0f, 0.55f, 0.10f, 1},
+     {1.0f, 0.86f, 0.72f, 1},
+     {0.10f, 0.60f, 0.62f, 1},
+     {1.0f, 0.55f, 0.10f, 1},
+     0.78f,
+     0.95f,
+     0.56f,
+     ShapeLook::Plain},
     // Chrome robot with glowing trim.
-    {"Robot", {0.72f, 0.75f, 0.80f, 1}, {0.30f, 0.85f, 1.0f, 1}, {0.45f, 0.47f, 0.52f, 1},
-     {0.72f, 0.75f, 0.80f, 1}, 1.0f, 1.1f, 0.42f, ShapeLook::Glow},
+    {"Robot",
+     {0.72f, 0.75f, 0.80f, 1},
+     {0.30f, 0.85f, 1.0f, 1},
+     {0.45f, 0.47f, 0.52f, 1},
+     {0.72f, 0.75f, 0.80f, 1},
+     1.0f,
+     1.1f,
+     0.42f,
+     ShapeLook::Glow},
 };
 constexpr int kLookCount = static_cast<int>(sizeof(kLooks) / sizeof(kLooks[0]));
 
@@ -83,7 +118,9 @@ constexpr float kBodyHeight = 0.62f, kBodyWidth = 0.52f, kBodyDepth = 0.3f;
 constexpr float kArmLength = 0.62f, kArmWidth = 0.15f;
 constexpr float kNeck = 0.04f;
 
-const Look& LookAt(int index) { return kLooks[std::clamp(index, 0, kLookCount - 1)]; }
+const Look& LookAt(int index) {
+    return kLooks[std::clamp(index, 0, kLookCount - 1)];
+}
 
 eng::GameObject& Part(eng::GameObject& parent, const char* name, Vector3 joint, ShapeKind kind, Vector3 size,
                       Vector3 offset, Color color, ShapeLook look = ShapeLook::Plain) {
@@ -108,10 +145,10 @@ void AddFigure(eng::GameObject& root, const Look& l) {
     float headY = hipY + bodyH + kNeck + l.headSize / 2;
 
     // Legs and arms hang from their joints so a pose is a rotation of the part.
-    Part(root, "LegL", {-kHipHalfSpan * w, hipY, 0}, ShapeKind::Capsule, {kLegWidth * w, legLen, kLegWidth * w},
-         {0, -legLen / 2, 0}, l.legs);
-    Part(root, "LegR", {kHipHalfSpan * w, hipY, 0}, ShapeKind::Capsule, {kLegWidth * w, legLen, kLegWidth * w},
-         {0, -legLen / 2, 0}, l.legs);
+    Part(root, "LegL", {-kHipHalfSpan * w, hipY, 0}, ShapeKind::Capsule,
+         {kLegWidth * w, legLen, kLegWidth * w}, {0, -legLen / 2, 0}, l.legs);
+    Part(root, "LegR", {kHipHalfSpan * w, hipY, 0}, ShapeKind::Capsule,
+         {kLegWidth * w, legLen, kLegWidth * w}, {0, -legLen / 2, 0}, l.legs);
     Part(root, "Body", {0, hipY + bodyH / 2, 0}, ShapeKind::Box, {bodyW, bodyH, kBodyDepth * w}, {}, l.body,
          l.bodyLook);
     float armX = bodyW / 2 + kArmWidth * w / 2 + 0.01f;
@@ -137,14 +174,17 @@ eng::GameObject& BuildGlider(eng::GameObject& root) {
     wing.size = kGliderWingSize;
     wing.color = kGliderWingColor;
     wing.look = ShapeLook::Striped;
-    Part(glider, "Bar", {0, -kGliderBarSize.y / 2, 0}, ShapeKind::Cylinder, kGliderBarSize, {}, kGliderBarColor);
+    Part(glider, "Bar", {0, -kGliderBarSize.y / 2, 0}, ShapeKind::Cylinder, kGliderBarSize, {},
+         kGliderBarColor);
     glider.SetActive(false);
     return glider;
 }
 
 }  // namespace
 
-int CharacterCount() { return kLookCount; }
+int CharacterCount() {
+    return kLookCount;
+}
 
 const std::string& CharacterName(int index) {
     static const std::vector<std::string> names = [] {

@@ -32,6 +32,8 @@ void AudioManager::PlaySound(const std::string& name) {
         if (s.name == name && s.source) s.source->Play();
 }
 
-void AudioManager::PlayTapSound() { PlaySound("ButtonClick"); }
+void AudioManager::PlayTapSound() {
+    PlaySound("ButtonClick");
+}
 
 }  // namespace game

@@ -17,7 +17,7 @@ struct Sound {
     float volume = 1.0f;  // 0 to 1
     float pitch = 1.0f;   // -3 to 3
     bool loop = false;
-    eng::AudioSource* source = nullptr;       // made by the registry at creation
+    eng::AudioSource* source = nullptr;     // made by the registry at creation
     eng::AudioMixerGroup* mixer = nullptr;  // the group its source plays into
 };
 

@@ -33,9 +33,13 @@ bool GameStateChangedEvent::Remove(Token token) {
     return true;
 }
 
-bool GameStateChangedEvent::empty() const { return list_.load()->empty(); }
+bool GameStateChangedEvent::empty() const {
+    return list_.load()->empty();
+}
 
-std::size_t GameStateChangedEvent::size() const { return list_.load()->size(); }
+std::size_t GameStateChangedEvent::size() const {
+    return list_.load()->size();
+}
 
 void GameStateChangedEvent::Raise(GameState state) const {
     // The snapshot keeps every handler alive for this raise even if it is removed meanwhile.
@@ -43,7 +47,9 @@ void GameStateChangedEvent::Raise(GameState state) const {
     for (const Entry& e : *snapshot) (*e.handler)(state);
 }
 
-void GameStateChangedEvent::Clear() { list_.store(std::make_shared<const List>()); }
+void GameStateChangedEvent::Clear() {
+    list_.store(std::make_shared<const List>());
+}
 
 GameStateManager& GameStateManager::Instance() {
     static GameStateManager* instance = new GameStateManager();  // never torn down: outlives scenes

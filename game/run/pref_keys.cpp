@@ -15,12 +15,16 @@ int MissionFirstTarget(std::string_view targetKey) {
 }
 
 // Each mission climbs by the size of its first target.
-int MissionTargetStep(std::string_view targetKey) { return MissionFirstTarget(targetKey); }
+int MissionTargetStep(std::string_view targetKey) {
+    return MissionFirstTarget(targetKey);
+}
 
 int MissionTarget(std::string_view targetKey, int stored) {
     return stored <= 0 ? MissionFirstTarget(targetKey) : stored;
 }
 
-int MissionReward(int stored) { return stored == 0 ? FirstMissionReward : stored; }
+int MissionReward(int stored) {
+    return stored == 0 ? FirstMissionReward : stored;
+}
 
 }  // namespace game::keys

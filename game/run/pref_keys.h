@@ -50,14 +50,40 @@ inline constexpr const char* ScoreBoosterSliderMaxValue = "ScoreBoosterSliderMax
 inline constexpr const char* MissionRewardAmount = "MissionRewardAmount";
 
 // The 34 fixed keys, for tools that list or check the store.
-inline constexpr const char* AllFixedKeys[] = {
-    InGameCurrency, TotalGems, LoveCoin, PlayAgainCoinNum, HighScore, SelectedCharacter, MapName,
-    Music, SFX, HeadStartNum, ScoreBoosterNum, LootBoxNum, GliderUpgradeValue, MagnetUpgradeValue,
-    ScoreMultiplierUpgradeValue, ScoreMultiplierTakenNum, MagnetTakeNum, GliderTakeNum,
-    LootBoxOpenNum, GemTakeNum, PlayAgainTakeNum, CostumeTakeNum, HeadStartTakeNum,
-    ScoreBoosterTakeNum, ScoreMultiplierSliderMaxValue, MagnetSliderMaxValue, GliderSliderMaxValue,
-    LootBoxSliderMaxValue, GemSliderMaxValue, PlayAgainSliderMaxValue, CostumeSliderMaxValue,
-    HeadStartSliderMaxValue, ScoreBoosterSliderMaxValue, MissionRewardAmount};
+inline constexpr const char* AllFixedKeys[] = {InGameCurrency,
+                                               TotalGems,
+                                               LoveCoin,
+                                               PlayAgainCoinNum,
+                                               HighScore,
+                                               SelectedCharacter,
+                                               MapName,
+                                               Music,
+                                               SFX,
+                                               HeadStartNum,
+                                               ScoreBoosterNum,
+                                               LootBoxNum,
+                                               GliderUpgradeValue,
+                                               MagnetUpgradeValue,
+                                               ScoreMultiplierUpgradeValue,
+                                               ScoreMultiplierTakenNum,
+                                               MagnetTakeNum,
+                                               GliderTakeNum,
+                                               LootBoxOpenNum,
+                                               GemTakeNum,
+                                               PlayAgainTakeNum,
+                                               CostumeTakeNum,
+                                               HeadStartTakeNum,
+                                               ScoreBoosterTakeNum,
+                                               ScoreMultiplierSliderMaxValue,
+                                               MagnetSliderMaxValue,
+                                               GliderSliderMaxValue,
+                                               LootBoxSliderMaxValue,
+                                               GemSliderMaxValue,
+                                               PlayAgainSliderMaxValue,
+                                               CostumeSliderMaxValue,
+                                               HeadStartSliderMaxValue,
+                                               ScoreBoosterSliderMaxValue,
+                                               MissionRewardAmount};
 
 // Reads with these defaults everywhere.
 inline constexpr int IntDefault = 0;

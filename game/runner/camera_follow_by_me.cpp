@@ -19,7 +19,8 @@ void CameraFollowByMe::LateUpdate() {
     eng::Vector3 t = target->transform().position();
     // The height copy starts at 0, not at the target's height.
     y += (t.y - y) * h;
-    transform().SetPosition({cam.x + (t.x + offset.x - cam.x) * s, offset.y + y, cam.z + (t.z + offset.z - cam.z) * s});
+    transform().SetPosition(
+        {cam.x + (t.x + offset.x - cam.x) * s, offset.y + y, cam.z + (t.z + offset.z - cam.z) * s});
 }
 
 }  // namespace game

@@ -40,7 +40,8 @@ void LaneIndexRunner::RunningStep() {
     if (animator) animator->SetBool("isGameStarted", true);
     move.z = forwardSpeed;
 
-    isGrounded = groundCheck && eng::Physics::CheckSphere(groundCheck->position(), kGroundProbeRadius, groundLayer);
+    isGrounded =
+        groundCheck && eng::Physics::CheckSphere(groundCheck->position(), kGroundProbeRadius, groundLayer);
     if (animator) animator->SetBool("isGrounded", isGrounded);
 
     if (isGrounded) {

@@ -12,7 +12,9 @@ void PlayerController::Update() {
     if (isGameOn) RunningStep();
 }
 
-void PlayerController::GameStart() { isGameOn = true; }
+void PlayerController::GameStart() {
+    isGameOn = true;
+}
 
 void PlayerController::OnControllerColliderHit(const eng::ControllerColliderHit& hit) {
     if (!hit.gameObject || hit.gameObject->tag != "Obstacle") return;

@@ -61,11 +61,13 @@ void PlayerControllerV2::Update() {
     using eng::Input;
     using eng::KeyCode;
 
-    SwipeLeft = Input::GetKeyDown(KeyCode::A) || Input::GetKeyDown(KeyCode::LeftArrow) || SwipeManager::swipeLeft;
+    SwipeLeft =
+        Input::GetKeyDown(KeyCode::A) || Input::GetKeyDown(KeyCode::LeftArrow) || SwipeManager::swipeLeft;
     SwipeRight =
         Input::GetKeyDown(KeyCode::D) || Input::GetKeyDown(KeyCode::RightArrow) || SwipeManager::swipeRight;
     SwipeUp = Input::GetKeyDown(KeyCode::W) || Input::GetKeyDown(KeyCode::UpArrow) || SwipeManager::swipeUp;
-    SwipeDown = Input::GetKeyDown(KeyCode::S) || Input::GetKeyDown(KeyCode::DownArrow) || SwipeManager::swipeDown;
+    SwipeDown =
+        Input::GetKeyDown(KeyCode::S) || Input::GetKeyDown(KeyCode::DownArrow) || SwipeManager::swipeDown;
 
     // Left wins when both are asked for; a request never skips a lane.
     if (SwipeLeft) {
@@ -103,7 +105,8 @@ void PlayerControllerV2::Move() {
     float dt = eng::Time::deltaTime();
     velocity.z = forwardSpeed;
 
-    isGrounded = groundCheck && eng::Physics::CheckSphere(groundCheck->position(), kGroundProbeRadius, groundLayer);
+    isGrounded =
+        groundCheck && eng::Physics::CheckSphere(groundCheck->position(), kGroundProbeRadius, groundLayer);
     if (animator) animator->SetBool("isGrounded", isGrounded);
 
     if (isGrounded) {

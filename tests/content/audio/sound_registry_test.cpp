@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const kEffects[] = {"ButtonClick", "Jump",    "Roll",      "GameOver", "PickUp",
+const char* const kEffects[] = {"ButtonClick",   "Jump",    "Roll",      "GameOver", "PickUp",
                                 "PickPlayAgain", "PowerUp", "PowerDown", "CarHorn"};
 
 double Rms(const eng::AudioClip& c) {

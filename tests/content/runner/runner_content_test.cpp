@@ -211,7 +211,8 @@ TEST_F(RunnerInRunSceneTest, FirstTapStartsARunnerThatRunsOnTheTrackAndJumps) {
     // one sixth of the gap closed per frame, 14/60 x 5 units further back than placed.
     auto* cam = eng::GameObject::FindWithTag("MainCamera");
     ASSERT_NE(cam, nullptr);
-    EXPECT_NEAR(cam->transform().position().z - runner->transform().position().z, -6.5f - 14.0f / 60 * 5, 0.05f);
+    EXPECT_NEAR(cam->transform().position().z - runner->transform().position().z, -6.5f - 14.0f / 60 * 5,
+                0.05f);
 }
 
 TEST_F(RunnerInRunSceneTest, SwipesChangeLanesInTheScene) {

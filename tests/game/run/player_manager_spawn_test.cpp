@@ -73,7 +73,8 @@ TEST_F(PlayerManagerSpawnTest, ChoicePastTheListSpawnsCharacterZeroAndSaysWhy) {
         EXPECT_EQ(PlayersNamed("Character 0"), 1);
         bool named = false;
         for (const auto& e : engine.log().entries())
-            named |= e.level == eng::LogLevel::Error && e.text.find(std::to_string(stored)) != std::string::npos &&
+            named |= e.level == eng::LogLevel::Error &&
+                     e.text.find(std::to_string(stored)) != std::string::npos &&
                      e.text.find("SelectedCharacter") != std::string::npos;
         EXPECT_TRUE(named);
         // The stored value is left as it was.

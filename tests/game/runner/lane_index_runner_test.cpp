@@ -52,7 +52,8 @@ protected:
         SwipeManager::swipeUp = up;
         SwipeManager::swipeDown = down;
         engine.Frame(1.0 / 60);
-        SwipeManager::swipeLeft = SwipeManager::swipeRight = SwipeManager::swipeUp = SwipeManager::swipeDown = false;
+        SwipeManager::swipeLeft = SwipeManager::swipeRight = SwipeManager::swipeUp = SwipeManager::swipeDown =
+            false;
     }
 };
 
@@ -63,7 +64,7 @@ TEST_F(LaneIndexRunnerTest, LaneIndexTable) {
         int lane;
     };
     const Case cases[] = {
-        {1, true, true, 1}, {0, true, true, 0}, {2, true, true, 1},  // both cancel out, except in lane 2
+        {1, true, true, 1},  {0, true, true, 0},  {2, true, true, 1},  // both cancel out, except in lane 2
         {1, true, false, 0}, {0, true, false, 0}, {1, false, true, 2}, {2, false, true, 2},
     };
     MakeGround();

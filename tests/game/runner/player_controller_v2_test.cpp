@@ -41,15 +41,24 @@ protected:
     void Requests(const std::string& what) {
         auto key = [](char c) {
             switch (c) {
-                case 'A': return KeyCode::A;
-                case 'D': return KeyCode::D;
-                case 'W': return KeyCode::W;
-                case 'S': return KeyCode::S;
-                case '<': return KeyCode::LeftArrow;
-                case '>': return KeyCode::RightArrow;
-                case '^': return KeyCode::UpArrow;
-                case 'v': return KeyCode::DownArrow;
-                default: return KeyCode::None;
+                case 'A':
+                    return KeyCode::A;
+                case 'D':
+                    return KeyCode::D;
+                case 'W':
+                    return KeyCode::W;
+                case 'S':
+                    return KeyCode::S;
+                case '<':
+                    return KeyCode::LeftArrow;
+                case '>':
+                    return KeyCode::RightArrow;
+                case '^':
+                    return KeyCode::UpArrow;
+                case 'v':
+                    return KeyCode::DownArrow;
+                default:
+                    return KeyCode::None;
             }
         };
         for (char c : what) {
@@ -83,10 +92,10 @@ TEST_F(PlayerControllerV2Test, LaneChangeTable) {
         float newX;
     };
     const Case cases[] = {
-        {"A", SIDE::Left, -2.5f},     {"D", SIDE::Right, 2.5f},    {"<", SIDE::Left, -2.5f},
-        {">", SIDE::Right, 2.5f},     {"l", SIDE::Left, -2.5f},    {"r", SIDE::Right, 2.5f},
-        {"AD", SIDE::Left, -2.5f},    {"lr", SIDE::Left, -2.5f},   {"A A", SIDE::Left, -2.5f},
-        {"D D D", SIDE::Right, 2.5f}, {"A D", SIDE::Mid, 0.0f},    {"D A A", SIDE::Left, -2.5f},
+        {"A", SIDE::Left, -2.5f},     {"D", SIDE::Right, 2.5f},     {"<", SIDE::Left, -2.5f},
+        {">", SIDE::Right, 2.5f},     {"l", SIDE::Left, -2.5f},     {"r", SIDE::Right, 2.5f},
+        {"AD", SIDE::Left, -2.5f},    {"lr", SIDE::Left, -2.5f},    {"A A", SIDE::Left, -2.5f},
+        {"D D D", SIDE::Right, 2.5f}, {"A D", SIDE::Mid, 0.0f},     {"D A A", SIDE::Left, -2.5f},
         {"A >", SIDE::Mid, 0.0f},     {"A - - D", SIDE::Mid, 0.0f},
     };
     for (const Case& c : cases) {

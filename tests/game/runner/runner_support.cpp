@@ -25,9 +25,13 @@ void ClearProcessState() {
 }
 }  // namespace
 
-RunnerTest::RunnerTest() { ClearProcessState(); }
+RunnerTest::RunnerTest() {
+    ClearProcessState();
+}
 
-RunnerTest::~RunnerTest() { ClearProcessState(); }
+RunnerTest::~RunnerTest() {
+    ClearProcessState();
+}
 
 void RunnerTest::Frames(int n, double dt) {
     for (int i = 0; i < n; ++i) engine.Frame(dt);

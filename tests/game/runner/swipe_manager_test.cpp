@@ -45,9 +45,9 @@ struct DragCase {
 
 TEST_F(SwipeManagerTest, ThresholdAndDirectionTable) {
     const DragCase cases[] = {
-        {{70, 0}, "-"},       {{71, 0}, "right"},   {{-71, 0}, "left"},  {{0, 71}, "up"},
-        {{0, -71}, "down"},   {{0, -70}, "-"},      {{-50, 50}, "up"},   {{50, -50}, "down"},
-        {{-60, 40}, "left"},  {{60, -40}, "right"}, {{40, 60}, "up"},    {{49.6f, 49.6f}, "up"},
+        {{70, 0}, "-"},      {{71, 0}, "right"},   {{-71, 0}, "left"}, {{0, 71}, "up"},
+        {{0, -71}, "down"},  {{0, -70}, "-"},      {{-50, 50}, "up"},  {{50, -50}, "down"},
+        {{-60, 40}, "left"}, {{60, -40}, "right"}, {{40, 60}, "up"},   {{49.6f, 49.6f}, "up"},
     };
     for (const DragCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.delta.x) + "," + std::to_string(c.delta.y));
