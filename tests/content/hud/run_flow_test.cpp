@@ -198,10 +198,10 @@ TEST_F(RunFlowTest, EndingFromThePausePanelBanksTheWholeBalanceInBothKeys) {
     SetPref("GemTakeNum", 40);
     Tap();
     Seconds(1);
-    game::CoinCounter::Instance->coins = 12;
     ASSERT_TRUE(Click("PauseController.PauseGame"));
     EXPECT_EQ(State(), GameState::Paused);
     EXPECT_TRUE(Shown("Canvas/PausePanel"));
+    game::CoinCounter::Instance->coins = 12;
     ASSERT_TRUE(Click("PauseController.EndRun"));
     EXPECT_TRUE(Shown(kGameOver));
     EXPECT_EQ(Pref("InGameCurrency"), 112);

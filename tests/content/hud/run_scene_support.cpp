@@ -6,6 +6,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
+#include "engine/physics/collider.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -16,6 +17,7 @@
 #include "game/run/player_manager.h"
 #include "game/run/score.h"
 #include "game/runner/player_controller_v2.h"
+#include "game/track/obstacle.h"
 
 namespace content::testing {
 
@@ -36,6 +38,8 @@ void RunSceneTest::SetUp() {
     net = &eng::ads::AdNetwork::Reset(AdSettings());
     game::AdNetworkLink::Attach(engine);
     content::RegisterScenes(engine);
+    // Tiles make their obstacles in their first frames; sweep a few after every load.
+    engine.onSceneLoaded = [this](const eng::Scene&) { disarmFrames_ = 3; };
     Prepare();
     engine.LoadSceneNow(scene);
     Frames(1);
@@ -47,7 +51,18 @@ void RunSceneTest::TearDown() {
 }
 
 void RunSceneTest::Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(1.0 / 60);
+    for (int i = 0; i < n; ++i) {
+        engine.Frame(1.0 / 60);
+        if (disarmFrames_ > 0) {
+            --disarmFrames_;
+            for (eng::GameObject* g : engine.objects()) {
+                auto obstacles = g->GetComponents<game::Obstacle>();
+                if (obstacles.empty()) continue;
+                for (eng::Collider* c : g->GetComponents<eng::Collider>()) c->SetEnabled(false);
+                for (game::Obstacle* o : obstacles) eng::Destroy(*o);
+            }
+        }
+    }
 }
 
 bool RunSceneTest::RunUntil(const std::function<bool()>& done, int limit) {

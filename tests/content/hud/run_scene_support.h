@@ -39,7 +39,8 @@ protected:
     // A player's press on the button bound to `binding` (released the next frame). False, and
     // nothing pressed, when a player could not press it now (inactive, not interactable, covered).
     bool Click(const std::string& binding);
-    // What an obstacle does when the runner touches it.
+    // What an obstacle does when the runner touches it. The track's own obstacles are made
+    // harmless at each scene load, so a run crashes exactly when a test says.
     void Crash();
 
     eng::GameObject* Find(const std::string& path);
@@ -51,6 +52,7 @@ protected:
     int SoundsStarted(const std::string& name);
 
     std::string scene = "SceneRoad";
+    int disarmFrames_ = 0;
     eng::Engine engine{std::make_unique<eng::VirtualClock>()};
     eng::ads::AdNetwork* net = nullptr;
 };

@@ -1,0 +1,115 @@
+// The run flow through `trilane --headless`, the way a bug report replays it: the first tap, and
+// the rewarded continue pressed while the continue offer shows, with and without an ad to show.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/run_support.h"
+
+namespace content {
+namespace {
+
+using testsupport::Json;
+using testsupport::RunResult;
+using testsupport::RunTrilane;
+
+constexpr int kTapFrame = 10;
+
+std::vector<std::string> Args(std::vector<std::string> more) {
+    std::vector<std::string> args{"--scene", "SceneRoad", "--seed", "7", "--pref", "PlayAgainCoinNum=int:5"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+std::string Script(const std::string& more = "") { return std::to_string(kTapFrame) + " tap\n" + more; }
+
+// The frame of the first crash: the "GameOver" sound it plays.
+long long FirstCrash(const RunResult& run) {
+    if (!run.dump) return -1;
+    for (const Json& s : (*run.dump)["sounds"].items())
+        if (s["name"].AsString() == "GameOver") return s["frame"].AsInt();
+    return -1;
+}
+
+const Json& SnapshotAt(const RunResult& run, long long frame) {
+    for (const Json& s : (*run.dump)["snapshots"].items())
+        if (s["frame"].AsInt() == frame) return s;
+    static const Json none;
+    return none;
+}
+
+bool ActiveIn(const Json& snapshot, const std::string& path) {
+    for (const Json& o : snapshot["objects"].items())
+        if (o["path"].AsString() == path) return o["active"].AsBool();
+    return false;
+}
+
+TEST(AdsHeadlessContinueTest, TheFirstTapStartsTheRunAndTheStopwatch) {
+    RunResult run = RunTrilane(Args({"--frames", "70", "--dump-at", "9", "--dump-at", "70"}), Script());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(run.dump) << run.dumpError;
+    const Json& before = SnapshotAt(run, 9);
+    EXPECT_FALSE(before["run"]["stopWatchActive"].AsBool());
+    EXPECT_EQ(before["run"]["score"].AsInt(), 0);
+    const Json& after = SnapshotAt(run, 70);
+    EXPECT_EQ(after["gameState"].AsString(), "Gameplay");
+    EXPECT_TRUE(after["run"]["stopWatchActive"].AsBool());
+    EXPECT_NEAR(after["run"]["score"].AsNumber(), 5, 1) << "a second of run at five a second";
+    EXPECT_GT(after["run"]["player"][2].AsNumber(), before["run"]["player"][2].AsNumber() + 10);
+    EXPECT_FALSE(run.Object("Canvas/StartingText")) << "the prompt goes with the first tap";
+}
+
+// The same seed and script replay the same run: the first run finds the crash, the next ones press
+// the watch-an-ad button a few frames into the offer.
+class AdsHeadlessRewardedContinueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RunResult plain = RunTrilane(Args({"--frames", "3600"}), Script());
+        ASSERT_EQ(plain.exitCode, 0) << plain.err;
+        crash = FirstCrash(plain);
+        ASSERT_GT(crash, kTapFrame) << "running straight ahead for a minute meets no obstacle";
+    }
+    long long crash = -1;
+};
+
+TEST_F(AdsHeadlessRewardedContinueTest, AWatchedAdResumesTheRunAfterTheAd) {
+    const long long press = crash + 10;
+    // The ad runs 5 s (300 frames) with the game suspended; the resume countdown then takes 2 s.
+    const long long resumed = press + 2 + 300 + 130;
+    RunResult run = RunTrilane(Args({"--frames", std::to_string(resumed), "--dump-at", std::to_string(crash),
+                                     "--dump-at", std::to_string(resumed)}),
+                               Script(std::to_string(press) + " click @RewardedAdInMainGame.ShowAd\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(run.dump) << run.dumpError;
+    EXPECT_TRUE(ActiveIn(SnapshotAt(run, crash), "Canvas/ContinueMenu"));
+    EXPECT_TRUE(run.LogContains("Showing rewarded ad."));
+    EXPECT_TRUE(run.LogContains("Rewarded ad granted a reward: 10 coins"));
+    EXPECT_TRUE(run.LogContains("Rewarded ad full screen content closed."));
+    const Json& end = SnapshotAt(run, resumed);
+    EXPECT_EQ(end["gameState"].AsString(), "Gameplay");
+    EXPECT_FALSE(ActiveIn(end, "Canvas/ContinueMenu"));
+    EXPECT_FALSE(ActiveIn(end, "Canvas/GameOverPanel"));
+    EXPECT_EQ(end["prefs"]["ints"]["PlayAgainCoinNum"].AsInt(), 5) << "a watched continue costs nothing";
+    const Json* price = run.Object("Canvas/ContinueMenu/Price");
+    ASSERT_TRUE(price);
+    EXPECT_EQ((*price)["text"].AsString(), "1") << "nor does it raise the price";
+}
+
+TEST_F(AdsHeadlessRewardedContinueTest, WithNoFillTheButtonIsNotReadyAndTheRunEnds) {
+    const long long press = crash + 10;
+    const long long over = crash + 200;
+    RunResult run = RunTrilane(Args({"--ad-fill", "0", "--frames", std::to_string(over)}),
+                               Script(std::to_string(press) + " click @RewardedAdInMainGame.ShowAd\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(run.dump) << run.dumpError;
+    EXPECT_TRUE(run.LogContains("Rewarded ad is not ready yet."));
+    EXPECT_FALSE(run.LogContains("Showing rewarded ad."));
+    const Json* gameOver = run.Object("Canvas/GameOverPanel");
+    ASSERT_TRUE(gameOver);
+    EXPECT_TRUE((*gameOver)["active"].AsBool());
+    EXPECT_EQ((*run.dump)["gameState"].AsString(), "Paused");
+}
+
+}  // namespace
+}  // namespace content
