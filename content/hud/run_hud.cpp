@@ -175,7 +175,8 @@ void BuildRunHud(RunSceneParts& parts) {
     // ---- In-run HUD, hidden by the game-over watcher ----
     eng::GameObject& inGame = menu::MakeFill(canvas, "InGameStuff");
 
-    eng::GameObject& scorePanel = menu::MakeRect(inGame, "ScorePanel", {kScorePanelLeft, kScorePanelY, 200, kScorePanelHeight});
+    eng::GameObject& scorePanel =
+        menu::MakeRect(inGame, "ScorePanel", {kScorePanelLeft, kScorePanelY, 200, kScorePanelHeight});
     auto& scoreBack = scorePanel.AddComponent<eng::Image>();
     scoreBack.color = kHudPanel;
     scoreBack.raycastTarget = false;
@@ -259,14 +260,17 @@ void BuildRunHud(RunSceneParts& parts) {
     Caption(gameOver, "CoinsLabel", kCoinsLabelOver, kCoinsCaption, kCaptionSize);
     gm.scoreAchieved = &Caption(gameOver, "Score", kScoreValue, "0", kCaptionSize, kTitle);
     gm.coinCollected = &Caption(gameOver, "Coins", kCoinsValue, "0", kCaptionSize, kCoinText);
-    eng::GameObject& record = menu::MakeImage(gameOver, "HighScorePanel", kHighScoreBox, kHudPanel).gameObject();
+    eng::GameObject& record =
+        menu::MakeImage(gameOver, "HighScorePanel", kHighScoreBox, kHudPanel).gameObject();
     Caption(record, "Caption", kNewRecordPlace, kNewRecordCaption, kCaptionSize, kTitle);
     gm.highScoreText = &Caption(record, "HighScore", kHighScoreValue, "0", kCaptionSize, kTitle);
     record.SetActive(false);
     gm.highScorePanel = &record;
     Button(gameOver, "PlayAgain", kPlayAgainButton, kPlayAgainLabel, kGo)
         .Bind("GameManager.PlayAgain", [g = &gm] { g->PlayAgain(); });
-    Button(gameOver, "Menu", kMenuButton, kMenuLabel, kNeutral).Bind("GameManager.ToMenu", [g = &gm] { g->ToMenu(); });
+    Button(gameOver, "Menu", kMenuButton, kMenuLabel, kNeutral).Bind("GameManager.ToMenu", [g = &gm] {
+        g->ToMenu();
+    });
     gm.gameOverPanel = &gameOver;
     offer.gameOverPanel = &gameOver;
     pause.gameOverPanel = &gameOver;
@@ -277,7 +281,8 @@ void BuildRunHud(RunSceneParts& parts) {
             pm->gemsText = &gemsText;
             pm->loveCoinText = &loveText;
             pm->inGameStuff = &inGame;
-            if (eng::Transform* prompt = canvas.transform().Find(kStartPrompt)) pm->startingText = &prompt->gameObject();
+            if (eng::Transform* prompt = canvas.transform().Find(kStartPrompt))
+                pm->startingText = &prompt->gameObject();
         }
     }
     // The prompt covers the screen on top of the HUD, so the first press always lands on it.

@@ -6,7 +6,8 @@
 namespace game {
 
 void AdNetworkLink::Attach(eng::Engine& engine) {
-    engine.frameStartHooks.push_back([&engine] { eng::ads::AdNetwork::Instance().AdvanceTo(engine.RealTime()); });
+    engine.frameStartHooks.push_back(
+        [&engine] { eng::ads::AdNetwork::Instance().AdvanceTo(engine.RealTime()); });
     engine.isSuspended = [] { return eng::ads::AdNetwork::Instance().IsShowing(); };
 }
 

@@ -30,22 +30,22 @@ void InterstitialAdByMe::LoadInterstitialAd() {
     eng::ads::AdRequest request;
     request.AddKeyword(AdUnitIds::requestKeyword);
     eng::Ref<InterstitialAdByMe> self(this);
-    InterstitialAd::Load(_adUnitId, request,
-                         [self](std::shared_ptr<InterstitialAd> ad, std::optional<LoadAdError> error) {
-                             MainThreadDispatcher::Dispatch([self, ad = std::move(ad), error = std::move(error)] {
-                                 auto* me = self.get();
-                                 if (!me) return;
-                                 if (!ad || error) {
-                                     Debug::LogError("interstitial ad failed to load an ad with error : " +
-                                                     (error ? error->ToString() : std::string()));
-                                     return;
-                                 }
-                                 auto info = ad->GetResponseInfo();
-                                 Debug::Log("Interstitial ad loaded with response : " +
-                                            (info ? info->ToString() : std::string()));
-                                 me->interstitialAd = ad;
-                             });
-                         });
+    InterstitialAd::Load(
+        _adUnitId, request, [self](std::shared_ptr<InterstitialAd> ad, std::optional<LoadAdError> error) {
+            MainThreadDispatcher::Dispatch([self, ad = std::move(ad), error = std::move(error)] {
+                auto* me = self.get();
+                if (!me) return;
+                if (!ad || error) {
+                    Debug::LogError("interstitial ad failed to load an ad with error : " +
+                                    (error ? error->ToString() : std::string()));
+                    return;
+                }
+                auto info = ad->GetResponseInfo();
+                Debug::Log("Interstitial ad loaded with response : " +
+                           (info ? info->ToString() : std::string()));
+                me->interstitialAd = ad;
+            });
+        });
 }
 
 void InterstitialAdByMe::ShowAd() {

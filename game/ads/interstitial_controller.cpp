@@ -16,7 +16,9 @@ using eng::ads::AdValue;
 using eng::ads::InterstitialAd;
 using eng::ads::LoadAdError;
 
-void InterstitialController::Start() { LoadAd(); }
+void InterstitialController::Start() {
+    LoadAd();
+}
 
 void InterstitialController::LoadAd() {
     if (_interstitialAd) DestroyAd();
@@ -24,12 +26,12 @@ void InterstitialController::LoadAd() {
     AdRequest request;
     // The completion comes on the network's thread; everything it does waits for the main thread.
     eng::Ref<InterstitialController> self(this);
-    InterstitialAd::Load(_adUnitId, request,
-                         [self](std::shared_ptr<InterstitialAd> ad, std::optional<LoadAdError> error) {
-                             MainThreadDispatcher::Dispatch([self, ad = std::move(ad), error = std::move(error)] {
-                                 if (auto* me = self.get()) me->Loaded(ad, error ? &*error : nullptr);
-                             });
-                         });
+    InterstitialAd::Load(
+        _adUnitId, request, [self](std::shared_ptr<InterstitialAd> ad, std::optional<LoadAdError> error) {
+            MainThreadDispatcher::Dispatch([self, ad = std::move(ad), error = std::move(error)] {
+                if (auto* me = self.get()) me->Loaded(ad, error ? &*error : nullptr);
+            });
+        });
 }
 
 void InterstitialController::Loaded(std::shared_ptr<InterstitialAd> ad, const LoadAdError* error) {
@@ -82,12 +84,15 @@ void InterstitialController::RegisterEventHandlers(InterstitialAd& ad) {
     };
     ad.OnAdPaid([onMain](AdValue value) {
         onMain([value](InterstitialController&) {
-            Debug::Log("Interstitial ad paid " + std::to_string(value.value) + " " + value.currencyCode + ".");
+            Debug::Log("Interstitial ad paid " + std::to_string(value.value) + " " + value.currencyCode +
+                       ".");
         });
     });
-    ad.OnAdImpressionRecorded(
-        [onMain] { onMain([](InterstitialController&) { Debug::Log("Interstitial ad recorded an impression."); }); });
-    ad.OnAdClicked([onMain] { onMain([](InterstitialController&) { Debug::Log("Interstitial ad was clicked."); }); });
+    ad.OnAdImpressionRecorded([onMain] {
+        onMain([](InterstitialController&) { Debug::Log("Interstitial ad recorded an impression."); });
+    });
+    ad.OnAdClicked(
+        [onMain] { onMain([](InterstitialController&) { Debug::Log("Interstitial ad was clicked."); }); });
     ad.OnAdFullScreenContentOpened([onMain] {
         onMain([](InterstitialController&) { Debug::Log("Interstitial ad full screen content opened."); });
     });

@@ -6,7 +6,8 @@ namespace game {
 
 eng::Ref<InterstitialInChMenu> InterstitialInChMenu::instance;
 
-InterstitialInChMenu::InterstitialInChMenu() : InterstitialController(AdUnitIds::characterMenuInterstitial, 2, true) {}
+InterstitialInChMenu::InterstitialInChMenu()
+    : InterstitialController(AdUnitIds::characterMenuInterstitial, 2, true) {}
 
 void InterstitialInChMenu::Awake() {
     if (!instance) instance = this;

@@ -6,7 +6,8 @@ namespace game {
 
 eng::Ref<InterstitialInMainGame> InterstitialInMainGame::instance;
 
-InterstitialInMainGame::InterstitialInMainGame() : InterstitialController(AdUnitIds::runInterstitial, 1, false) {}
+InterstitialInMainGame::InterstitialInMainGame()
+    : InterstitialController(AdUnitIds::runInterstitial, 1, false) {}
 
 void InterstitialInMainGame::Awake() {
     if (!instance) instance = this;

@@ -7,6 +7,8 @@ namespace game {
 
 RewardedAdInMainGame::RewardedAdInMainGame() : SingleRewardAdController(AdUnitIds::runContinue) {}
 
-void RewardedAdInMainGame::Grant() { GameManager::Instance->SecondChanceReward(); }
+void RewardedAdInMainGame::Grant() {
+    GameManager::Instance->SecondChanceReward();
+}
 
 }  // namespace game

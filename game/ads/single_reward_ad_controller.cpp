@@ -16,7 +16,9 @@ using eng::ads::LoadAdError;
 using eng::ads::Reward;
 using eng::ads::RewardedAd;
 
-void SingleRewardAdController::Start() { LoadAd(); }
+void SingleRewardAdController::Start() {
+    LoadAd();
+}
 
 void SingleRewardAdController::LoadAd() {
     if (_rewardedAd) DestroyAd();
@@ -24,11 +26,12 @@ void SingleRewardAdController::LoadAd() {
     eng::ads::AdRequest request;
     // The completion comes on the network's thread; everything it does waits for the main thread.
     eng::Ref<SingleRewardAdController> self(this);
-    RewardedAd::Load(_adUnitId, request, [self](std::shared_ptr<RewardedAd> ad, std::optional<LoadAdError> error) {
-        MainThreadDispatcher::Dispatch([self, ad = std::move(ad), error = std::move(error)] {
-            if (auto* me = self.get()) me->Loaded(ad, error ? &*error : nullptr);
-        });
-    });
+    RewardedAd::Load(_adUnitId, request,
+                     [self](std::shared_ptr<RewardedAd> ad, std::optional<LoadAdError> error) {
+                         MainThreadDispatcher::Dispatch([self, ad = std::move(ad), error = std::move(error)] {
+                             if (auto* me = self.get()) me->Loaded(ad, error ? &*error : nullptr);
+                         });
+                     });
 }
 
 void SingleRewardAdController::Loaded(std::shared_ptr<RewardedAd> ad, const LoadAdError* error) {
@@ -69,8 +72,8 @@ void SingleRewardAdController::ShowAd() {
 }
 
 void SingleRewardAdController::Rewarded(const Reward& reward) {
-    Debug::Log("Rewarded ad granted a reward: " + eng::FormatGeneral(static_cast<float>(reward.amount)) + " " +
-               reward.type);
+    Debug::Log("Rewarded ad granted a reward: " + eng::FormatGeneral(static_cast<float>(reward.amount)) +
+               " " + reward.type);
     Grant();
 }
 

@@ -12,7 +12,9 @@ void CoinCounter::Awake() {
     if (!Instance) Instance = this;
 }
 
-void CoinCounter::Start() { coins = 0; }
+void CoinCounter::Start() {
+    coins = 0;
+}
 
 void CoinCounter::Update() {
     if (coinText) coinText->text = std::to_string(coins);

@@ -42,7 +42,8 @@ void GameManager::GameOver() {
 void GameManager::SecondChance() {
     if (continueMenu) continueMenu->SetActive(false);
     // No check here: the button is made non-interactable while the stock is short.
-    PlayerPrefs::SetInt(keys::PlayAgainCoinNum, PlayerPrefs::GetInt(keys::PlayAgainCoinNum, 0) - playAgainPrice);
+    PlayerPrefs::SetInt(keys::PlayAgainCoinNum,
+                        PlayerPrefs::GetInt(keys::PlayAgainCoinNum, 0) - playAgainPrice);
     if (playerController) playerController->forwardSpeed = playerController->initialForwardSpeed;
     playAgainPrice *= 2;
     if (Timer::Instance) Timer::Instance->StartTimer();
@@ -66,9 +67,13 @@ void GameManager::StartButtonEvents() {
         if (obj) obj->SetActive(true);
 }
 
-void GameManager::PlayAgain() { eng::SceneManager::LoadScene(eng::SceneManager::GetActiveScene().buildIndex); }
+void GameManager::PlayAgain() {
+    eng::SceneManager::LoadScene(eng::SceneManager::GetActiveScene().buildIndex);
+}
 
-void GameManager::ToMenu() { eng::SceneManager::LoadScene("Menu"); }
+void GameManager::ToMenu() {
+    eng::SceneManager::LoadScene("Menu");
+}
 
 void GameManager::CheckIfThisIsHighScore(int currentScore) {
     if (PlayerPrefs::GetInt(keys::HighScore, 0) < currentScore) {
@@ -82,7 +87,8 @@ void GameManager::Update() {
 
     if (gameOverPanel && gameOverPanel->activeInHierarchy()) {
         if (scoreAchieved) scoreAchieved->text = std::to_string(Score::scoreCount);
-        if (coinCollected && CoinCounter::Instance) coinCollected->text = std::to_string(CoinCounter::Instance->coins);
+        if (coinCollected && CoinCounter::Instance)
+            coinCollected->text = std::to_string(CoinCounter::Instance->coins);
         CheckIfThisIsHighScore(Score::scoreCount);
     }
 

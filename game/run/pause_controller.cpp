@@ -23,7 +23,8 @@ void PauseController::PauseGame() {
 
 void PauseController::ResumeGame() {
     // Gameplay is applied by the countdown at its end, not here.
-    if (GameStateManager::Instance().CurrentGameState == GameState::Paused) newGameState = GameState::Gameplay;
+    if (GameStateManager::Instance().CurrentGameState == GameState::Paused)
+        newGameState = GameState::Gameplay;
     if (Timer::Instance) Timer::Instance->StartTimer();
     if (pausePanel) pausePanel->SetActive(false);
 }

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void ScorePanelController::Awake() { panelRect = GetComponent<eng::RectTransform>(); }
+void ScorePanelController::Awake() {
+    panelRect = GetComponent<eng::RectTransform>();
+}
 
 void ScorePanelController::Update() {
     if (!panelRect || !scoreText) return;

@@ -9,7 +9,8 @@
 namespace game {
 
 void Test::AddPlayAgainCoin() {
-    eng::PlayerPrefs::SetInt(keys::PlayAgainCoinNum, eng::PlayerPrefs::GetInt(keys::PlayAgainCoinNum, 0) + 10);
+    eng::PlayerPrefs::SetInt(keys::PlayAgainCoinNum,
+                             eng::PlayerPrefs::GetInt(keys::PlayAgainCoinNum, 0) + 10);
 }
 
 void Test::Update() {

@@ -22,7 +22,8 @@ void TestSceneUI::Awake() {
 }
 
 void TestSceneUI::Update() {
-    if (playAgainCoinText) playAgainCoinText->text = std::to_string(PlayerPrefs::GetInt(keys::PlayAgainCoinNum, 0));
+    if (playAgainCoinText)
+        playAgainCoinText->text = std::to_string(PlayerPrefs::GetInt(keys::PlayAgainCoinNum, 0));
     if (gameOverPanel && gameOverPanel->activeInHierarchy()) {
         if (scoreAchieved) scoreAchieved->text = std::to_string(Score::scoreCount);
         CheckIfThisIsHighScore(Score::scoreCount);
@@ -43,6 +44,8 @@ void TestSceneUI::GameOverTest() {
     GameStateManager::Instance().SetState(GameState::Paused);
 }
 
-void TestSceneUI::PlayAgainTest() { eng::SceneManager::LoadScene(eng::SceneManager::GetActiveScene().buildIndex); }
+void TestSceneUI::PlayAgainTest() {
+    eng::SceneManager::LoadScene(eng::SceneManager::GetActiveScene().buildIndex);
+}
 
 }  // namespace game

@@ -23,7 +23,9 @@ void TimerOfContinueMenu::Start() {
 }
 
 // Every crash of the run starts the offer from the full time again.
-void TimerOfContinueMenu::OnDisable() { currentTime = static_cast<float>(startSeconds); }
+void TimerOfContinueMenu::OnDisable() {
+    currentTime = static_cast<float>(startSeconds);
+}
 
 void TimerOfContinueMenu::StopTimer() {
     timerActive = false;
@@ -41,7 +43,8 @@ void TimerOfContinueMenu::Update() {
     if (timeSlider && timeSlider->value() == 1.0f) {
         if (gameOverPanel) gameOverPanel->SetActive(true);
         const int coins = CoinCounter::Instance ? CoinCounter::Instance->coins : 0;
-        eng::PlayerPrefs::SetInt(keys::InGameCurrency, eng::PlayerPrefs::GetInt(keys::InGameCurrency, 0) + coins);
+        eng::PlayerPrefs::SetInt(keys::InGameCurrency,
+                                 eng::PlayerPrefs::GetInt(keys::InGameCurrency, 0) + coins);
         eng::PlayerPrefs::SetInt(keys::GemTakeNum, eng::PlayerPrefs::GetInt(keys::GemTakeNum, 0) + coins);
         if (InterstitialInMainGame::instance) InterstitialInMainGame::instance->ShowAd();
     }

@@ -25,7 +25,9 @@ protected:
     bool ContinueButtonOn() {
         return Find(std::string(kOffer) + "/Continue")->GetComponent<eng::Button>()->interactable;
     }
-    bool Resumed() { return RunUntil([&] { return State() == GameState::Gameplay; }); }
+    bool Resumed() {
+        return RunUntil([&] { return State() == GameState::Gameplay; });
+    }
     void CrashAndShow() {
         Crash();
         Frames(1);

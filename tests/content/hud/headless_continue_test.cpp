@@ -22,7 +22,9 @@ std::vector<std::string> Args(std::vector<std::string> more) {
     return args;
 }
 
-std::string Script(const std::string& more = "") { return std::to_string(kTapFrame) + " tap\n" + more; }
+std::string Script(const std::string& more = "") {
+    return std::to_string(kTapFrame) + " tap\n" + more;
+}
 
 // The frame of the first crash: the "GameOver" sound it plays.
 long long FirstCrash(const RunResult& run) {

@@ -29,8 +29,12 @@ protected:
     GameState State() { return game::GameStateManager::Instance().CurrentGameState; }
     std::string TextOf(const std::string& path) { return Find(path)->GetComponent<eng::Text>()->text; }
     // Waits out the resume countdown after a continue.
-    bool Resumed() { return RunUntil([&] { return State() == GameState::Gameplay; }); }
-    bool OfferRanOut() { return RunUntil([&] { return Shown(kGameOver); }); }
+    bool Resumed() {
+        return RunUntil([&] { return State() == GameState::Gameplay; });
+    }
+    bool OfferRanOut() {
+        return RunUntil([&] { return Shown(kGameOver); });
+    }
 };
 
 // A press held over several frames, as a finger or a mouse gives it, must start the runner too.
@@ -213,6 +217,46 @@ TEST_F(RunFlowTest, EndingFromThePausePanelBanksTheWholeBalanceInBothKeys) {
 
     ASSERT_TRUE(Click("GameManager.ToMenu"));
     EXPECT_EQ(engine.activeScene().name, "Menu");
+}
+
+// The start control and, 2 s after each continue, the delayed step switch on the run-start list.
+TEST_F(RunFlowTest, TheRunStartListComesOnAtTheStartAndTwoSecondsAfterAContinue) {
+    SetPref("PlayAgainCoinNum", 1);
+    eng::GameObject& offer = eng::GameObject::Create("Offer");
+    offer.SetActive(false);
+    game::GameManager::Instance->objectsToEnableWhenGameStarts.push_back(&offer);
+    Tap();
+    EXPECT_TRUE(offer.activeSelf());
+    offer.SetActive(false);
+    Crash();
+    Frames(1);
+    ASSERT_TRUE(Click("GameManager.SecondChance"));
+    Seconds(1.9);
+    EXPECT_FALSE(offer.activeSelf());
+    Seconds(0.2);
+    EXPECT_TRUE(offer.activeSelf());
+}
+
+// The lane-index runner's game-over flag: held paused, the HUD hidden, nearby obstacles off, and
+// one change of state however many frames it stays set.
+TEST_F(RunFlowTest, TheGameOverWatcherHoldsTheRunWhileTheFlagIsSet) {
+    Tap();
+    Seconds(0.5);
+    int changes = 0;
+    auto& changed = game::GameStateManager::Instance().OnGameStateChanged;
+    const auto token = changed.Add([&](GameState) { ++changes; });
+    eng::GameObject& near = eng::GameObject::Create("Near");
+    near.tag = "Obstacle";
+    near.transform().SetPosition(Runner()->transform().position());
+    game::PlayerManager::gameOver = true;
+    Seconds(1);
+    EXPECT_EQ(State(), GameState::Paused);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(game::Score::stopWatchActive);
+    EXPECT_FALSE(Shown("Canvas/InGameStuff"));
+    EXPECT_FALSE(near.activeSelf());
+    game::PlayerManager::gameOver = false;
+    changed.Remove(token);
 }
 
 // The game state and the stopwatch outlive the reload; the first tap of the new run starts it.

@@ -94,9 +94,13 @@ bool RunSceneTest::Click(const std::string& binding) {
     return true;
 }
 
-void RunSceneTest::Crash() { game::GameManager::Instance->GameOver(); }
+void RunSceneTest::Crash() {
+    game::GameManager::Instance->GameOver();
+}
 
-eng::GameObject* RunSceneTest::Find(const std::string& path) { return engine.ui().FindByPath(path); }
+eng::GameObject* RunSceneTest::Find(const std::string& path) {
+    return engine.ui().FindByPath(path);
+}
 
 bool RunSceneTest::Shown(const std::string& path) {
     eng::GameObject* g = Find(path);
@@ -108,13 +112,18 @@ game::PlayerControllerV2* RunSceneTest::Runner() {
     return player ? player->GetComponent<game::PlayerControllerV2>() : nullptr;
 }
 
-int RunSceneTest::Pref(const std::string& key) { return eng::PlayerPrefs::GetInt(key, 0); }
+int RunSceneTest::Pref(const std::string& key) {
+    return eng::PlayerPrefs::GetInt(key, 0);
+}
 
-void RunSceneTest::SetPref(const std::string& key, int value) { eng::PlayerPrefs::SetInt(key, value); }
+void RunSceneTest::SetPref(const std::string& key, int value) {
+    eng::PlayerPrefs::SetInt(key, value);
+}
 
 int RunSceneTest::SoundsStarted(const std::string& name) {
     const auto& started = engine.audio().started();
-    return static_cast<int>(std::count_if(started.begin(), started.end(), [&](const auto& s) { return s.name == name; }));
+    return static_cast<int>(
+        std::count_if(started.begin(), started.end(), [&](const auto& s) { return s.name == name; }));
 }
 
 }  // namespace content::testing

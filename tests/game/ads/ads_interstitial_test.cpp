@@ -54,7 +54,8 @@ TEST_F(AdsInterstitialTest, LoadFailuresAreLogLinesAndHoldNoAd) {
          "E: Interstitial ad failed to load an ad with error : { \"Code\": 3, \"Message\": \"No fill.\", "
          "\"Domain\": \"eng.ads\" }"},
         {eng::ads::LoadOutcome::AdAndError,
-         "E: Interstitial ad failed to load an ad with error : { \"Code\": 0, \"Message\": \"Internal error.\", "
+         "E: Interstitial ad failed to load an ad with error : { \"Code\": 0, \"Message\": \"Internal "
+         "error.\", "
          "\"Domain\": \"eng.ads\" }"},
         {eng::ads::LoadOutcome::Nothing,
          "E: Unexpected error: Interstitial load event fired with null ad and null error."},
@@ -141,14 +142,14 @@ TEST_F(AdsInterstitialTest, AfterACloseTheEventsAreLoggedInOrderThenTheAdIsRepla
     ASSERT_TRUE(RunUntil([&] { return !net->IsShowing(); }));
     engine.Frame(1.0 / 60);
     EXPECT_EQ(Tagged(engine.log(), from), (Texts{
-                                               "I: Showing interstitial ad.",
-                                               "I: Interstitial ad full screen content opened.",
-                                               "I: Interstitial ad recorded an impression.",
-                                               "I: Interstitial ad paid 10000 USD.",
-                                               "I: Interstitial ad full screen content closed.",
-                                               "I: Destroying interstitial ad.",
-                                               "I: Loading interstitial ad.",
-                                           }));
+                                              "I: Showing interstitial ad.",
+                                              "I: Interstitial ad full screen content opened.",
+                                              "I: Interstitial ad recorded an impression.",
+                                              "I: Interstitial ad paid 10000 USD.",
+                                              "I: Interstitial ad full screen content closed.",
+                                              "I: Destroying interstitial ad.",
+                                              "I: Loading interstitial ad.",
+                                          }));
     EXPECT_FALSE(ads._interstitialAd) << "the spent ad is destroyed before the new one arrives";
     ASSERT_TRUE(Loaded(ads));
     EXPECT_NE(ads._interstitialAd, spent);
@@ -203,7 +204,8 @@ TEST_F(AdsInterstitialTest, TheOlderControllerInitialisesAddsItsKeywordAndNeverR
     net->QueueLoadOutcome(eng::ads::LoadOutcome::NoFill);
     byMe.LoadInterstitialAd();
     Frames(60);
-    EXPECT_EQ(Tagged(engine.log()).back().rfind("E: interstitial ad failed to load an ad with error : {", 0), 0u);
+    EXPECT_EQ(Tagged(engine.log()).back().rfind("E: interstitial ad failed to load an ad with error : {", 0),
+              0u);
 }
 
 }  // namespace

@@ -69,15 +69,15 @@ TEST_F(AdsRewardedContinueTest, AWatchedAdContinuesTheRunThenReplacesItself) {
     engine.Frame(1.0 / 60);
 
     EXPECT_EQ(Tagged(engine.log(), from), (Texts{
-                                               "I: Showing rewarded ad.",
-                                               "I: Rewarded ad full screen content opened.",
-                                               "I: Rewarded ad recorded an impression.",
-                                               "I: Rewarded ad paid 10000 USD.",
-                                               "I: Rewarded ad granted a reward: 10 coins",
-                                               "I: Rewarded ad full screen content closed.",
-                                               "I: Destroying rewarded ad.",
-                                               "I: Loading rewarded ad.",
-                                           }));
+                                              "I: Showing rewarded ad.",
+                                              "I: Rewarded ad full screen content opened.",
+                                              "I: Rewarded ad recorded an impression.",
+                                              "I: Rewarded ad paid 10000 USD.",
+                                              "I: Rewarded ad granted a reward: 10 coins",
+                                              "I: Rewarded ad full screen content closed.",
+                                              "I: Destroying rewarded ad.",
+                                              "I: Loading rewarded ad.",
+                                          }));
     EXPECT_FALSE(offer->activeSelf()) << "the reward closes the offer";
     EXPECT_TRUE(timer->timerActive) << "and starts the resume countdown";
     EXPECT_EQ(gm->playAgainPrice, 4) << "a watched continue costs nothing and leaves the price";
@@ -98,7 +98,8 @@ TEST_F(AdsRewardedContinueTest, LoadFailuresAreLogLinesAndAnAdThatCameWithAnErro
         {eng::ads::LoadOutcome::AdAndError,
          "E: Rewarded ad failed to load an ad with error : { \"Code\": 0, \"Message\": \"Internal error.\", "
          "\"Domain\": \"eng.ads\" }"},
-        {eng::ads::LoadOutcome::Nothing, "E: Unexpected error: Rewarded load event fired with null ad and null error."},
+        {eng::ads::LoadOutcome::Nothing,
+         "E: Unexpected error: Rewarded load event fired with null ad and null error."},
     };
     Frames(60);
     for (const Case& c : cases) {
@@ -119,9 +120,10 @@ TEST_F(AdsRewardedContinueTest, AShowTheNetworkRefusesLogsTheFailureAndKeepsTheA
     ad->ShowAd();  // meets the interstitial on the screen
     ASSERT_TRUE(RunUntil([&] { return !net->IsShowing(); }));
     engine.Frame(1.0 / 60);
-    EXPECT_EQ(engine.log().Count("Rewarded ad failed to open full screen content with error : { \"Code\": 3, "
-                                 "\"Message\": \"Another ad is already showing.\", \"Domain\": \"eng.ads\" }"),
-              1);
+    EXPECT_EQ(
+        engine.log().Count("Rewarded ad failed to open full screen content with error : { \"Code\": 3, "
+                           "\"Message\": \"Another ad is already showing.\", \"Domain\": \"eng.ads\" }"),
+        1);
     EXPECT_TRUE(ad->_rewardedAd) << "a failed show does not reload";
     EXPECT_EQ(engine.log().Count("Loading rewarded ad."), 1);
 }

@@ -1,11 +1,15 @@
-// The score stopwatch: rounding to the even neighbour, the paused score, the displayed texts.
+// The score stopwatch: rounding to the even neighbour, the paused score, the displayed texts; the
+// score panel fitted to its text.
 #include "game/run/score.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
+#include "game/run/score_panel_controller.h"
 
 namespace game {
 namespace {
@@ -59,6 +63,42 @@ TEST_F(ScoreTest, RunningCountsFivePerSecondAndAPauseKeepsTheScoreWhileTheTextsR
     score->multiplier = 10;
     engine.Frame(1.0 / 60);
     EXPECT_EQ(score->multiplierText->text, "10");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The panel grows and shrinks to the right of a fixed left edge as the score gains digits.
+TEST(ScorePanelControllerTest, TheWidthFollowsTheTextAndTheLeftEdgeStays) {
+    eng::Engine engine{std::make_unique<eng::VirtualClock>()};
+    engine.BeginBuild();
+    eng::GameObject& canvas = eng::GameObject::Create("Canvas");
+    canvas.AddComponent<eng::RectTransform>();
+    canvas.AddComponent<eng::Canvas>();
+    eng::GameObject& panel = eng::GameObject::Create("ScorePanel");
+    panel.transform().SetParent(&canvas.transform(), false);
+    auto& rect = panel.AddComponent<eng::RectTransform>();
+    rect.anchoredPosition = {-300, 800};
+    rect.sizeDelta = {500, 100};
+    auto& text = eng::GameObject::Create("Score").AddComponent<eng::Text>();
+    text.fontSize = 80;
+    auto& fit = panel.AddComponent<ScorePanelController>();
+    fit.scoreText = &text;
+    engine.EndBuild();
+
+    text.text = "0";
+    engine.Frame(1.0 / 60);
+    const eng::Rect narrow = rect.CanvasRect();
+    text.text = "12345";
+    engine.Frame(1.0 / 60);
+    const eng::Rect wide = rect.CanvasRect();
+    EXPECT_FLOAT_EQ(narrow.width, 40 + 2 * fit.padding) << "one digit and the padding on both sides";
+    EXPECT_FLOAT_EQ(wide.width - narrow.width, 4 * 40.0f) << "four more digits at 0.5 em each";
+    EXPECT_FLOAT_EQ(wide.x, narrow.x);
+    EXPECT_FLOAT_EQ(wide.height, narrow.height);
 }
 
 }  // namespace
