@@ -1,5 +1,7 @@
 #include "render/render_target.h"
 
+#include <cstring>
+
 namespace render {
 
 RenderTarget::~RenderTarget() {
@@ -25,7 +27,12 @@ bool RenderTarget::Create(int width, int height, std::string* error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    // 16-bit depth smears thin shapes into the ground a hundred units away; take 24 bits where
+    // the driver has them.
+    const char* ext = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const bool depth24 = ext && std::strstr(ext, "GL_OES_depth24");
+    constexpr GLenum kDepth24 = 0x81A6;  // GL_DEPTH_COMPONENT24_OES
+    glRenderbufferStorage(GL_RENDERBUFFER, depth24 ? kDepth24 : GL_DEPTH_COMPONENT16, width, height);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
