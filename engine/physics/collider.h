@@ -1,14 +1,19 @@
 #pragma once
 // Colliders: solid or trigger volumes on a layer; box, sphere and capsule.
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
 namespace eng {
 
 class Rigidbody;
+class PhysicsWorld;
 
 enum class ColliderShape { Box, Sphere, Capsule };
 
+// A collider counts (blocks, triggers, answers queries) only while it is enabled and its object is
+// active in the hierarchy. Its size follows the transform's lossy scale; `center` is in local space.
 class Collider : public Behaviour {
 public:
     bool isTrigger = false;
@@ -19,11 +24,26 @@ public:
         Vector3 min, max;
     };
     virtual Bounds WorldBounds() const = 0;
+    // The Rigidbody on this object or the nearest ancestor that has one; null if none.
     Rigidbody* attachedRigidbody() const;
+    ~Collider() override;
+
+    // Switching on (or activating the object) lets queries see it where it is at once. A subclass
+    // that overrides OnEnable calls this one.
+    void OnEnable() override;
 
 protected:
     void OnAttached() override;
     void OnDetached() override;
+    PhysicsWorld* registeredWorld() const { return world_; }
+
+private:
+    friend class PhysicsWorld;
+    PhysicsWorld* world_ = nullptr;  // the world it is registered with
+    std::uint64_t physicsId_ = 0;    // stable key of its trigger contacts
+    std::uint32_t slot_ = 0;         // its record in the world
+    std::uint8_t kind_ = 0;          // its shape kind, found once
+    bool fresh_ = false;             // switched on since the last step: queries look at it live
 };
 
 class BoxCollider : public Collider {

@@ -1,6 +1,7 @@
 #pragma once
 // The physics of one engine: colliders by layer, trigger detection in the fixed step, rigidbodies.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -13,14 +14,23 @@ class Rigidbody;
 class GameObject;
 
 namespace LayerMask {
-constexpr std::uint32_t Of(int layer) { return 1u << layer; }
+constexpr std::uint32_t Of(int layer) {
+    return 1u << layer;
+}
 constexpr std::uint32_t Everything = 0xFFFFFFFFu;
 }  // namespace LayerMask
 
+// Trigger enters: in each step, every pair of a trigger and another collider that began to overlap
+// since the last step is reported once, to the behaviours of both objects (enabled or not, as long
+// as both colliders still count). A pair counts only if at least one side moves: it is a
+// character controller, has a Rigidbody, or sits on or below the object of either. Moving sides are
+// swept from where they were at the last step, so a fast one cannot pass a thin trigger unseen.
 class PhysicsWorld {
 public:
     PhysicsWorld();
     ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
     void Add(Collider& c);
     void Remove(Collider& c);
     void Add(Rigidbody& r);
@@ -29,18 +39,29 @@ public:
     // One fixed step: rigidbodies move, then trigger enters are found and reported.
     void Step(float dt);
     // Any enabled collider (solid or trigger) on the mask, active in the hierarchy, overlaps?
+    // Touching counts. Character controllers and trigger volumes count too, so keep the asking
+    // object's own colliders off the mask.
     bool CheckSphere(Vector3 center, float radius, std::uint32_t layerMask) const;
     // Used by CharacterController::Move.
     int MoveController(CharacterController& cc, Vector3 delta);
+    // Each step takes every collider's place afresh. Between steps, Move and CheckSphere find
+    // colliders near where the last step saw them (a margin covers anything slower than
+    // kSyncMargin / step) and test where they are now; colliders switched on since are always seen.
+    // Call this after teleporting colliders for queries to see their new places before the step.
+    void SyncTransforms();
+    static constexpr float kSyncMargin = 3.0f;
     Vector3 gravity{0, -9.81f, 0};
 
     const std::vector<Collider*>& colliders() const { return colliders_; }
 
 private:
+    friend class Collider;
+    void Refresh();
+    void Touch(Collider& c);
     struct Impl;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 struct Physics {

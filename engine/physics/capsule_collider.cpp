@@ -1,0 +1,10 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/world_shape.h"
+
+namespace eng {
+
+Collider::Bounds CapsuleCollider::WorldBounds() const {
+    return WorldShape::Of(*this, ShapeKind::Capsule).bounds();
+}
+
+}  // namespace eng

@@ -1,0 +1,455 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/world_shape.h"
+#include "engine/physics/z_sweep.h"
+
+namespace eng {
+
+namespace {
+
+float& At(Vector3& v, int i) {
+    return i == 0 ? v.x : (i == 1 ? v.y : v.z);
+}
+
+bool Counts(const Collider& c) {
+    return c.enabled() && c.gameObject().activeInHierarchy();
+}
+
+bool OnMask(const GameObject& g, std::uint32_t mask) {
+    return g.layer >= 0 && g.layer < 32 && (mask & LayerMask::Of(g.layer)) != 0;
+}
+
+bool BoxesMeet(const Collider::Bounds& a, const Collider::Bounds& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+           a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
+
+Collider::Bounds Union(const Collider::Bounds& a, const Collider::Bounds& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y), std::min(a.min.z, b.min.z)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y), std::max(a.max.z, b.max.z)}};
+}
+
+bool Below(const GameObject& g, const GameObject& ancestor) {
+    for (const Transform* t = &g.transform(); t; t = t->parent())
+        if (&t->gameObject() == &ancestor) return true;
+    return false;
+}
+
+// Every behaviour of an object, held weakly: a callback may destroy any of them.
+std::vector<Ref<Behaviour>> BehavioursOf(GameObject& g) {
+    std::vector<Ref<Behaviour>> out;
+    for (auto& c : g.components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+    return out;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    // Something that moves its colliders: a controller or a rigidbody, and how far it went since
+    // the last step.
+    struct Body {
+        const GameObject* owner;
+        Vector3 delta;
+    };
+    std::vector<Body> bodies;
+    std::vector<CharacterController*> controllers, steppedControllers;
+
+    // Each collider as the last refresh saw it, in a slot that stays its own while it is registered.
+    struct Record {
+        Collider* collider = nullptr;  // null: a free slot
+        WorldShape shape;
+        Collider::Bounds swept{};  // its bounds over the step's motion
+        int body = -1;             // index into bodies, -1 when it does not move
+        bool counts = false;
+        bool trigger = false;
+        bool isLong = false;  // kept out of the sweep's scans: always looked at
+    };
+    static constexpr float kLong = 64.0f;
+    std::vector<Record> records;
+    std::vector<std::uint32_t> freed, reusable;  // slots given up since the last refresh, and before
+    ZSweep sweep;
+    std::vector<std::uint32_t> longs, movers;
+    float reachBack = 0;           // the longest z extent of the others
+    std::vector<Collider*> fresh;  // switched on since the last refresh
+
+    struct Contact {
+        std::uint64_t a, b;  // physics ids, a < b
+        bool operator<(const Contact& o) const { return a < o.a || (a == o.a && b < o.b); }
+        bool operator==(const Contact& o) const = default;
+    };
+    struct Found {
+        Contact key;
+        Collider* first;  // the trigger (the lower id when both are)
+        Collider* second;
+    };
+    std::vector<Contact> contacts;  // overlapping at the last step, sorted
+    std::vector<Found> found;
+    std::uint64_t nextId = 1;
+
+    // Owners sorted for lookup when there are many bodies; the first body of an owner wins.
+    std::vector<std::pair<const GameObject*, int>> owners;
+    void IndexBodies() {
+        owners.clear();
+        if (bodies.size() <= 8) return;
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            owners.emplace_back(bodies[i].owner, static_cast<int>(i));
+        std::stable_sort(owners.begin(), owners.end(),
+                         [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+    }
+    int BodyAt(const GameObject* g) const {
+        if (owners.empty()) {
+            for (std::size_t i = 0; i < bodies.size(); ++i)
+                if (bodies[i].owner == g) return static_cast<int>(i);
+            return -1;
+        }
+        auto it = std::lower_bound(owners.begin(), owners.end(), g, [](const auto& a, const GameObject* k) {
+            return std::less<>()(a.first, k);
+        });
+        return it != owners.end() && it->first == g ? it->second : -1;
+    }
+    // The nearest body at or above the collider's object.
+    int BodyOf(const Collider& c) const {
+        if (bodies.empty()) return -1;
+        for (const Transform* t = &c.transform(); t; t = t->parent())
+            if (int b = BodyAt(&t->gameObject()); b >= 0) return b;
+        return -1;
+    }
+
+    // Records whose cached bounds meet `box`, then the fresh colliders (callers test them live).
+    template <class Fn>
+    void Near(const Collider::Bounds& box, Fn&& fn) const {
+        auto visit = [&](std::uint32_t i) {
+            const Record& r = records[i];
+            if (r.counts && !r.collider->fresh_ && BoxesMeet(r.swept, box)) fn(*r.collider);
+        };
+        sweep.Query(box.min.z - reachBack, box.max.z, [&](std::uint32_t i) {
+            if (!records[i].isLong) visit(i);
+        });
+        for (std::uint32_t i : longs) visit(i);
+        for (Collider* c : fresh) fn(*c);
+    }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* c : colliders_) c->world_ = nullptr;
+    for (Rigidbody* r : bodies_) r->world_ = nullptr;
+}
+
+void PhysicsWorld::Add(Collider& c) {
+    if (c.world_ == this) return;
+    if (c.world_) c.world_->Remove(c);
+    Impl& w = *impl_;
+    c.world_ = this;
+    c.physicsId_ = w.nextId++;
+    c.kind_ = static_cast<std::uint8_t>(WorldShape::KindOf(c));
+    c.fresh_ = false;
+    if (w.reusable.empty()) {
+        c.slot_ = static_cast<std::uint32_t>(w.records.size());
+        w.records.emplace_back();
+    } else {
+        c.slot_ = w.reusable.back();
+        w.reusable.pop_back();
+        w.records[c.slot_] = {};
+    }
+    w.records[c.slot_].collider = &c;
+    w.sweep.Add(c.slot_);
+    if (static_cast<ShapeKind>(c.kind_) == ShapeKind::Controller)
+        w.controllers.push_back(static_cast<CharacterController*>(&c));
+    colliders_.push_back(&c);
+    Touch(c);
+}
+
+void PhysicsWorld::Touch(Collider& c) {
+    if (c.fresh_) return;
+    c.fresh_ = true;
+    impl_->fresh.push_back(&c);
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+    if (c.world_ != this) return;
+    Impl& w = *impl_;
+    // Objects go in the reverse of their making, so look from the back.
+    auto it = std::find(colliders_.rbegin(), colliders_.rend(), &c);
+    if (it != colliders_.rend()) colliders_.erase(std::next(it).base());
+    w.records[c.slot_] = {};  // the slot leaves the sweep, and is reused, after the next refresh
+    w.freed.push_back(c.slot_);
+    if (c.fresh_) std::erase(w.fresh, &c);
+    if (static_cast<ShapeKind>(c.kind_) == ShapeKind::Controller) std::erase(w.controllers, &c);
+    c.world_ = nullptr;
+    c.fresh_ = false;
+}
+
+void PhysicsWorld::Add(Rigidbody& r) {
+    if (r.world_ == this) return;
+    if (r.world_) r.world_->Remove(r);
+    r.world_ = this;
+    bodies_.push_back(&r);
+}
+
+void PhysicsWorld::Remove(Rigidbody& r) {
+    std::erase(bodies_, &r);
+    r.world_ = nullptr;
+}
+
+void PhysicsWorld::Refresh() {
+    Impl& w = *impl_;
+    w.IndexBodies();
+    w.longs.clear();
+    w.movers.clear();
+    w.reachBack = 0;
+    for (std::size_t i = 0; i < w.records.size(); ++i) {
+        Impl::Record& r = w.records[i];
+        if (!r.collider) continue;
+        Collider& c = *r.collider;
+        c.fresh_ = false;
+        r.counts = Counts(c);
+        if (!r.counts) continue;
+        WorldShape::Compute(c, static_cast<ShapeKind>(c.kind_), r.shape);
+        r.trigger = c.isTrigger;
+        r.body = w.BodyOf(c);
+        r.swept = r.shape.bounds();
+        if (r.body >= 0) {
+            Vector3 d = w.bodies[r.body].delta;
+            if (d != Vector3{}) r.swept = Union(r.swept, r.shape.Moved(-d).bounds());
+            w.movers.push_back(static_cast<std::uint32_t>(i));
+        }
+        float length = r.swept.max.z - r.swept.min.z;
+        r.isLong = !(length <= Impl::kLong);  // NaN and infinities too
+        if (r.isLong)
+            w.longs.push_back(static_cast<std::uint32_t>(i));
+        else
+            w.reachBack = std::max(w.reachBack, length);
+    }
+    w.fresh.clear();
+    w.sweep.Sort([&](std::uint32_t i) { return w.records[i].collider != nullptr; },
+                 [&](std::uint32_t i) {
+                     float z = w.records[i].swept.min.z;
+                     return std::isfinite(z) ? z : 0.0f;
+                 });
+    w.reusable.insert(w.reusable.end(), w.freed.begin(), w.freed.end());
+    w.freed.clear();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    impl_->bodies.clear();
+    Refresh();
+}
+
+void PhysicsWorld::Step(float dt) {
+    Impl& w = *impl_;
+    w.bodies.clear();
+    w.steppedControllers.clear();
+
+    // Controllers first: their motion since the last step is what Move did (a teleport or a world
+    // shift carries the sweep's start along, so it is not mistaken for a run through the track).
+    for (CharacterController* c : w.controllers) {
+        CharacterController& cc = *c;
+        if (!cc.gameObject().activeInHierarchy()) {
+            cc.hasLastStep_ = false;
+            continue;
+        }
+        Vector3 pos = cc.transform().position();
+        if (!cc.hasLastStep_)
+            cc.lastStepPos_ = pos;
+        else if (pos != cc.placedPos_)
+            cc.lastStepPos_ += pos - cc.placedPos_;
+        w.bodies.push_back({&cc.gameObject(), pos - cc.lastStepPos_});
+        w.steppedControllers.push_back(&cc);
+    }
+    for (Rigidbody* rb : bodies_) {
+        GameObject& g = rb->gameObject();
+        if (!g.activeInHierarchy()) continue;
+        Vector3 moved{};
+        if (rb->enabled() && !rb->isKinematic) {
+            float mass = std::max(rb->mass, 1e-7f);
+            rb->velocity += rb->pendingForce_ * (dt / mass);
+            if (rb->useGravity) rb->velocity += gravity * dt;
+            moved = rb->velocity * dt;
+            if (moved != Vector3{}) g.transform().SetPosition(g.transform().position() + moved);
+        }
+        rb->pendingForce_ = {};
+        w.bodies.push_back({&g, moved});
+    }
+
+    Refresh();
+
+    // Pairs with a moving side that overlapped at some moment of the step.
+    w.found.clear();
+    for (std::uint32_t i : w.movers) {
+        const Impl::Record& e = w.records[i];
+        auto consider = [&](std::uint32_t j) {
+            const Impl::Record& o = w.records[j];
+            if (j == i || !o.counts) return;
+            if (!e.trigger && !o.trigger) return;
+            if (o.body == e.body) return;
+            if (o.body >= 0 && j < i) return;  // a pair of movers is looked at from its first
+            if (!BoxesMeet(e.swept, o.swept)) return;
+            Vector3 relative = w.bodies[e.body].delta;
+            if (o.body >= 0) relative -= w.bodies[o.body].delta;
+            if (!SweptOverlaps(e.shape, relative, o.shape)) return;
+            Collider* ce = e.collider;
+            Collider* co = o.collider;
+            std::uint64_t ie = ce->physicsId_, io = co->physicsId_;
+            Impl::Contact key{std::min(ie, io), std::max(ie, io)};
+            bool eFirst = e.trigger && (!o.trigger || ie < io);
+            w.found.push_back({key, eFirst ? ce : co, eFirst ? co : ce});
+        };
+        w.sweep.Query(e.swept.min.z - w.reachBack, e.swept.max.z, [&](std::uint32_t j) {
+            if (!w.records[j].isLong) consider(j);
+        });
+        for (std::uint32_t j : w.longs) consider(j);
+    }
+    std::sort(w.found.begin(), w.found.end(),
+              [](const Impl::Found& a, const Impl::Found& b) { return a.key < b.key; });
+
+    struct Enter {
+        Ref<Collider> first, second;
+    };
+    std::vector<Enter> enters;
+    std::vector<Impl::Contact> now;
+    now.reserve(w.found.size());
+    for (const Impl::Found& f : w.found) {
+        if (!now.empty() && now.back() == f.key) continue;
+        now.push_back(f.key);
+        if (!std::binary_search(w.contacts.begin(), w.contacts.end(), f.key))
+            enters.push_back({Ref<Collider>(f.first), Ref<Collider>(f.second)});
+    }
+    w.contacts.swap(now);
+
+    for (CharacterController* cc : w.steppedControllers) {
+        cc->lastStepPos_ = cc->placedPos_ = cc->transform().position();
+        cc->hasLastStep_ = true;
+    }
+
+    // Report: a callback may switch off or destroy either side of a later pair, so look again.
+    auto stillThere = [](const Enter& e) {
+        return e.first && e.second && Counts(*e.first) && Counts(*e.second);
+    };
+    for (const Enter& e : enters) {
+        if (!stillThere(e)) continue;
+        for (auto& b : BehavioursOf(e.first->gameObject()))
+            if (b && stillThere(e)) b->OnTriggerEnter(*e.second);
+        if (!stillThere(e)) continue;
+        for (auto& b : BehavioursOf(e.second->gameObject()))
+            if (b && stillThere(e)) b->OnTriggerEnter(*e.first);
+    }
+}
+
+bool PhysicsWorld::CheckSphere(Vector3 center, float radius, std::uint32_t layerMask) const {
+    WorldShape probe{center, center, std::fabs(radius)};
+    Collider::Bounds box = probe.bounds();
+    Vector3 margin{kSyncMargin, kSyncMargin, kSyncMargin};
+    bool hit = false;
+    impl_->Near({box.min - margin, box.max + margin}, [&](const Collider& c) {
+        if (hit || !OnMask(c.gameObject(), layerMask) || !Counts(c)) return;
+        WorldShape s = WorldShape::Of(c, static_cast<ShapeKind>(c.kind_));
+        hit = BoxesMeet(box, s.bounds()) && Overlaps(probe, s, true);
+    });
+    return hit;
+}
+
+int PhysicsWorld::MoveController(CharacterController& cc, Vector3 delta) {
+    if (!cc.isActiveAndEnabled()) return CollidedNone;
+    Transform& t = cc.transform();
+    GameObject& self = cc.gameObject();
+    Vector3 start = t.position();
+    if (!cc.hasLastStep_) {
+        cc.lastStepPos_ = start;
+        cc.hasLastStep_ = true;
+    } else if (start != cc.placedPos_) {
+        // Moved by something else: a teleport, or a world shift that took the track along. Look
+        // at the world afresh rather than at where the last step saw it.
+        cc.lastStepPos_ += start - cc.placedPos_;
+        SyncTransforms();
+    }
+
+    WorldShape me = WorldShape::Of(cc, ShapeKind::Controller);
+    Collider::Bounds reach = Union(me.bounds(), me.Moved(delta).bounds());
+    Vector3 skin{cc.skinWidth, cc.skinWidth, cc.skinWidth};
+    reach = {reach.min - skin, reach.max + skin};
+
+    struct Candidate {
+        Collider* collider;
+        WorldShape shape;
+        float allowed;
+    };
+    std::vector<Candidate> near;
+    Vector3 margin{kSyncMargin, kSyncMargin, kSyncMargin};
+    impl_->Near({reach.min - margin, reach.max + margin}, [&](Collider& c) {
+        if (&c == &cc || c.isTrigger || !Counts(c)) return;
+        WorldShape s = WorldShape::Of(c, static_cast<ShapeKind>(c.kind_));
+        if (!BoxesMeet(reach, s.bounds()) || Below(c.gameObject(), self)) return;
+        near.push_back({&c, s, 0});
+    });
+
+    struct Hit {
+        Collider* collider;
+        Vector3 point, normal;
+    };
+    std::vector<Hit> hits;
+    int flags = CollidedNone;
+    Vector3 moved{};
+    for (int axis : {1, 0, 2}) {
+        float d = At(delta, axis);
+        if (d == 0 || !std::isfinite(d)) continue;
+        float sign = d > 0 ? 1.0f : -1.0f, distance = std::fabs(d), travel = distance;
+        for (Candidate& n : near) {
+            n.allowed = AllowedTravel(me, axis, sign, distance, n.shape, cc.skinWidth);
+            travel = std::min(travel, n.allowed);
+        }
+        At(me.min, axis) += sign * travel;
+        At(me.max, axis) += sign * travel;
+        At(moved, axis) += sign * travel;
+        if (travel >= distance) continue;
+        flags |= axis == 1 ? (sign < 0 ? CollidedBelow : CollidedAbove) : CollidedSides;
+        for (Candidate& n : near) {
+            if (n.allowed >= distance || n.allowed > travel + 1e-5f) continue;
+            bool known =
+                std::any_of(hits.begin(), hits.end(), [&](const Hit& h) { return h.collider == n.collider; });
+            if (known) continue;
+            // Where it touches: the skin width further on.
+            WorldShape touching = me;
+            float rest = std::min(cc.skinWidth, distance - travel);
+            At(touching.min, axis) += sign * rest;
+            At(touching.max, axis) += sign * rest;
+            Hit h{n.collider, {}, {}};
+            ContactOf(touching, n.shape, axis, sign, h.point, h.normal);
+            hits.push_back(h);
+        }
+    }
+
+    if (moved != Vector3{}) t.SetPosition(start + moved);
+    cc.placedPos_ = t.position();
+    cc.grounded_ = (flags & CollidedBelow) != 0;
+    float dt = Engine::HasCurrent() ? Engine::Current().deltaTime() : 0.0f;
+    cc.velocity_ = dt > 0 ? moved / dt : Vector3{};
+
+    if (hits.empty()) return flags;
+    Ref<CharacterController> alive(&cc);
+    std::vector<Ref<Collider>> hitRefs;
+    for (const Hit& h : hits) hitRefs.emplace_back(h.collider);
+    Vector3 direction = delta.normalized();
+    for (std::size_t k = 0; k < hits.size() && alive; ++k) {
+        for (auto& b : BehavioursOf(self)) {
+            Collider* other = hitRefs[k].get();
+            if (!alive || !other) break;
+            if (!b) continue;
+            ControllerColliderHit hit{other, &other->gameObject(), hits[k].point, hits[k].normal, direction};
+            b->OnControllerColliderHit(hit);
+        }
+    }
+    return flags;
+}
+
+}  // namespace eng

@@ -1,0 +1,10 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/world_shape.h"
+
+namespace eng {
+
+Collider::Bounds SphereCollider::WorldBounds() const {
+    return WorldShape::Of(*this, ShapeKind::Sphere).bounds();
+}
+
+}  // namespace eng
