@@ -19,7 +19,10 @@ using eng::Vector3;
 
 // ---- Everything the runner's part of the scene sets -----------------------------------------------
 
-constexpr Vector3 kSpawnPoint{0, 0, 0};  // the runner starts in the middle lane at the track's start
+// The runner starts in the middle lane at the track's start, a mover's skin width above the ground,
+// where it comes to rest after a fall: standing exactly on the ground's top, it would catch on the
+// front face of the next tile's ground.
+constexpr Vector3 kSpawnPoint{0, 0.01f, 0};
 // Behind and above the runner, looking down the track.
 constexpr Vector3 kCameraPosition{0, 4.2f, -6.5f};
 constexpr float kCameraPitch = 14.0f;  // degrees down
