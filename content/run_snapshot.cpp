@@ -2,17 +2,39 @@
 
 #include "content/content.h"
 #include "engine/core/engine.h"
+#include "game/run/coin_counter.h"
+#include "game/run/score.h"
+#include "game/runner/player_controller_v2.h"
 
 namespace content {
+
+namespace {
+const char* SideName(game::SIDE s) {
+    switch (s) {
+        case game::SIDE::Left:
+            return "Left";
+        case game::SIDE::Mid:
+            return "Mid";
+        case game::SIDE::Right:
+            return "Right";
+    }
+    return "Mid";
+}
+}  // namespace
 
 std::optional<RunSnapshot> SnapshotRun() {
     eng::Engine& engine = eng::Engine::Current();
     if (!IsRunScene(engine.activeScene().name)) return std::nullopt;
     RunSnapshot run;
-    eng::GameObject* player = engine.FindWithTag("Player");
-    if (player) run.player = player->transform().position();
-    // score, multiplier and stopWatchActive come from game::Score, coins from game::CoinCounter and
-    // side from the PlayerControllerV2 on `player`; until those are wired they keep their defaults.
+    run.score = game::Score::scoreCount;
+    run.stopWatchActive = game::Score::stopWatchActive;
+    if (game::Score::Instance) run.multiplier = game::Score::Instance->multiplier;
+    if (game::CoinCounter::Instance) run.coins = game::CoinCounter::Instance->coins;
+    if (eng::GameObject* player = engine.FindWithTag("Player")) {
+        run.player = player->transform().position();
+        if (auto* runner = player->GetComponent<game::PlayerControllerV2>())
+            run.side = SideName(runner->m_Side);
+    }
     return run;
 }
 
