@@ -10,6 +10,7 @@
 
 #include "content/autopilot/autopilot.h"
 #include "content/content.h"
+#include "content/run_snapshot.h"
 #include "engine/ads/ad_network.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_state.h"
@@ -33,33 +34,38 @@ struct PrefsErrorTarget {
     eng::Engine* engine = nullptr;
 };
 
-// Counts the moves asked for through the keys this frame (the autopilot's and the script's).
+// Counts the jumps and rolls asked for through the keys this frame (the autopilot's and the script's).
 void CountKeys(const eng::InputState& in, RunStats& s) {
     using K = eng::KeyCode;
-    for (K k : {K::A, K::D, K::LeftArrow, K::RightArrow}) s.laneChanges += in.GetKeyDown(k);
     for (K k : {K::W, K::UpArrow}) s.jumps += in.GetKeyDown(k);
     for (K k : {K::S, K::DownArrow}) s.rolls += in.GetKeyDown(k);
 }
 
-// Forward travel: the runner only ever moves forward, so a backward jump is the world shifting
-// back to the origin, not travel.
-class DistanceMeter {
+// Forward travel and lane changes of the runner. It only ever moves forward, so a backward jump
+// is the world shifting back to the origin, not travel.
+class RunMeter {
 public:
-    void Observe(eng::Engine& engine, double& distance) {
+    void Observe(eng::Engine& engine, RunStats& stats) {
         eng::GameObject* player = engine.FindWithTag("Player");
-        if (!player) {
+        auto run = content::SnapshotRun();
+        if (!player || !run) {
             player_ = nullptr;
             return;
         }
         float z = player->transform().position().z;
-        if (player_.get() == player && z > lastZ_) distance += z - lastZ_;
+        if (player_.get() == player) {
+            if (z > lastZ_) stats.distance += z - lastZ_;
+            if (run->side != side_) ++stats.laneChanges;
+        }
         player_ = player;
         lastZ_ = z;
+        side_ = run->side;
     }
 
 private:
     eng::Ref<eng::GameObject> player_;
     float lastZ_ = 0;
+    std::string side_;
 };
 
 }  // namespace
@@ -169,10 +175,10 @@ int HeadlessRunner::Run(std::FILE* dump) {
         CountKeys(e.input(), stats_);
     });
     content::Autopilot autopilot;
-    DistanceMeter meter;
+    RunMeter meter;
 
     e.LoadSceneNow(options_.scene);
-    meter.Observe(e, stats_.distance);
+    meter.Observe(e, stats_);
 
     JsonValue snapshots = JsonValue::MakeArray();
     auto dumpAt = options_.dumpAt.begin();
@@ -186,14 +192,13 @@ int HeadlessRunner::Run(std::FILE* dump) {
     for (std::int64_t f = 1; f <= options_.frames; ++f) {
         if (options_.autopilot) autopilot.Play(e);
         e.Frame(options_.dt);
-        meter.Observe(e, stats_.distance);
+        meter.Observe(e, stats_);
         snapshotIfAsked(f);
     }
 
     stats_.frames = e.frameCount();
     stats_.gameTime = e.time();
     stats_.scene = e.activeScene().name;
-    stats_.laneChanges += player.swipes(SwipeDirection::Left) + player.swipes(SwipeDirection::Right);
     stats_.jumps += player.swipes(SwipeDirection::Up);
     stats_.rolls += player.swipes(SwipeDirection::Down);
     if (player.lastFrame() > options_.frames)

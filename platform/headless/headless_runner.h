@@ -16,8 +16,8 @@ struct RunStats {
     std::int64_t frames = 0;
     double gameTime = 0;
     double distance = 0;  // forward travel of the object tagged "Player", across floating-origin shifts
-    int laneChanges = 0;  // lane moves asked for (keys or swipes)
-    int jumps = 0;
+    int laneChanges = 0;  // the runner's lane changed
+    int jumps = 0;        // asked for, by key or swipe
     int rolls = 0;
     std::string scene;  // the scene at the end
 };
