@@ -131,44 +131,62 @@ void DrawPicture(const std::string& sprite, const eng::Rect& r, Rgba base, DrawL
 
 }  // namespace
 
-Quat SceneRenderer::Pose(const eng::Animator& animator, const std::string& part, float time) {
-    const bool isLimb = part == "LegL" || part == "LegR" || part == "ArmL" || part == "ArmR";
-    if (!isLimb && part != "Body") return {};
+namespace {
+
+enum class Motion { Idle, Run, Jump, Slide, Glide };
+
+Motion MotionOf(const eng::Animator& animator) {
     const bool started = animator.TriggerFrame("isGameStarted") >= 0 || animator.GetBool("isGameStarted");
-    const bool grounded = animator.GetBool("isGrounded");
-    const bool sliding = animator.GetBool("isSliding");
-    const bool gliding = !grounded && animator.TriggerFrame("OnGlider") >= 0 &&
-                         animator.TriggerFrame("OnGlider") >= animator.TriggerFrame("jump");
+    if (!started) return Motion::Idle;
+    if (animator.GetBool("isSliding")) return Motion::Slide;
+    if (animator.GetBool("isGrounded")) return Motion::Run;
+    // In the air: gliding when the glider came after the last jump.
+    const auto glider = animator.TriggerFrame("OnGlider");
+    return glider >= 0 && glider >= animator.TriggerFrame("jump") ? Motion::Glide : Motion::Jump;
+}
+
+bool IsUpperBody(const std::string& part) {
+    return part == "Body" || part == "Head" || part == "ArmL" || part == "ArmR";
+}
+
+}  // namespace
+
+Quat SceneRenderer::Pose(const eng::Animator& animator, const std::string& part, float time) {
+    const bool leg = part == "LegL" || part == "LegR", arm = part == "ArmL" || part == "ArmR";
+    if (!leg && !arm) return {};
+    const bool left = part == "LegL" || part == "ArmL";
     // Limbs hang down from their joints: a turn about x by a negative angle swings one forward.
-    if (!started) {
-        float sway = 3 * std::sin(time * 2);
-        if (part == "ArmL") return AboutZ(-4 - sway);
-        if (part == "ArmR") return AboutZ(4 + sway);
-        return {};
+    switch (MotionOf(animator)) {
+        case Motion::Idle: {
+            if (leg) return {};
+            float sway = 4 + 3 * std::sin(time * 2);
+            return AboutZ(left ? -sway : sway);
+        }
+        case Motion::Run: {
+            const float phase = std::sin(2 * kPi * kStridesPerSecond * time);
+            const float swing = (leg ? 1.0f : -0.8f) * (left ? -1.0f : 1.0f) * kStrideDegrees * phase;
+            return AboutX(swing);
+        }
+        case Motion::Jump:
+            if (leg) return AboutX(left ? -50.0f : 20.0f);
+            return AboutX(-140);
+        case Motion::Slide:
+            return AboutX(leg ? -80.0f : -20.0f);
+        case Motion::Glide:
+            return leg ? AboutX(15) : AboutX(-170);  // hands up on the glider's bar
     }
-    if (sliding) {
-        if (part == "Body") return AboutX(-65);
-        if (part == "LegL" || part == "LegR") return AboutX(-75);
-        return AboutX(-30);
+    return {};
+}
+
+float SceneRenderer::Lean(const eng::Animator& animator) {
+    switch (MotionOf(animator)) {
+        case Motion::Run:
+            return 8;  // a little forward
+        case Motion::Slide:
+            return -70;  // back, feet first
+        default:
+            return 0;
     }
-    if (gliding) {
-        if (part == "ArmL") return AboutZ(-80);
-        if (part == "ArmR") return AboutZ(80);
-        if (part == "Body") return AboutX(20);
-        return AboutX(15);
-    }
-    if (!grounded) {
-        if (part == "LegL") return AboutX(-50);
-        if (part == "LegR") return AboutX(20);
-        if (part == "ArmL" || part == "ArmR") return AboutX(-140);
-        return {};
-    }
-    const float phase = std::sin(2 * kPi * kStridesPerSecond * time);
-    if (part == "LegL") return AboutX(-kStrideDegrees * phase);
-    if (part == "LegR") return AboutX(kStrideDegrees * phase);
-    if (part == "ArmL") return AboutX(0.8f * kStrideDegrees * phase);
-    if (part == "ArmR") return AboutX(-0.8f * kStrideDegrees * phase);
-    return AboutX(8);  // a slight forward lean
 }
 
 void SceneRenderer::Build(eng::Engine& engine, DrawList& list, int width, int height) {
@@ -198,7 +216,7 @@ void SceneRenderer::Build(eng::Engine& engine, DrawList& list, int width, int he
         const float t = static_cast<float>(engine.time());
         for (eng::GameObject* g : engine.objects())
             if (g->IsAlive() && !g->transform().parent() && g->activeInHierarchy())
-                WalkShapes(*g, Mat4::Identity(), nullptr, t, list);
+                WalkShapes(*g, Mat4::Identity(), {}, t, list);
     } else {
         // Without a camera there is no world to see, only the UI.
         list.sky.enabled = false;
@@ -211,14 +229,33 @@ void SceneRenderer::Build(eng::Engine& engine, DrawList& list, int width, int he
     WalkUi(engine, list);
 }
 
-void SceneRenderer::WalkShapes(eng::GameObject& object, const Mat4& parentWorld,
-                               const eng::Animator* animator, float time, DrawList& list) {
+void SceneRenderer::WalkShapes(eng::GameObject& object, const Mat4& parentWorld, Posing posing, float time,
+                               DrawList& list) {
     if (!object.activeSelf() || !object.IsAlive()) return;
     const eng::Transform& t = object.transform();
     Mat4 local = Mat4::Trs(ToVec(t.localPosition), ToQuat(t.localRotation), ToVec(t.localScale));
-    if (animator) local = local * Mat4::Rotate(Pose(*animator, object.name, time));
+    if (posing.animator && t.parent() == posing.root) {
+        local = local * Mat4::Rotate(Pose(*posing.animator, object.name, time));
+        // The upper body leans about the hips, between the legs' joints.
+        float lean = posing.hasHips && IsUpperBody(object.name) ? Lean(*posing.animator) : 0.0f;
+        if (lean != 0)
+            local = Mat4::Translate(posing.hips) * Mat4::Rotate(AboutX(lean)) *
+                    Mat4::Translate(posing.hips * -1.0f) * local;
+    }
     const Mat4 world = parentWorld * local;
-    if (auto* a = object.GetComponent<eng::Animator>(); a && a->enabled()) animator = a;
+    if (auto* a = object.GetComponent<eng::Animator>(); a && a->enabled()) {
+        posing = {a, &t, {}, false};
+        eng::Transform* legL = nullptr;
+        eng::Transform* legR = nullptr;
+        for (eng::Transform* c : t.children()) {
+            if (c->gameObject().name == "LegL") legL = c;
+            if (c->gameObject().name == "LegR") legR = c;
+        }
+        if (legL && legR) {
+            posing.hips = ToVec(legL->localPosition + legR->localPosition) * 0.5f;
+            posing.hasHips = true;
+        }
+    }
 
     for (const auto& c : object.components()) {
         if (auto* shape = dynamic_cast<const eng::Shape*>(c.get())) {
@@ -234,7 +271,7 @@ void SceneRenderer::WalkShapes(eng::GameObject& object, const Mat4& parentWorld,
                 AddParticles(*ps, world, list, eng::Engine::Current().time());
         }
     }
-    for (eng::Transform* child : t.children()) WalkShapes(child->gameObject(), world, animator, time, list);
+    for (eng::Transform* child : t.children()) WalkShapes(child->gameObject(), world, posing, time, list);
 }
 
 void SceneRenderer::AddParticles(const eng::ParticleSystem& effect, const Mat4& world, DrawList& list,

@@ -200,46 +200,58 @@ TEST_F(SceneRendererTest, SlidersAndFilledImagesShowTheirValue) {
     EXPECT_FLOAT_EQ(list.ui[3].width, 75);
 }
 
-TEST_F(SceneRendererTest, TheAnimatorPosesTheRunnersLimbs) {
+TEST_F(SceneRendererTest, TheAnimatorPosesTheRunnersParts) {
     MainCamera();
     GameObject& runner = GameObject::Create("Runner");
     auto& animator = runner.AddComponent<eng::Animator>();
-    auto limb = [&](const char* name, float x) -> GameObject& {
+    auto part = [&](const char* name, Vector3 joint, float hang) {
         GameObject& g = GameObject::Create(name);
         g.transform().SetParent(&runner.transform(), false);
-        g.transform().localPosition = {x, 1, 0};
-        AddShape(g).offset = {0, -0.5f, 0};  // hangs from its joint
-        return g;
+        g.transform().localPosition = joint;
+        AddShape(g).offset = {0, -hang, 0};  // limbs hang from their joints
+        return &g;
     };
-    limb("LegL", -0.2f);
-    limb("LegR", 0.2f);
     AddShape(runner);  // the runner's own shape is never posed
-    auto feet = [&] {
+    part("LegL", {-0.2f, 1, 0}, 0.5f);
+    part("LegR", {0.2f, 1, 0}, 0.5f);
+    part("Head", {0, 2, 0}, 0);
+    GameObject* deeper = part("LegL", {0, 0, 0}, 0.5f);  // a grandchild: not a part
+    deeper->transform().SetParent(&GameObject::Find("Head")->transform(), false);
+    struct Where {
+        render::Vec3 runner, legL, legR, head, deeper;
+    };
+    auto where = [&] {
         Build();
-        std::vector<float> z;
-        for (const auto& s : list.shapes) z.push_back(s.world.Translation().z);
-        return z;
+        EXPECT_EQ(list.shapes.size(), 5u);
+        return Where{list.shapes[0].world.Translation(), list.shapes[1].world.Translation(),
+                     list.shapes[2].world.Translation(), list.shapes[3].world.Translation(),
+                     list.shapes[4].world.Translation()};
     };
     // Before the run starts the runner stands still.
-    // The runner's own shape comes first, then the legs.
-    std::vector<float> standing = feet();
-    ASSERT_EQ(standing.size(), 3u);
-    EXPECT_NEAR(standing[1], 0, 1e-5f);
-    EXPECT_NEAR(standing[2], 0, 1e-5f);
+    Where standing = where();
+    EXPECT_NEAR(standing.legL.z, 0, 1e-5f);
+    EXPECT_NEAR(standing.head.z, 0, 1e-5f);
 
     animator.SetTrigger("isGameStarted");
     animator.SetBool("isGrounded", true);
-    engine.Frame(0.15);  // a quarter stride into the cycle
-    std::vector<float> running = feet();
-    EXPECT_GT(std::fabs(running[1]), 0.1f);
-    EXPECT_NEAR(running[1], -running[2], 1e-4f) << "the legs swing in opposite directions";
-    EXPECT_NEAR(running[0], 0, 1e-5f);
+    engine.Frame(0.15);  // about a quarter stride into the cycle
+    Where running = where();
+    EXPECT_GT(std::fabs(running.legL.z), 0.1f);
+    EXPECT_NEAR(running.legL.z, -running.legR.z, 1e-4f) << "the legs swing in opposite directions";
+    EXPECT_GT(running.head.z, 0.05f) << "leaning into the run";
+    EXPECT_NEAR(running.runner.z, 0, 1e-5f);
+    // A "LegL" below the head is no part of the figure: it only follows the head.
+    render::Vec3 underHead = list.shapes[3].world.TransformPoint({0, -0.5f, 0});
+    EXPECT_NEAR(running.deeper.y, underHead.y, 1e-4f);
+    EXPECT_NEAR(running.deeper.z, underHead.z, 1e-4f);
 
     animator.SetBool("isSliding", true);
-    Build();
-    for (int i = 1; i < 3; ++i)
-        EXPECT_GT(list.shapes[i].world.Translation().z, 0.3f) << "legs stretch forward";
-    EXPECT_EQ(render::SceneRenderer::Pose(animator, "Head", 1).w, 1) << "unnamed parts keep their pose";
+    Where sliding = where();
+    EXPECT_GT(sliding.legL.z, 0.3f) << "feet first";
+    EXPECT_GT(sliding.legR.z, 0.3f);
+    EXPECT_LT(sliding.head.z, -0.5f) << "the upper body lies back about the hips";
+    EXPECT_LT(sliding.head.y, 1.5f);
+    EXPECT_EQ(render::SceneRenderer::Pose(animator, "Head", 1).w, 1) << "the head turns only with the lean";
 }
 
 TEST_F(SceneRendererTest, ParticleBurstsShowWhilePlaying) {
