@@ -57,7 +57,8 @@ constexpr Place kHighScoreCell{0, 340, 1020, kCellHeight};
 const std::string kRoadSprite = "map_road";
 const std::string kTrainSprite = "map_train";
 constexpr Place kMapPicture{0, 20, 860, 480};
-constexpr Place kMapCaption{0, -190, 860, 90};
+constexpr Place kMapCaption{0, -195, 860, 90};
+constexpr Color kCaptionBand{0, 0, 0, 0.6f};
 constexpr int kMapCaptionSize = 64;
 constexpr Place kRoadChooser{-230, -330, 420, 150};
 constexpr Place kTrainChooser{230, -330, 420, 150};
@@ -125,16 +126,22 @@ eng::GameObject& TabPage(eng::GameObject& store, const std::string& name, const 
     return page.gameObject();
 }
 
+// The map's name on a dark band across the foot of its picture.
+void MapCaption(eng::GameObject& picture, const std::string& name) {
+    eng::Image& band = menu::MakeImage(picture, "Caption", kMapCaption, kCaptionBand);
+    menu::MakeText(band.gameObject(), "Text", {0, 0, kMapCaption.width, kMapCaption.height}, name,
+                   kMapCaptionSize, kValueColor)
+        .bold = true;
+}
+
 void BuildMapChoice(eng::GameObject& canvas) {
     eng::GameObject& map = menu::MakeRect(canvas, "Map", {0, 0, 0, 0});
     auto& selector = map.AddComponent<game::MapSelector>();
 
     eng::Image& road = menu::MakeImage(map, "RoadDesign", kMapPicture, kRoadPicture, kRoadSprite);
-    menu::MakeText(road.gameObject(), "Caption", kMapCaption, "Road", kMapCaptionSize, kValueColor).bold =
-        true;
+    MapCaption(road.gameObject(), "Road");
     eng::Image& train = menu::MakeImage(map, "SubwayDesign", kMapPicture, kTrainPicture, kTrainSprite);
-    menu::MakeText(train.gameObject(), "Caption", kMapCaption, "Train", kMapCaptionSize, kValueColor).bold =
-        true;
+    MapCaption(train.gameObject(), "Train");
     // The scene opens on the road map; the stored choice decides before the first frame.
     train.gameObject().SetActive(false);
     selector.roadDesign = &road.gameObject();
