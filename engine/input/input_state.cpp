@@ -23,16 +23,14 @@ void InputState::NextFrame() {
     down_.fill(false);
     up_.fill(false);
     mouseDown_ = mouseUp_ = false;
-    if (!touchesSet_) {
-        // A touch that ended or was cancelled is gone; the others hold still.
-        touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                      [](const Touch& t) {
-                                          return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                      }),
-                       touches_.end());
-        for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
-    }
-    touchesSet_ = false;
+    // Until the platform reports again, a touch that ended or was cancelled is gone and the
+    // others hold still.
+    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                  [](const Touch& t) {
+                                      return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                                  }),
+                   touches_.end());
+    for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
 }
 
 void InputState::KeyDown(KeyCode k) {

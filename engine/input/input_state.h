@@ -28,7 +28,7 @@ public:
     void MouseMove(Vector2 pos) { mousePos_ = pos; }
     void MouseUp(Vector2 pos);
     // Touches are reported whole each frame; ended/cancelled ones vanish the frame after.
-    void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); touchesSet_ = true; }
+    void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
 
     // Game side.
     bool GetKeyDown(KeyCode k) const { return down_[Index(k)]; }
@@ -49,7 +49,6 @@ private:
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
     Vector2 mousePos_;
     std::vector<Touch> touches_;
-    bool touchesSet_ = false;
 };
 
 struct Input {
