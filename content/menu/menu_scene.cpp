@@ -85,6 +85,24 @@ constexpr Place kTabPage{0, -60, 1040, 1160};
 constexpr int kTabPageTitleSize = 64;
 constexpr Place kTabPageTitle{0, 480, 1000, 120};
 
+// What the screens say.
+const std::string kCoinsLabel = "Coins";
+const std::string kPlayAgainLabel = "Play again";
+const std::string kGemsLabel = "Gems";
+const std::string kLoveLabel = "Love";
+const std::string kHighScoreLabel = "High score";
+const std::string kRoadName = "Road";
+const std::string kTrainName = "Train";
+const std::string kPlayLabel = "Play";
+const std::string kMissionsLabel = "Missions";
+const std::string kShopLabel = "Shop";
+const std::string kCharactersLabel = "Characters";
+const std::string kCloseLabel = "Close";
+const std::string kStoreLabel = "Store";
+const std::string kUpgradesLabel = "Upgrades";
+const std::string kBoostersLabel = "Boosters";
+const std::string kBackLabel = "Back";
+
 // The character shop's stand-in.
 const std::string kCharactersTitle = "Characters";
 constexpr Place kBackButton{0, -780, 420, 150};
@@ -114,7 +132,7 @@ eng::GameObject& Panel(eng::GameObject& canvas, const std::string& name, const s
     eng::GameObject& panel = menu::MakeFill(canvas, name);
     panel.AddComponent<eng::Image>().color = kPanelColor;
     menu::MakeText(panel, "Title", kPanelTitle, title, kPanelTitleSize, kTitleColor).bold = true;
-    eng::Button& close = SoundingButton(panel, "Close", kCloseButton, "Close", kCloseSize, kCloseColor);
+    eng::Button& close = SoundingButton(panel, "Close", kCloseButton, kCloseLabel, kCloseSize, kCloseColor);
     close.Bind("GameObject.SetActive", [&panel] { panel.SetActive(false); });
     panel.SetActive(false);
     return panel;
@@ -139,34 +157,34 @@ void BuildMapChoice(eng::GameObject& canvas) {
     auto& selector = map.AddComponent<game::MapSelector>();
 
     eng::Image& road = menu::MakeImage(map, "RoadDesign", kMapPicture, kRoadPicture, kRoadSprite);
-    MapCaption(road.gameObject(), "Road");
+    MapCaption(road.gameObject(), kRoadName);
     eng::Image& train = menu::MakeImage(map, "SubwayDesign", kMapPicture, kTrainPicture, kTrainSprite);
-    MapCaption(train.gameObject(), "Train");
+    MapCaption(train.gameObject(), kTrainName);
     // The scene opens on the road map; the stored choice decides before the first frame.
     train.gameObject().SetActive(false);
     selector.roadDesign = &road.gameObject();
     selector.subwayDesign = &train.gameObject();
 
-    SoundingButton(map, "Road", kRoadChooser, "Road", kChooserSize, kChooserColor)
+    SoundingButton(map, "Road", kRoadChooser, kRoadName, kChooserSize, kChooserColor)
         .Bind("MapSelector.SelectBermuda", [&selector] { selector.SelectBermuda(); });
-    SoundingButton(map, "Train", kTrainChooser, "Train", kChooserSize, kChooserColor)
+    SoundingButton(map, "Train", kTrainChooser, kTrainName, kChooserSize, kChooserColor)
         .Bind("MapSelector.SelecSubway", [&selector] { selector.SelecSubway(); });
-    SoundingButton(canvas, "Play", kPlayButton, "Play", kPlaySize, kPlayColor)
+    SoundingButton(canvas, "Play", kPlayButton, kPlayLabel, kPlaySize, kPlayColor)
         .Bind("MapSelector.StartGame", [&selector] { selector.StartGame(); });
 }
 
 void BuildStorePanel(eng::GameObject& store) {
     auto& shop = store.AddComponent<game::ShopMenu>();
-    shop.storePanel = &TabPage(store, "StorePage", "Store");
-    shop.upgradePanel = &TabPage(store, "UpgradePage", "Upgrades");
-    shop.boostPanel = &TabPage(store, "BoostPage", "Boosters");
+    shop.storePanel = &TabPage(store, "StorePage", kStoreLabel);
+    shop.upgradePanel = &TabPage(store, "UpgradePage", kUpgradesLabel);
+    shop.boostPanel = &TabPage(store, "BoostPage", kBoostersLabel);
     shop.upgradePanel->SetActive(false);
     shop.boostPanel->SetActive(false);
-    SoundingButton(store, "StoreTab", kStoreTab, "Store", kTabSize, kTabColor)
+    SoundingButton(store, "StoreTab", kStoreTab, kStoreLabel, kTabSize, kTabColor)
         .Bind("ShopMenu.SwitchToStorePanel", [&shop] { shop.SwitchToStorePanel(); });
-    SoundingButton(store, "UpgradeTab", kUpgradeTab, "Upgrades", kTabSize, kTabColor)
+    SoundingButton(store, "UpgradeTab", kUpgradeTab, kUpgradesLabel, kTabSize, kTabColor)
         .Bind("ShopMenu.SwitchToUpgradePanel", [&shop] { shop.SwitchToUpgradePanel(); });
-    SoundingButton(store, "BoostTab", kBoostTab, "Boosters", kTabSize, kTabColor)
+    SoundingButton(store, "BoostTab", kBoostTab, kBoostersLabel, kTabSize, kTabColor)
         .Bind("ShopMenu.SwitchToBoostPanel", [&shop] { shop.SwitchToBoostPanel(); });
 }
 
@@ -180,28 +198,28 @@ void BuildMenuScene() {
     menu::MakeText(canvas, "Title", kTitlePlace, kTitle, kTitleSize, kTitleColor).bold = true;
 
     auto& currency = canvas.AddComponent<game::CurrencyUIManager>();
-    currency.gemCoinText = &BalanceCell(canvas, "Coins", kCoinsCell, "Coins");
-    currency.playAgainCoinText = &BalanceCell(canvas, "PlayAgainCoins", kPlayAgainCell, "Play again");
+    currency.gemCoinText = &BalanceCell(canvas, "Coins", kCoinsCell, kCoinsLabel);
+    currency.playAgainCoinText = &BalanceCell(canvas, "PlayAgainCoins", kPlayAgainCell, kPlayAgainLabel);
     auto& home = canvas.AddComponent<game::MainMenuHome>();
-    home.gemsText = &BalanceCell(canvas, "Gems", kGemsCell, "Gems");
-    home.loveText = &BalanceCell(canvas, "LoveCoins", kLoveCell, "Love");
+    home.gemsText = &BalanceCell(canvas, "Gems", kGemsCell, kGemsLabel);
+    home.loveText = &BalanceCell(canvas, "LoveCoins", kLoveCell, kLoveLabel);
     canvas.AddComponent<game::MainMenuUI>().highScoreText =
-        &BalanceCell(canvas, "HighScore", kHighScoreCell, "High score");
+        &BalanceCell(canvas, "HighScore", kHighScoreCell, kHighScoreLabel);
 
     BuildMapChoice(canvas);
 
     auto& menuUpdated = canvas.AddComponent<game::MainMenuUpdated>();
-    SoundingButton(canvas, "Missions", kMissionsButton, "Missions", kNavSize, kNavColor)
+    SoundingButton(canvas, "Missions", kMissionsButton, kMissionsLabel, kNavSize, kNavColor)
         .Bind("MainMenuUpdated.EnableMissionMenu", [&menuUpdated] { menuUpdated.EnableMissionMenu(); });
-    SoundingButton(canvas, "Shop", kShopButton, "Shop", kNavSize, kNavColor)
+    SoundingButton(canvas, "Shop", kShopButton, kShopLabel, kNavSize, kNavColor)
         .Bind("MainMenuUpdated.EnableStorePanel", [&menuUpdated] { menuUpdated.EnableStorePanel(); });
-    SoundingButton(canvas, "Characters", kCharactersButton, "Characters", kNavSize, kNavColor)
+    SoundingButton(canvas, "Characters", kCharactersButton, kCharactersLabel, kNavSize, kNavColor)
         .Bind("MainMenuUpdated.LoadCharacterSelection",
               [&menuUpdated] { menuUpdated.LoadCharacterSelection(); });
 
     // Panels last, so they lie over everything else when open.
-    menuUpdated.missionMenuPanel = &Panel(canvas, "MissionPanel", "Missions");
-    eng::GameObject& store = Panel(canvas, "StorePanel", "Shop");
+    menuUpdated.missionMenuPanel = &Panel(canvas, "MissionPanel", kMissionsLabel);
+    eng::GameObject& store = Panel(canvas, "StorePanel", kShopLabel);
     BuildStorePanel(store);
     menuUpdated.storeMenuPanel = &store;
 }
@@ -215,7 +233,7 @@ void BuildCharacterSelectionScene(int variant) {
     const std::string title = variant == 2 ? kCharactersTitle + " 2" : kCharactersTitle;
     menu::MakeText(canvas, "Title", kTitlePlace, title, kTitleSize, kTitleColor).bold = true;
     auto& loadMenu = canvas.AddComponent<game::LoadMenu>();
-    SoundingButton(canvas, "Back", kBackButton, "Back", kCloseSize, kCloseColor)
+    SoundingButton(canvas, "Back", kBackButton, kBackLabel, kCloseSize, kCloseColor)
         .Bind("LoadMenu.ToMenu", [&loadMenu] { loadMenu.ToMenu(); });
 }
 
