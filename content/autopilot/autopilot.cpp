@@ -1,22 +1,104 @@
 #include "content/autopilot/autopilot.h"
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/input/input_state.h"
+#include "engine/physics/character_controller.h"
+#include "engine/ui/ui_system.h"
+#include "game/runner/player_controller_v2.h"
 
 namespace content {
 
-// Taps the screen once to start the run; the real look-ahead comes with the track.
+namespace {
+
+// ---- How the autopilot plays -----------------------------------------------------------------
+
+constexpr std::int64_t kFirstTapFrame = 10;  // frames after the run scene appears
+constexpr std::int64_t kTapAgainAfter = 90;  // if the run has not started by then
+
+int LaneOf(game::SIDE side) {
+    return static_cast<int>(side) - 1;
+}
+
+}  // namespace
+
+void Autopilot::Press(eng::Engine& engine, eng::KeyCode key) {
+    engine.input().KeyDown(key);
+    held_.push_back(key);
+    ++decisions_;
+}
+
+bool Autopilot::FindRunner(eng::Engine& engine) {
+    if (player_ && controller_) return true;
+    eng::GameObject* player = engine.FindWithTag("Player");
+    auto* controller = player ? player->GetComponent<game::PlayerControllerV2>() : nullptr;
+    if (!controller) return false;
+    // A new run scene: what was learned about the last one's tiles is stale.
+    player_ = player;
+    controller_ = controller;
+    sceneFrame_ = 0;
+    lastTap_ = -kTapAgainAfter;
+    scan_.Reset();
+    return true;
+}
+
 void Autopilot::Play(eng::Engine& engine) {
-    auto& in = engine.input();
-    if (releaseKey_) {
+    eng::InputState& in = engine.input();
+    for (eng::KeyCode key : held_) in.KeyUp(key);
+    held_.clear();
+    if (mouseHeld_) {
         in.MouseUp(in.mousePosition());
-        releaseKey_ = 0;
+        mouseHeld_ = false;
     }
-    if (engine.frameCount() == 30) {
-        in.MouseDown({540, 960});
-        releaseKey_ = 1;
-        ++decisions_;
+    if (!player_) controller_ = nullptr;
+    if (!FindRunner(engine)) return;
+    ++sceneFrame_;
+
+    if (!controller_->isGameOn) {
+        // The whole screen is the start control: a tap in the middle starts the run.
+        if (sceneFrame_ >= kFirstTapFrame && sceneFrame_ - lastTap_ >= kTapAgainAfter) {
+            in.MouseDown(engine.ui().screenSize * 0.5f);
+            mouseHeld_ = true;
+            lastTap_ = sceneFrame_;
+            ++decisions_;
+        }
+        return;
     }
+    if (!controller_->enabled()) return;  // paused: the runner does not move
+
+    RunnerState runner;
+    eng::Vector3 p = player_->transform().position();
+    runner.x = p.x;
+    runner.y = p.y;
+    runner.z = p.z;
+    runner.vy = controller_->velocity.y;
+    runner.grounded = controller_->isGrounded;
+    runner.sliding = controller_->isSliding;
+    runner.gliding = controller_->onGlider;
+    runner.running = true;
+    runner.lane = LaneOf(controller_->m_Side);
+    runner.speed = controller_->forwardSpeed;
+    runner.gravity = controller_->gravity;
+    runner.jumpHeight = controller_->jumpHeight;
+    runner.rollTime = controller_->slideDuration - 0.25f;
+    runner.laneSpacing = controller_->xValue;
+    if (eng::CharacterController* cc = controller_->playerController) {
+        runner.radius = cc->radius;
+        runner.height = controller_->ColHeight > 0 ? controller_->ColHeight : cc->height;
+    }
+    if (!scan_.Scan(runner)) return;
+    Decision d = planner_.Plan(runner, scan_.hazards(), scan_.coins());
+    Steer(engine, runner);
+    if (d.jump) Press(engine, alternate_ ? eng::KeyCode::W : eng::KeyCode::UpArrow);
+    if (d.roll) Press(engine, alternate_ ? eng::KeyCode::S : eng::KeyCode::DownArrow);
+    alternate_ = !alternate_;
+}
+
+void Autopilot::Steer(eng::Engine& engine, const RunnerState& runner) {
+    int want = planner_.path()[0];
+    if (want < runner.lane) Press(engine, alternate_ ? eng::KeyCode::A : eng::KeyCode::LeftArrow);
+    if (want > runner.lane) Press(engine, alternate_ ? eng::KeyCode::D : eng::KeyCode::RightArrow);
 }
 
 }  // namespace content

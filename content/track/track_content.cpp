@@ -1,21 +1,85 @@
+// The track's part of a run scene: the tile instances of the map, the streamer, the floating
+// origin, the scenery effects and the two pools.
+#include <vector>
+
 #include "content/scenes/run_scene.h"
-#include "engine/core/engine.h"
-#include "engine/core/shape.h"
-#include "engine/physics/collider.h"
+#include "content/track/track_catalogue.h"
+#include "engine/core/game_object.h"
+#include "game/runner/camera_controller.h"
+#include "game/track/floating_origin.h"
+#include "game/track/object_pool.h"
+#include "game/track/object_pool_v2.h"
+#include "game/track/skybox_rotation.h"
+#include "game/track/skybox_rotator.h"
+#include "game/track/tile_manager.h"
+#include "game/track/world_curver.h"
 
 namespace content {
 
-// A flat three-lane ground until the tile catalogues arrive.
+namespace {
+
+// ---- Everything the track's part of the scene sets ------------------------------------------------
+
+constexpr int kKinds = 7;        // tile kinds per map (totalNumOfTiles)
+constexpr int kInstances = 3;    // of each kind, at k, k + 14 and k + 21
+constexpr int kLayoutSize = 28;  // entries 7 to 13 stay empty
+constexpr float kTileLength = 30;
+constexpr int kTilesAhead = 3;    // numberOfTiles
+constexpr float kFirstSpawn = 0;  // zSpawn: the runner starts on the first tile
+// With three 30-unit tiles, a shift at 110 moves the world by 120 (four tiles) while zSpawn is
+// 180, so the fixed 60 written after the shift makes the next tile join the last one.
+constexpr float kShiftThreshold = 120;
+constexpr int kWorldLayer = 9;
+constexpr int kCoinPoolSize = 12;
+constexpr float kCoinPoolLifetime = 5;  // maxInteractionTime
+constexpr int kEffectPoolSize = 15;
+constexpr float kSkyTurnRoad = 1;   // SkyboxRotation.rotationSpeed
+constexpr float kSkyTurnTrain = 2;  // SkyboxRotator.RotationPerSecond
+
+}  // namespace
+
 void BuildTrack(RunSceneParts& parts) {
-    auto& ground = eng::GameObject::Create("Ground");
-    ground.tag = "Ground";
-    ground.layer = 9;
-    ground.transform().localPosition = {0, -0.5f, 1500};
-    auto& box = ground.AddComponent<eng::BoxCollider>();
-    box.size = {9, 1, 3200};
-    auto& shape = ground.AddComponent<eng::Shape>();
-    shape.size = box.size;
-    shape.color = {0.35f, 0.36f, 0.4f, 1};
+    // The pools come first: the coin spawners of the first tiles take from the coin pool as soon
+    // as the streamer places them, and the pool fills before the streamer's start-up runs.
+    auto& coinPoolObject = eng::GameObject::Create("Coin pool");
+    auto& coinPool = coinPoolObject.AddComponent<game::ObjectPoolV2>();
+    coinPool.templateObject = []() -> eng::GameObject& { return BuildCoinGroup(); };
+    coinPool.poolSize = kCoinPoolSize;
+    coinPool.maxInteractionTime = kCoinPoolLifetime;
+    auto& effectPoolObject = eng::GameObject::Create("Effect pool");
+    auto& effectPool = effectPoolObject.AddComponent<game::ObjectPool>();
+    effectPool.objectToPool = []() -> eng::GameObject& { return BuildPickupEffect(); };
+    effectPool.amountToPool = kEffectPoolSize;
+
+    std::vector<eng::GameObject*> tiles(kLayoutSize, nullptr);
+    const int offsets[kInstances] = {0, game::TileManager::kSecondInstance,
+                                     game::TileManager::kThirdInstance};
+    for (int kind = 0; kind < kKinds; ++kind)
+        for (int i = 0; i < kInstances; ++i) tiles[kind + offsets[i]] = &BuildTile(parts.map, kind, i);
+
+    auto& streamerObject = eng::GameObject::Create("TileManager");
+    auto& streamer = streamerObject.AddComponent<game::TileManager>();
+    streamer.tilePrefabs = tiles;
+    streamer.tileLength = kTileLength;
+    streamer.numberOfTiles = kTilesAhead;
+    streamer.totalNumOfTiles = kKinds;
+    streamer.zSpawn = kFirstSpawn;
+
+    // The floating origin rides on an anchor that follows the runner's depth but never its lane:
+    // a shift then moves the world straight back along the track and never sideways, so the
+    // lanes of the tiles already placed stay where the runner's lane positions are.
+    auto& anchor = eng::GameObject::Create("World origin");
+    anchor.layer = kWorldLayer;
+    if (parts.player) anchor.transform().localPosition = {0, 0, parts.player->transform().position().z};
+    anchor.AddComponent<game::CameraController>();
+    anchor.AddComponent<game::FloatingOrigin>().threshold = kShiftThreshold;
+
+    auto& scenery = eng::GameObject::Create("Scenery");
+    scenery.AddComponent<game::WorldCurver>();
+    if (parts.map == MapKind::Road)
+        scenery.AddComponent<game::SkyboxRotation>().rotationSpeed = kSkyTurnRoad;
+    else
+        scenery.AddComponent<game::SkyboxRotator>().RotationPerSecond = kSkyTurnTrain;
 }
 
 }  // namespace content

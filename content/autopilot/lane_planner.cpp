@@ -1,0 +1,190 @@
+#include "content/autopilot/lane_planner.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace content {
+
+namespace {
+
+// ---- What the planner weighs -------------------------------------------------------------------
+
+constexpr float kCrash = 1000;        // a step into an obstacle it cannot pass
+constexpr float kActionCost = 0.6f;   // each jump or roll: fine, but a clear lane is better
+constexpr float kChangeCost = 0.25f;  // each lane change
+constexpr float kCoinValue = 0.35f;
+constexpr float kSideBias = 0.0005f;  // per step off the middle lane, to keep options open
+constexpr int kChangeCells = 3;       // a lane change crosses both lanes over this many steps
+constexpr float kGliderAltitude = 6.5f;
+constexpr float kGliderClimb = 6.5f;     // units per second
+constexpr float kAirborne = 0.05f;       // feet above this count as off the ground
+constexpr float kRollLeadGround = 1.2f;  // roll when the gate is this close (units of travel)
+constexpr float kRollLeadAir = 2.8f;     // in the air the roll first drops the runner
+constexpr float kFrameTravel = 0.25f;    // about one frame of the runner's travel
+constexpr float kReachable = 2.5f;       // coins above this need the glider
+constexpr float kNearLane = 1.6f;        // a lane this close to the runner's x still matters
+
+int CellOf(float s) {
+    return static_cast<int>(std::floor(s / LanePlanner::kCell));
+}
+
+// When the feet of a jump started now pass the height h going up and coming down.
+bool JumpWindow(const RunnerState& r, float h, float& up, float& down) {
+    float g = -r.gravity, v0 = std::sqrt(2 * g * r.jumpHeight);
+    float disc = v0 * v0 - 2 * g * h;
+    if (disc <= 0) return false;
+    up = (v0 - std::sqrt(disc)) / g;
+    down = (v0 + std::sqrt(disc)) / g;
+    return true;
+}
+
+}  // namespace
+
+void LanePlanner::Profile(const RunnerState& r) {
+    float u = std::max(r.speed, 1e-3f);
+    for (int i = 0; i < kCells; ++i) {
+        float t = (i + 0.5f) * kCell / u;
+        float y = 0;
+        if (r.gliding)
+            y = std::min(kGliderAltitude, r.y + kGliderClimb * t);
+        else if (!r.grounded)
+            y = std::max(0.0f, r.y + r.vy * t + 0.5f * r.gravity * t * t);
+        // Once down it stays down: a bounce is not a plan.
+        if (!r.gliding && i > 0 && feet_[i - 1] <= kAirborne) y = 0;
+        feet_[i] = y;
+    }
+}
+
+void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards) {
+    for (auto& lane : cells_) lane.fill(Cell::Free);
+    float u = std::max(r.speed, 1e-3f);
+    for (const Hazard& h : hazards) {
+        int c0 = std::max(0, CellOf(h.s0)), c1 = std::min(kCells - 1, CellOf(h.s1));
+        if (c1 < c0) continue;
+        Cell groundKind = h.kind == HazardKind::Jump   ? Cell::Jump
+                          : h.kind == HazardKind::Roll ? Cell::Roll
+                                                       : Cell::Block;
+        if (h.kind == HazardKind::Jump) {
+            // A jump has to start on the ground, early enough to clear the near edge.
+            float up = 0, down = 0;
+            bool ok = JumpWindow(r, h.top + 0.05f, up, down);
+            float latest = h.s0 - u * up;
+            float earliest = h.s1 - u * down;
+            if (!ok || latest < earliest || latest < -kFrameTravel || (r.gliding && latest < 0))
+                groundKind = Cell::Block;
+            else {
+                // Somewhere in the window of take-off points the runner must be on the ground.
+                int p0 = CellOf(std::max(0.0f, earliest)),
+                    p1 = std::min(kCells - 1, CellOf(std::max(0.0f, latest)));
+                bool grounded = false;
+                for (int i = p0; i <= p1; ++i) grounded |= feet_[i] <= kAirborne;
+                if (!grounded) groundKind = Cell::Block;
+            }
+        }
+        for (int i = c0; i <= c1; ++i) {
+            Cell kind = groundKind;
+            float y = feet_[i];
+            if (y > kAirborne) {
+                bool hit = y < h.top && y + r.height > h.bottom;
+                // A flight already under way clears it or not: no second jump, but a roll drops.
+                kind = !hit ? Cell::Free : h.kind == HazardKind::Roll ? Cell::Roll : Cell::Block;
+            }
+            for (int lane = 0; lane < 3; ++lane)
+                if (h.lanes & (1u << lane)) cells_[lane][i] = std::max(cells_[lane][i], kind);
+        }
+    }
+}
+
+void LanePlanner::Solve(const RunnerState& r) {
+    // Cheapest way from each step and lane to the end of the look-ahead, worked backwards.
+    for (auto& lane : cost_) lane[kCells] = 0;
+    auto freeFor = [this](int lane, int i) {
+        for (int k = i; k < std::min(kCells, i + kChangeCells); ++k)
+            if (cells_[lane][k] != Cell::Free) return false;
+        return true;
+    };
+    for (int i = kCells - 1; i >= 0; --i) {
+        for (int a = 0; a < 3; ++a) {
+            Cell here = cells_[a][i];
+            float step = here == Cell::Block ? kCrash : 0;
+            if ((here == Cell::Jump || here == Cell::Roll) && (i == 0 || cells_[a][i - 1] != here))
+                step += kActionCost;
+            step -= coinValue_[a][i] * kCoinValue;
+            if (a != 1) step += kSideBias;
+            float best = step + cost_[a][i + 1];
+            signed char go = static_cast<signed char>(a);
+            for (int b : {a - 1, a + 1}) {
+                if (b < 0 || b > 2 || !freeFor(a, i) || !freeFor(b, i)) continue;
+                float c = kChangeCost - coinValue_[b][i] * kCoinValue + cost_[b][i + 1];
+                if (c < best - 1e-4f) best = c, go = static_cast<signed char>(b);
+            }
+            cost_[a][i] = best;
+            next_[a][i] = go;
+        }
+    }
+    int lane = r.lane + 1;
+    trapped_ = cost_[lane][0] >= kCrash * 0.5f;
+    for (int i = 0; i < kCells; ++i) {
+        lane = next_[lane][i];
+        path_[i] = lane - 1;
+    }
+}
+
+bool LanePlanner::ActNow(const RunnerState& r, const std::vector<Hazard>& hazards, Decision& d) const {
+    if (r.gliding) return false;
+    float u = std::max(r.speed, 1e-3f);
+    // The lanes that matter: where the plan puts the runner at the obstacle, and any lane the
+    // runner's body still reaches into now.
+    auto inPlay = [&](const Hazard& h) {
+        int c = std::clamp(CellOf(std::max(0.0f, h.s0)), 0, kCells - 1);
+        if (h.lanes & (1u << (path_[c] + 1))) return true;
+        for (int lane = -1; lane <= 1; ++lane)
+            if ((h.lanes & (1u << (lane + 1))) && std::fabs(r.x - lane * r.laneSpacing) < kNearLane &&
+                h.s0 < 3)
+                return true;
+        return false;
+    };
+    const Hazard* jump = nullptr;
+    const Hazard* roll = nullptr;
+    for (const Hazard& h : hazards) {
+        if (h.s1 <= 0 || !inPlay(h)) continue;
+        if (h.kind == HazardKind::Jump && (!jump || h.s0 < jump->s0)) jump = &h;
+        if (h.kind == HazardKind::Roll && (!roll || h.s0 < roll->s0)) roll = &h;
+    }
+    if (jump && r.grounded) {
+        float up = 0, down = 0;
+        if (JumpWindow(r, jump->top + 0.05f, up, down)) {
+            float g = -r.gravity, v0 = std::sqrt(2 * g * r.jumpHeight);
+            float ideal = 0.5f * (jump->s0 + jump->s1) - u * v0 / g;
+            float latest = jump->s0 - u * up;
+            if (ideal <= kFrameTravel * 0.5f || latest <= kFrameTravel) d.jump = true;
+        }
+    }
+    if (roll && !r.sliding) {
+        float lead = r.grounded ? kRollLeadGround : kRollLeadAir;
+        if (roll->s0 <= lead && (!d.jump || roll->s0 < jump->s0)) {
+            d.roll = true;
+            d.jump = false;
+        }
+    }
+    return d.jump || d.roll;
+}
+
+Decision LanePlanner::Plan(const RunnerState& r, const std::vector<Hazard>& hazards,
+                           const std::vector<CoinSpot>& coins) {
+    Profile(r);
+    Mark(r, hazards);
+    for (auto& lane : coinValue_) lane.fill(0);
+    for (const CoinSpot& c : coins) {
+        int i = CellOf(c.s);
+        if (i < 0 || i >= kCells) continue;
+        if (c.y < kReachable || r.gliding) coinValue_[c.lane + 1][i] += 1;
+    }
+    Solve(r);
+    Decision d;
+    d.lane = path_[0];
+    ActNow(r, hazards, d);
+    return d;
+}
+
+}  // namespace content

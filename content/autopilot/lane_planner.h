@@ -1,0 +1,47 @@
+#pragma once
+// The autopilot's plan: the cheapest way through the next stretch of track over the three lanes,
+// and whether to jump or roll now.
+#include <array>
+#include <vector>
+
+#include "content/autopilot/track_scan.h"
+
+namespace content {
+
+struct Decision {
+    int lane = 0;  // the lane to be in (or move towards) now
+    bool jump = false;
+    bool roll = false;
+};
+
+class LanePlanner {
+public:
+    static constexpr float kCell = 0.5f;  // units of the runner's travel per planning step
+    static constexpr int kCells = static_cast<int>(TrackScan::kLookAhead / kCell);
+
+    enum class Cell : unsigned char { Free, Jump, Roll, Block };
+
+    Decision Plan(const RunnerState& runner, const std::vector<Hazard>& hazards,
+                  const std::vector<CoinSpot>& coins);
+    // The planned lane at each step ahead (after the last Plan).
+    const std::array<int, kCells>& path() const { return path_; }
+    Cell At(int lane, int cell) const { return cells_[lane + 1][cell]; }
+    // True when the last plan ran into an obstacle it could not avoid.
+    bool trapped() const { return trapped_; }
+
+private:
+    void Profile(const RunnerState& runner);
+    void Mark(const RunnerState& runner, const std::vector<Hazard>& hazards);
+    void Solve(const RunnerState& runner);
+    bool ActNow(const RunnerState& runner, const std::vector<Hazard>& hazards, Decision& d) const;
+
+    std::array<float, kCells> feet_{};  // predicted height of the feet
+    std::array<std::array<Cell, kCells>, 3> cells_{};
+    std::array<std::array<float, kCells>, 3> coinValue_{};
+    std::array<std::array<float, kCells + 1>, 3> cost_{};
+    std::array<std::array<signed char, kCells>, 3> next_{};
+    std::array<int, kCells> path_{};
+    bool trapped_ = false;
+};
+
+}  // namespace content

@@ -1,0 +1,30 @@
+#pragma once
+// A real run scene played by the autopilot, in-process, with what a passability test looks at.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace eng {
+class Engine;
+}
+
+namespace track_run {
+
+struct RunReport {
+    int frames = 0;
+    bool started = false;
+    int crashes = 0;       // the run paused by a crash (the state went to Paused)
+    std::string crash;     // where and into what, for the first one
+    int shifts = 0;        // floating-origin shifts seen
+    float farthest = 0;    // the runner's greatest distance from the origin in the ground plane
+    double travelled = 0;  // along the track, summed over the shifts
+    int groundGaps = 0;    // physics steps with no ground under a grounded runner's feet
+    int coins = 0;         // the run's coin count at the end
+};
+
+// Loads the scene with the seed and lets the autopilot play for the game time given, one frame
+// of 1/60 s after another, stopping at the first crash. `eachFrame` sees the engine after each.
+RunReport PlayWithAutopilot(const std::string& scene, std::uint64_t seed, double seconds,
+                            const std::function<void(eng::Engine&)>& eachFrame = {});
+
+}  // namespace track_run
