@@ -212,7 +212,6 @@ void PhysicsWorld::Refresh() {
         Impl::Record& r = w.records[i];
         if (!r.collider) continue;
         Collider& c = *r.collider;
-        c.fresh_ = false;
         r.counts = Counts(c);
         if (!r.counts) continue;
         WorldShape::Compute(c, static_cast<ShapeKind>(c.kind_), r.shape);
@@ -231,6 +230,7 @@ void PhysicsWorld::Refresh() {
         else
             w.reachBack = std::max(w.reachBack, length);
     }
+    for (Collider* c : w.fresh) c->fresh_ = false;
     w.fresh.clear();
     w.sweep.Sort([&](std::uint32_t i) { return w.records[i].collider != nullptr; },
                  [&](std::uint32_t i) {
