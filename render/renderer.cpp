@@ -125,20 +125,28 @@ bool Renderer::Init(std::string* error, const Text* font) {
     GLint vectors = 0;
     glGetIntegerv(GL_MAX_VERTEX_UNIFORM_VECTORS, &vectors);
     batch_ = std::clamp((vectors - kShapeFixedVectors) / shaders::kShapeItemVectors, 1, kMaxBatch);
-    const std::string shapeVertex = "#define ITEMS " + std::to_string(batch_) + "\n" + shaders::kShapeVertex;
-    if (!shape_.Build("shape", shapeVertex.c_str(), shaders::kShapeFragment, kShapeAttributes, error) ||
+    const std::string items = "#define ITEMS " + std::to_string(batch_) + "\n";
+    const std::string plainVertex = items + "#define PLAIN 1\n" + shaders::kShapeVertex;
+    const std::string patternedVertex = items + shaders::kShapeVertex;
+    if (!shapes_[0].Build("plain shape", plainVertex.c_str(), shaders::kPlainShapeFragment, kShapeAttributes,
+                          error) ||
+        !shapes_[1].Build("shape", patternedVertex.c_str(), shaders::kShapeFragment, kShapeAttributes,
+                          error) ||
         !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, kSkyAttributes, error) ||
         !ui_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, kUiAttributes, error)) {
         Shutdown();
         return false;
     }
-    GLuint p = shape_.id();
-    su_ = {glGetUniformLocation(p, "u_items"),       glGetUniformLocation(p, "u_viewProj"),
-           glGetUniformLocation(p, "u_cameraPos"),   glGetUniformLocation(p, "u_curve"),
-           glGetUniformLocation(p, "u_time"),        glGetUniformLocation(p, "u_toLight"),
-           glGetUniformLocation(p, "u_lightColour"), glGetUniformLocation(p, "u_ambient"),
-           glGetUniformLocation(p, "u_fogColour"),   glGetUniformLocation(p, "u_fogRange"),
-           glGetUniformLocation(p, "u_specColour")};
+    GLuint p = 0;
+    for (int v = 0; v < 2; ++v) {
+        p = shapes_[v].id();
+        su_[v] = {glGetUniformLocation(p, "u_items"),       glGetUniformLocation(p, "u_viewProj"),
+                  glGetUniformLocation(p, "u_cameraPos"),   glGetUniformLocation(p, "u_curve"),
+                  glGetUniformLocation(p, "u_time"),        glGetUniformLocation(p, "u_toLight"),
+                  glGetUniformLocation(p, "u_lightColour"), glGetUniformLocation(p, "u_ambient"),
+                  glGetUniformLocation(p, "u_fogColour"),   glGetUniformLocation(p, "u_fogRange"),
+                  glGetUniformLocation(p, "u_specColour")};
+    }
     p = sky_.id();
     ku_ = {glGetUniformLocation(p, "u_forward"), glGetUniformLocation(p, "u_right"),
            glGetUniformLocation(p, "u_up"),      glGetUniformLocation(p, "u_top"),
@@ -228,8 +236,9 @@ void Renderer::UploadAtlas() {
 }
 
 void Renderer::Shutdown() {
-    if (!ready_ && !shapeVbo_ && !shape_.id() && !sky_.id() && !ui_.id()) return;
-    shape_.Release();
+    if (!ready_ && !shapeVbo_ && !shapes_[0].id() && !shapes_[1].id() && !sky_.id() && !ui_.id()) return;
+    shapes_[0].Release();
+    shapes_[1].Release();
     sky_.Release();
     ui_.Release();
     GLuint buffers[] = {shapeVbo_, shapeIbo_, skyVbo_, uiVbo_};
@@ -282,8 +291,9 @@ void Renderer::Render(const DrawList& list, int width, int height) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
-void Renderer::BindShapeProgram(const DrawList& list, const Mat4& viewProj) {
-    glUseProgram(shape_.id());
+void Renderer::BindShapeProgram(const DrawList& list, const Mat4& viewProj, int variant) {
+    const ShapeUniforms& su = su_[variant];
+    glUseProgram(shapes_[variant].id());
     glBindBuffer(GL_ARRAY_BUFFER, shapeVbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shapeIbo_);
     EnableAttributes(4);
@@ -293,20 +303,20 @@ void Renderer::BindShapeProgram(const DrawList& list, const Mat4& viewProj) {
     glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(7 * sizeof(float)));
 
-    glUniformMatrix4fv(su_.viewProj, 1, GL_FALSE, viewProj.m);
+    glUniformMatrix4fv(su.viewProj, 1, GL_FALSE, viewProj.m);
     const Vec3& cam = list.camera.position;
-    glUniform3f(su_.cameraPos, cam.x, cam.y, cam.z);
-    glUniform2f(su_.curve, list.curveStrength, list.curveStrength2);
-    glUniform1f(su_.time, list.time);
+    glUniform3f(su.cameraPos, cam.x, cam.y, cam.z);
+    glUniform2f(su.curve, list.curveStrength, list.curveStrength2);
+    glUniform1f(su.time, list.time);
     Vec3 toLight = (list.light.direction * -1.0f).Normalized();
-    glUniform3f(su_.toLight, toLight.x, toLight.y, toLight.z);
-    glUniform3f(su_.lightColour, list.light.colour.r, list.light.colour.g, list.light.colour.b);
-    glUniform3f(su_.specColour, list.light.colour.r, list.light.colour.g, list.light.colour.b);
-    glUniform3f(su_.ambient, list.light.ambient.r, list.light.ambient.g, list.light.ambient.b);
+    glUniform3f(su.toLight, toLight.x, toLight.y, toLight.z);
+    glUniform3f(su.lightColour, list.light.colour.r, list.light.colour.g, list.light.colour.b);
+    glUniform3f(su.specColour, list.light.colour.r, list.light.colour.g, list.light.colour.b);
+    glUniform3f(su.ambient, list.light.ambient.r, list.light.ambient.g, list.light.ambient.b);
     const Fog& fog = list.fog;
-    glUniform3f(su_.fogColour, fog.colour.r, fog.colour.g, fog.colour.b);
+    glUniform3f(su.fogColour, fog.colour.r, fog.colour.g, fog.colour.b);
     float span = std::max(fog.end - fog.start, 1e-3f);
-    glUniform3f(su_.fogRange, fog.start, 1.0f / span, fog.enabled ? 1.0f : 0.0f);
+    glUniform3f(su.fogRange, fog.start, 1.0f / span, fog.enabled ? 1.0f : 0.0f);
 }
 
 void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebufferHeight) {
@@ -319,7 +329,7 @@ void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebuffer
 
     for (const ShapeItem& item : list.shapes) {
         if (item.colour.a <= 0) continue;
-        Prepared p{&item, ItemWorld(item, list.time), {}, 0, 0, 0, false};
+        Prepared p{&item, ItemWorld(item, list.time), {}, 0, 0, 0, false, item.look != Look::Plain};
         Fit(item, p.meshScale, p.stretch);
 
         // Cull with the bounding sphere moved by the same bend the vertex shader applies,
@@ -364,9 +374,10 @@ void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebuffer
         p.mirrored = p.world.Determinant3() * p.meshScale.x * p.meshScale.y * p.meshScale.z < 0;
         (item.colour.a < 1 ? transparent_ : opaque_).push_back(p);
     }
-    // Opaque shapes batch by mesh, each batch near to far so the depth test skips hidden
-    // pixels; blended shapes go far to near so nearer ones tint what lies behind them.
+    // Opaque shapes batch by shader and mesh, each batch near to far so the depth test skips
+    // hidden pixels; blended shapes go far to near so nearer ones tint what lies behind them.
     std::sort(opaque_.begin(), opaque_.end(), [](const Prepared& a, const Prepared& b) {
+        if (a.patterned != b.patterned) return b.patterned;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.mirrored != b.mirrored) return b.mirrored;
         return a.depth < b.depth;
@@ -377,15 +388,20 @@ void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebuffer
 
 void Renderer::DrawShapes(const DrawList& list, const Mat4& viewProj, const std::vector<Prepared>& items) {
     if (items.empty()) return;
-    BindShapeProgram(list, viewProj);
     itemData_.resize(static_cast<size_t>(batch_) * shaders::kShapeItemVectors * 4);
     GLenum lastFront = 0;
+    int variant = -1;
     for (size_t first = 0; first < items.size();) {
-        // A run of items that share a mesh and a winding, up to one batch.
+        // A run of items that share a shader, a mesh and a winding, up to one batch.
         size_t end = first + 1;
         while (end < items.size() && end - first < static_cast<size_t>(batch_) &&
-               items[end].mesh == items[first].mesh && items[end].mirrored == items[first].mirrored)
+               items[end].mesh == items[first].mesh && items[end].mirrored == items[first].mirrored &&
+               items[end].patterned == items[first].patterned)
             ++end;
+        if (variant != (items[first].patterned ? 1 : 0)) {
+            variant = items[first].patterned ? 1 : 0;
+            BindShapeProgram(list, viewProj, variant);
+        }
         float* out = itemData_.data();
         for (size_t k = first; k < end; ++k, out += shaders::kShapeItemVectors * 4) {
             const Prepared& p = items[k];
@@ -402,7 +418,7 @@ void Renderer::DrawShapes(const DrawList& list, const Mat4& viewProj, const std:
             out[20] = s[0], out[21] = s[1], out[22] = s[2], out[23] = p.stretch;
         }
         const GLsizei count = static_cast<GLsizei>(end - first);
-        glUniform4fv(su_.items, count * shaders::kShapeItemVectors, itemData_.data());
+        glUniform4fv(su_[variant].items, count * shaders::kShapeItemVectors, itemData_.data());
         // A mirrored transform turns the winding inside out.
         GLenum front = items[first].mirrored ? GL_CCW : GL_CW;
         if (front != lastFront) {

@@ -54,6 +54,7 @@ private:
         float depth;  // along the view, for ordering
         int mesh;     // index into meshes_
         bool mirrored;
+        bool patterned;  // needs the full shader (any look but plain)
     };
     struct UiVertex {
         float x, y, u, v, smooth;
@@ -61,14 +62,14 @@ private:
     };
     void PrepareShapes(const DrawList& list, float aspect, int framebufferHeight);
     void DrawShapes(const DrawList& list, const Mat4& viewProj, const std::vector<Prepared>& items);
-    void BindShapeProgram(const DrawList& list, const Mat4& viewProj);
+    void BindShapeProgram(const DrawList& list, const Mat4& viewProj, int variant);
     void DrawSky(const DrawList& list, float aspect);
     void DrawUi(const DrawList& list, int width, int height);
     void UploadAtlas();
 
     bool ready_ = false;
     const Text* font_ = nullptr;
-    ShaderProgram shape_, sky_, ui_;
+    ShaderProgram shapes_[2], sky_, ui_;  // shapes: plain, patterned
     GLuint shapeVbo_ = 0, shapeIbo_ = 0, skyVbo_ = 0, uiVbo_ = 0;
     GLuint atlasTexture_ = 0, cloudTexture_ = 0;
     // Box, box split along x, y, z, then tiny, coarse and fine sphere, cylinder and capsule.
@@ -76,10 +77,11 @@ private:
     MeshRange meshes_[kMeshCount];
     int batch_ = 1;  // items per draw call
 
-    struct {
+    struct ShapeUniforms {
         GLint items, viewProj, cameraPos, curve, time, toLight, lightColour, ambient, fogColour, fogRange,
             specColour;
-    } su_{};
+    };
+    ShapeUniforms su_[2]{};
     struct {
         GLint forward, right, up, top, horizon, bottom, sun, sunDir, turn, clouds;
     } ku_{};

@@ -21,17 +21,22 @@ uniform vec3 u_toLight;    // unit vector towards the light
 uniform vec3 u_lightColour;
 uniform vec3 u_ambient;
 uniform vec3 u_fogRange;   // start, 1 / (end - start), 1 when fog is on
+#ifdef PLAIN
+// Plain shapes finish their colour here; their fragments only interpolate it.
+uniform vec3 u_fogColour;
+varying vec4 v_colour;
+#else
 varying vec4 v_colour;
 varying vec4 v_localLook;  // xyz: position in the shape's units, w: look
 varying vec4 v_lightFog;   // rgb: light reaching the surface, a: fog amount
 varying float v_shine;     // highlight of the sparkling looks
+#endif
 void main() {
     int i = int(a_item + 0.5) * 6;
     vec4 r0 = u_items[i];
     vec4 r1 = u_items[i + 1];
     vec4 r2 = u_items[i + 2];
     vec4 cap = u_items[i + 3];
-    vec4 scale = u_items[i + 5];
     vec4 p = vec4(a_position, 1.0);
     vec3 world = vec3(dot(r0, p), dot(r1, p), dot(r2, p)) + cap.xyz * a_stretch;
     // The world bends away from the camera: down along the track and sideways, growing with
@@ -52,11 +57,26 @@ void main() {
     vec3 toCamera = u_cameraPos - world;
     float dist = length(toCamera);
     float fog = clamp((dist - u_fogRange.x) * u_fogRange.y, 0.0, 1.0) * u_fogRange.z;
-    v_lightFog = vec4(u_ambient + u_lightColour * max(dot(n, u_toLight), 0.0), fog);
+    vec3 light = u_ambient + u_lightColour * max(dot(n, u_toLight), 0.0);
+    vec4 colour = u_items[i + 4];
+#ifdef PLAIN
+    v_colour = vec4(mix(colour.rgb * light, u_fogColour, fog), colour.a);
+#else
+    vec4 scale = u_items[i + 5];
+    v_lightFog = vec4(light, fog);
     v_shine = cap.w > 1.5 ? pow(max(dot(reflect(-u_toLight, n), toCamera / max(dist, 1e-6)), 0.0), 24.0) : 0.0;
-    v_colour = u_items[i + 4];
+    v_colour = colour;
     v_localLook = vec4(a_position * scale.xyz + vec3(0.0, a_stretch * scale.w, 0.0), cap.w);
+#endif
     gl_Position = u_viewProj * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kPlainShapeFragment = R"(
+precision mediump float;
+varying vec4 v_colour;
+void main() {
+    gl_FragColor = v_colour;
 }
 )";
 
