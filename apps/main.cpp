@@ -6,6 +6,7 @@
 
 #include "platform/headless/headless_options.h"
 #include "platform/headless/headless_runner.h"
+#include "apps/desktop_main.h"
 
 #ifndef TRILANE_VERSION
 #define TRILANE_VERSION "0"
@@ -22,16 +23,14 @@ bool Has(const std::vector<std::string>& args, const char* word) {
 void PrintHelp() {
     std::printf(
         "Trilane %s, an endless three-lane runner.\n\n"
-        "usage: trilane [--help] [--version]\n"
-        "       %s",
-        TRILANE_VERSION, headless::HeadlessUsage().c_str());
+        "usage: trilane [--help] [--version]\n\n%s\n%s",
+        TRILANE_VERSION, app::DesktopUsage().c_str(), headless::HeadlessUsage().c_str());
 }
 
 // Chooses how the game runs: headless, or (where it is built) in a desktop window.
 int Run(const std::vector<std::string>& args) {
     if (Has(args, "--headless")) return headless::HeadlessRunner::Main(args);
-    // Without a window to open, the game runs headless.
-    return headless::HeadlessRunner::Main(args);
+    return app::RunDesktop(args);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# `make play` for now: the autopilot runs a minute of "SceneRoad" headless and reports how it went.
+# `make play`: the game in a window when there is a display; otherwise the autopilot plays a
+# minute of "SceneRoad" headless and reports how it went.
 # Usage: scripts/play.sh [path/to/trilane] [more trilane options...]
 set -euo pipefail
 bin="${1:-build/trilane}"
@@ -8,12 +9,15 @@ if [ ! -x "$bin" ]; then
   echo "play: no trilane binary at $bin (build it first: make build)" >&2
   exit 1
 fi
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && "$bin" --version >/dev/null 2>&1 && [ -z "${TRILANE_HEADLESS:-}" ]; then
+  exec "$bin" "$@"
+fi
+echo "play: no display here, so the autopilot plays one minute of SceneRoad headless instead"
 # A throwaway store: the autopilot's runs stay out of the player's own progress.
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
-echo "play: the autopilot runs SceneRoad for 3600 frames (60 s of game time), headless"
 status=0
-"$bin" --headless --scene SceneRoad --autopilot --frames 3600 --prefs "$tmp/prefs" "$@" \
+"$bin" --headless --scene SceneRoad --autopilot --frames 3600 --prefs "$tmp/prefs" --dump "$tmp/dump.json" "$@" \
   >/dev/null 2>"$tmp/stderr" || status=$?
 summary="$(grep '^trilane: [0-9]* frames of' "$tmp/stderr" || true)"
 if [ "$status" -ne 0 ] || [ -z "$summary" ]; then
@@ -22,3 +26,10 @@ if [ "$status" -ne 0 ] || [ -z "$summary" ]; then
   exit 1
 fi
 echo "${summary#trilane: }"
+python3 - "$tmp/dump.json" <<'PY' 2>/dev/null || true
+import json, sys
+d = json.load(open(sys.argv[1]))
+run = d.get("run") or {}
+crashes = sum(1 for s in d.get("sounds", []) if s.get("name") == "GameOver")
+print(f"score {run.get('score', 0)}, coins {run.get('coins', 0)}, crashes {crashes}")
+PY

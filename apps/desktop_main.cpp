@@ -1,0 +1,160 @@
+#include "apps/desktop_main.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "content/autopilot/autopilot.h"
+#include "content/content.h"
+#include "engine/ads/ad_network.h"
+#include "engine/core/engine.h"
+#include "engine/input/input_state.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
+#include "game/ads/ad_network_link.h"
+#include "platform/headless/headless_options.h"
+
+#ifdef TRILANE_HAVE_DESKTOP
+#include "platform/glfw/desktop_app.h"
+#endif
+
+namespace app {
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "trilane: %s\n(see trilane --help)\n", message.c_str());
+    return 2;
+}
+
+struct DesktopArgs {
+    int width = 540, height = 960;
+    bool fullscreen = false;
+    std::string screenshot;
+    bool framesGiven = false;
+    std::vector<std::string> rest;  // for the shared parser
+};
+
+// Takes out the options only the window has; the rest go to the shared parser.
+std::string SplitArgs(const std::vector<std::string>& args, DesktopArgs& out) {
+    static const char* headlessOnly[] = {"--dump", "--dump-at", "--input", "--dt", "--screen", "--pref"};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string name = a.substr(0, a.find('='));
+        for (const char* h : headlessOnly)
+            if (name == h) return name + " works only with --headless";
+        auto value = [&](std::string& v) -> bool {
+            if (a.find('=') != std::string::npos) {
+                v = a.substr(a.find('=') + 1);
+                return true;
+            }
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
+            v = args[++i];
+            return true;
+        };
+        if (name == "--window") {
+            std::string v;
+            if (!value(v)) return "--window needs a size like 540x960";
+            char x = 0;
+            int w = 0, h = 0;
+            if (std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 64 || h < 64 || w > 16384 ||
+                h > 16384)
+                return "--window: '" + v + "' is not a size like 540x960";
+            out.width = w;
+            out.height = h;
+        } else if (name == "--fullscreen") {
+            out.fullscreen = true;
+        } else if (name == "--screenshot") {
+            if (!value(out.screenshot)) return "--screenshot needs a file name";
+        } else {
+            if (name == "--frames") out.framesGiven = true;
+            out.rest.push_back(a);
+        }
+    }
+    if (!out.screenshot.empty() && !out.framesGiven) return "--screenshot needs --frames N";
+    return "";
+}
+
+// Pauses a run the way the pause button does: by pressing it, when it is there to press.
+void PressPause(eng::Engine& engine) {
+    if (eng::Button* b = engine.ui().FindButton("@PauseController.PauseGame"); b && b->isActiveAndEnabled())
+        b->Press();
+}
+
+}  // namespace
+
+std::string DesktopUsage() {
+    return "usage: trilane [--scene NAME] [--seed N] [--prefs PATH] [--window WxH] [--fullscreen]\n"
+           "               [--autopilot] [--screenshot FILE --frames N]\n"
+           "               [--ad-fill P] [--ad-latency S] [--ad-error P] [--ad-length S] [--verbose]\n"
+           "  Without --headless the game opens a window on \"Menu\" (or --scene).\n"
+           "  --window WxH      window size in screen coordinates (default 540x960)\n"
+           "  --fullscreen      start in full screen (F11 toggles)\n"
+           "  --autopilot       the autopilot plays: a demo\n"
+           "  --screenshot FILE write a PNG after frame N (--frames N) and exit\n";
+}
+
+int RunDesktop(const std::vector<std::string>& args) {
+#ifndef TRILANE_HAVE_DESKTOP
+    return Fail("this build has no desktop window; use --headless");
+#else
+    DesktopArgs d;
+    if (std::string err = SplitArgs(args, d); !err.empty()) return Fail(err);
+    headless::OptionsParse parsed = headless::ParseHeadlessOptions(d.rest, content::SceneOrder());
+    if (!parsed.ok()) return Fail(parsed.error);
+    const headless::HeadlessOptions& o = parsed.options;
+
+    auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::SteadyClock>());
+    engine->log().SetEcho(true);
+    engine->log().SetKeep(false);
+    eng::Engine* enginePtr = engine.get();
+    std::string prefsPath = o.prefsPath.value_or(eng::PrefStore::DefaultPath());
+    auto store = std::make_unique<eng::PrefStore>(prefsPath, [enginePtr](const std::string& line) {
+        if (eng::Engine::HasCurrent()) enginePtr->log().Write(eng::LogLevel::Error, line, enginePtr->frameCount());
+    });
+    engine->SetPrefs(store.get());
+    eng::InstallPrefsSignalFlush(store.get());
+    content::RegisterScenes(*engine);
+    engine->random().Seed(o.seed);
+
+    // A player closes ads here, with the overlay's close button (or Escape).
+    eng::ads::AdSettings ads;
+    ads.fillRate = o.adFill;
+    ads.loadLatency = o.adLatency;
+    ads.errorRate = o.adError;
+    ads.adLength = o.adLength;
+    ads.autoClose = false;
+    ads.seed = o.seed;
+    eng::ads::AdNetwork::Reset(ads);
+    game::AdNetworkLink::Attach(*engine);
+
+    platform::DesktopOptions options;
+    options.window.width = d.width;
+    options.window.height = d.height;
+    if (d.framesGiven) options.frames = static_cast<int>(o.frames);
+    options.screenshotPath = d.screenshot;
+    platform::DesktopApp desktop;
+    std::string error;
+    if (!desktop.Open(*engine, options, &error)) {
+        std::fprintf(stderr, "trilane: cannot open the window: %s\n", error.c_str());
+        return 1;
+    }
+    if (d.fullscreen) desktop.window().ToggleFullScreen();
+    desktop.onFocusChanged = [enginePtr](bool focused) {
+        if (!focused) PressPause(*enginePtr);
+    };
+    content::Autopilot autopilot;
+    if (o.autopilot) engine->frameStartHooks.push_back([&] { autopilot.Play(*enginePtr); });
+    engine->frameStartHooks.push_back([enginePtr] {
+        if (enginePtr->input().GetKeyDown(eng::KeyCode::Escape)) PressPause(*enginePtr);
+    });
+
+    engine->LoadSceneNow(o.scene);
+    int status = desktop.Run();
+    desktop.Close();
+    return status;
+#endif
+}
+
+}  // namespace app
