@@ -21,7 +21,8 @@ constexpr const char* kSkyAttributes[] = {"a_position", nullptr};
 constexpr const char* kUiAttributes[] = {"a_position", "a_uv", "a_colour", "a_smooth", nullptr};
 constexpr GLuint kMaxAttributes = 4;
 
-// A box reaching further than this along z is drawn split, so the bend curves it smoothly.
+// A box reaching further than this along z is drawn split, so the bend curves it smoothly and
+// its fog deepens smoothly.
 constexpr float kBendSplitLength = 12;
 // Round shapes larger than this on screen (radius, pixels) get the fine mesh; smaller than
 // the tiny limit, the tiny one.
@@ -352,11 +353,12 @@ void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebuffer
         p.depth = -frustum.view.TransformPoint(centre).z;
 
         // Fine meshes where they show: round shapes that cover many pixels, and boxes that
-        // reach far enough along z for the bend to need more than their corners.
+        // reach far enough along z for the bend (or the fog, which is worked out per vertex)
+        // to need more than their corners.
         if (item.kind == ShapeKind::Box) {
             p.mesh = 0;
             float longest = kBendSplitLength;
-            for (int axis = 0; bend > 0 && axis < 3; ++axis) {
+            for (int axis = 0; (bend > 0 || list.fog.enabled) && axis < 3; ++axis) {
                 float span = std::fabs(p.world.m[axis * 4 + 2] * (axis == 0   ? p.meshScale.x
                                                                   : axis == 1 ? p.meshScale.y
                                                                               : p.meshScale.z));

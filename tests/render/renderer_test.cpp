@@ -155,6 +155,19 @@ TEST_F(RendererTest, FogFadesDistantShapesToTheFogColour) {
     EXPECT_NEAR(Channel(half, kW / 2, kH / 2, 1), (0.1f + 0.9f) / 2, 0.04f);
     list.shapes[0] = Box({0, 0, 80}, {8, 8, 2}, kRed);
     EXPECT_TRUE(Near(Draw(list), kW / 2, kH / 2, list.fog.colour)) << "past the fog end: hidden";
+
+    // A long floor: fog is worked out per vertex, so the floor must not fog its near part
+    // just because its far end is deep in the fog.
+    list.fog.start = 30;
+    list.camera.position = {0, 2, 0};
+    list.shapes[0] = Box({0, -0.5f, 55}, {10, 1, 100}, kRed);
+    // The screen row where the floor is a given distance ahead (the eye is 2 above it).
+    auto rowAt = [](float ahead) {
+        return static_cast<int>(kH / 2 + (2 / ahead) / std::tan(30 * 3.14159265f / 180) * kH / 2);
+    };
+    Screenshot floor = Draw(list);
+    EXPECT_TRUE(Near(floor, kW / 2, rowAt(20), kRed, 0.03f)) << "the floor 20 units ahead is still clear";
+    EXPECT_TRUE(Near(floor, kW / 2, rowAt(90), list.fog.colour, 0.03f)) << "90 ahead: fogged";
 }
 
 TEST_F(RendererTest, BlendsTranslucentShapesAndUi) {
