@@ -28,6 +28,7 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+#ifdef TRILANE_HAVE_DESKTOP
 struct DesktopArgs {
     int width = 540, height = 960;
     bool fullscreen = false;
@@ -81,6 +82,7 @@ void PressPause(eng::Engine& engine) {
     if (eng::Button* b = engine.ui().FindButton("@PauseController.PauseGame"); b && b->isActiveAndEnabled())
         b->Press();
 }
+#endif
 
 }  // namespace
 
