@@ -20,6 +20,7 @@
 #include "game/run/score.h"
 #include "game/runner/player_controller_v2.h"
 #include "game/track/tile_manager.h"
+#include "tests/content/track/track_run_support.h"
 
 namespace {
 
@@ -54,16 +55,9 @@ protected:
         eng::Random::InitState(100 + a * 7 + b);
         engine.LoadSceneNow(scene);
 
+        track_run::LimitKinds(engine, a, b);
         auto* streamer = eng::FindObjectOfType<game::TileManager>();
         if (!streamer) return "no streamer";
-        // Kind a takes the place of kind 0 and kind b of kind 1, each with all three instances.
-        std::vector<eng::GameObject*> all = streamer->tilePrefabs, limited(all.size(), nullptr);
-        for (int offset : {0, game::TileManager::kSecondInstance, game::TileManager::kThirdInstance}) {
-            limited[offset] = all[a + offset];
-            limited[1 + offset] = all[b + offset];
-        }
-        streamer->tilePrefabs = limited;
-        streamer->totalNumOfTiles = 2;
 
         content::Autopilot pilot;
         eng::GameObject* forcedFor = nullptr;

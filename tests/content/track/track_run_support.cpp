@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include "content/autopilot/autopilot.h"
 #include "content/content.h"
@@ -17,6 +18,7 @@
 #include "game/run/score.h"
 #include "game/runner/player_controller_v2.h"
 #include "game/track/obstacle.h"
+#include "game/track/tile_manager.h"
 
 namespace track_run {
 
@@ -46,7 +48,8 @@ std::string DescribeCrash(eng::Engine& engine, eng::GameObject& runner) {
 }  // namespace
 
 RunReport PlayWithAutopilot(const std::string& scene, std::uint64_t seed, double seconds,
-                            const std::function<void(eng::Engine&)>& eachFrame) {
+                            const std::function<void(eng::Engine&)>& eachFrame,
+                            const std::function<void(eng::Engine&)>& prepare) {
     game::GameStateManager::ResetForTests();
     game::Score::stopWatchActive = false;
     game::PlayerManager::gameOver = false;
@@ -59,6 +62,7 @@ RunReport PlayWithAutopilot(const std::string& scene, std::uint64_t seed, double
         content::RegisterScenes(engine);
         eng::Random::InitState(seed);
         engine.LoadSceneNow(scene);
+        if (prepare) prepare(engine);
         content::Autopilot pilot;
         const int frames = static_cast<int>(seconds * 60 + 0.5);
         float lastZ = 0;
@@ -96,6 +100,18 @@ RunReport PlayWithAutopilot(const std::string& scene, std::uint64_t seed, double
     eng::ads::AdNetwork::Reset();
     game::GameStateManager::ResetForTests();
     return report;
+}
+
+void LimitKinds(eng::Engine& engine, int a, int b) {
+    auto* streamer = engine.FindObjectOfType<game::TileManager>();
+    if (!streamer) return;
+    std::vector<eng::GameObject*> all = streamer->tilePrefabs, limited(all.size(), nullptr);
+    for (int offset : {0, game::TileManager::kSecondInstance, game::TileManager::kThirdInstance}) {
+        limited[offset] = all[a + offset];
+        limited[1 + offset] = all[b + offset];
+    }
+    streamer->tilePrefabs = limited;
+    streamer->totalNumOfTiles = 2;
 }
 
 }  // namespace track_run

@@ -1,0 +1,130 @@
+// Obstacles, traffic and the enemy in the real run scenes, with the real physics.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "content/content.h"
+#include "engine/ads/ad_network.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/input/input_state.h"
+#include "engine/ui/ui_system.h"
+#include "game/ads/ad_network_link.h"
+#include "game/run/game_state_manager.h"
+#include "game/run/player_manager.h"
+#include "game/run/score.h"
+#include "game/runner/player_controller_v2.h"
+#include "game/track/move_able_vehicle.h"
+#include "game/track/move_able_vehicle1.h"
+#include "game/track/obstacle.h"
+#include "tests/content/track/track_run_support.h"
+
+namespace {
+
+int Started(eng::Engine& engine, const std::string& name) {
+    auto& s = engine.audio().started();
+    return static_cast<int>(
+        std::count_if(s.begin(), s.end(), [&](const eng::StartedSound& x) { return x.name == name; }));
+}
+
+struct TrafficCase {
+    std::string scene;
+    int a, b;                    // the two tile kinds that alternate
+    bool backward, left, enemy;  // which of them the kinds carry
+};
+
+class TrafficSceneTest : public ::testing::TestWithParam<TrafficCase> {};
+
+// The vehicles wait, are set off by the runner, come down the track and sound their horns; the
+// enemy shoots; the autopilot gets by all of them.
+TEST_P(TrafficSceneTest, VehiclesAndTheEnemyAreSetOffByTheRunnerAndPassed) {
+    const TrafficCase& c = GetParam();
+    int backwardMoving = 0, leftMoving = 0, comingDown = 0;
+    int horns = 0, shots = 0;
+    track_run::RunReport r = track_run::PlayWithAutopilot(
+        c.scene, 11, 90,
+        [&](eng::Engine& engine) {
+            for (eng::GameObject* g : engine.objects()) {
+                if (!g->activeInHierarchy()) continue;
+                auto* v = g->GetComponent<game::MoveAbleVehicle>();
+                auto* v1 = g->GetComponent<game::MoveAbleVehicle1>();
+                if (!v && !v1) continue;
+                backwardMoving += v && v->isMoving;
+                leftMoving += v1 && v1->isMoving;
+                // Whichever mover drives it, it comes towards the runner.
+                float local = g->transform().localPosition.z;
+                comingDown += (v && v->isMoving && local < 0) || (v1 && v1->isMoving && local < 0);
+            }
+            horns = Started(engine, "CarHorn");
+            shots = engine.log().Count("Shoot!!");
+        },
+        [&](eng::Engine& engine) { track_run::LimitKinds(engine, c.a, c.b); });
+    EXPECT_EQ(r.crashes, 0) << r.crash;
+    EXPECT_GT(comingDown, 0);
+    EXPECT_GE(horns, 3);
+    EXPECT_EQ(backwardMoving > 0, c.backward);
+    EXPECT_EQ(leftMoving > 0, c.left);
+    EXPECT_EQ(shots >= 3, c.enemy) << shots;
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, TrafficSceneTest,
+                         ::testing::Values(TrafficCase{"SceneRoad", 3, 5, true, true, true},
+                                           TrafficCase{"SceneTrain", 3, 4, true, true, false},
+                                           TrafficCase{"SceneTrain", 4, 5, false, true, true}),
+                         [](const auto& info) {
+                             return info.param.scene + "Kinds" + std::to_string(info.param.a) +
+                                    std::to_string(info.param.b);
+                         });
+
+// Nobody steering: the runner runs into the first barrier of its lane, which pauses the run,
+// plays "GameOver" and switches off the obstacles around it.
+TEST(RunnerWithoutAPlayerTest, RunsIntoTheFirstObstacleInItsLane) {
+    game::GameStateManager::ResetForTests();
+    game::Score::stopWatchActive = false;
+    game::PlayerManager::gameOver = false;
+    game::PlayerManager::isGameStarted = false;
+    eng::ads::AdNetwork::Reset(eng::ads::AdSettings{});
+    {
+        eng::Engine engine(std::make_unique<eng::VirtualClock>());
+        game::AdNetworkLink::Attach(engine);
+        content::RegisterScenes(engine);
+        eng::Random::InitState(3);
+        engine.LoadSceneNow("SceneRoad");
+        track_run::LimitKinds(engine, 1, 6);  // the start tile has barriers across the middle lane
+        engine.Frame(1.0 / 60);
+        eng::Vector2 centre = engine.ui().screenSize * 0.5f;
+        engine.input().MouseDown(centre);
+        engine.Frame(1.0 / 60);
+        engine.input().MouseUp(centre);
+        auto* runner = engine.FindWithTag("Player");
+        auto* controller = runner->GetComponent<game::PlayerControllerV2>();
+        int frames = 0;
+        while (game::GameStateManager::Instance().CurrentGameState == game::GameState::Gameplay &&
+               frames < 600) {
+            engine.Frame(1.0 / 60);
+            ++frames;
+        }
+        ASSERT_EQ(game::GameStateManager::Instance().CurrentGameState, game::GameState::Paused);
+        EXPECT_TRUE(controller->isGameOn);
+        float z = runner->transform().position().z;
+        // The middle barrier stands at z 10, 0.4 deep; the runner's capsule reaches 0.4 ahead.
+        EXPECT_NEAR(z, 9.8f - 0.4f, 0.3f);
+        EXPECT_EQ(Started(engine, "GameOver"), 1);
+        for (eng::GameObject* g : engine.objects()) {
+            if (g->GetComponent<game::Obstacle>() && g->activeInHierarchy()) {
+                EXPECT_GT((g->transform().position() - runner->transform().position()).magnitude(), 15)
+                    << g->name;
+            }
+        }
+        // Paused: nothing moves any more.
+        for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60);
+        EXPECT_FLOAT_EQ(runner->transform().position().z, z);
+    }
+    eng::ads::AdNetwork::Reset();
+    game::GameStateManager::ResetForTests();
+}
+
+}  // namespace
