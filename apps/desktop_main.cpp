@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "content/audio/synth_clips.h"
 #include "content/autopilot/autopilot.h"
 #include "content/content.h"
 #include "engine/ads/ad_network.h"
@@ -107,6 +108,7 @@ int RunDesktop(const std::vector<std::string>& args) {
     if (!parsed.ok()) return Fail(parsed.error);
     const headless::HeadlessOptions& o = parsed.options;
 
+    content::StartSynthesizingClips();  // overlaps the window and renderer start-up
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::SteadyClock>());
     engine->log().SetEcho(true);
     engine->log().SetKeep(false);

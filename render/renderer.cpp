@@ -1,6 +1,7 @@
 #include "render/renderer.h"
 
 #include <algorithm>
+#include <future>
 #include <cmath>
 
 #include "render/shader_sources.h"
@@ -123,6 +124,9 @@ bool Renderer::Init(std::string* error, const Text* font) {
             *error = "renderer: no font loaded (looked for " + std::string(Text::kDefaultFontPath) + ")";
         return false;
     }
+    // The font atlas and the cloud picture are plain CPU work: make them while the shaders compile.
+    auto atlasReady = std::async(std::launch::async, [f = font_] { f->Atlas(); });
+    auto cloudsReady = std::async(std::launch::async, [] { return SkyClouds::Build(); });
     GLint vectors = 0;
     glGetIntegerv(GL_MAX_VERTEX_UNIFORM_VECTORS, &vectors);
     batch_ = std::clamp((vectors - kShapeFixedVectors) / shaders::kShapeItemVectors, 1, kMaxBatch);
@@ -199,7 +203,7 @@ bool Renderer::Init(std::string* error, const Text* font) {
     glBufferData(GL_ARRAY_BUFFER, sizeof(tri), tri, GL_STATIC_DRAW);
     glGenBuffers(1, &uiVbo_);
 
-    std::vector<uint8_t> clouds = SkyClouds::Build();
+    std::vector<uint8_t> clouds = cloudsReady.get();
     glGenTextures(1, &cloudTexture_);
     glBindTexture(GL_TEXTURE_2D, cloudTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -209,6 +213,7 @@ bool Renderer::Init(std::string* error, const Text* font) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    atlasReady.get();
     UploadAtlas();
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -219,21 +220,45 @@ const std::map<std::string, Samples (*)()>& Makers() {
     return makers;
 }
 
-}  // namespace
+std::mutex& CacheMutex() {
+    static std::mutex m;
+    return m;
+}
 
-eng::AudioClipPtr SynthesizeClip(const std::string& name) {
-    static std::mutex mutex;
-    static std::map<std::string, eng::AudioClipPtr> cache;
-    std::lock_guard<std::mutex> lock(mutex);
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    auto maker = Makers().find(name);
-    if (maker == Makers().end()) return nullptr;
+std::map<std::string, std::shared_future<eng::AudioClipPtr>>& Cache() {
+    static std::map<std::string, std::shared_future<eng::AudioClipPtr>> cache;
+    return cache;
+}
+
+eng::AudioClipPtr Make(const std::string& name, Samples (*maker)()) {
     auto clip = std::make_shared<eng::AudioClip>();
     clip->name = name;
     clip->sampleRate = kSynthSampleRate;
-    clip->samples = maker->second();
-    cache.emplace(name, clip);
+    clip->samples = maker();
     return clip;
+}
+
+}  // namespace
+
+void StartSynthesizingClips() {
+    std::lock_guard<std::mutex> lock(CacheMutex());
+    for (auto& [name, maker] : Makers())
+        if (!Cache().count(name)) Cache().emplace(name, std::async(std::launch::async, Make, name, maker).share());
+}
+
+eng::AudioClipPtr SynthesizeClip(const std::string& name) {
+    std::shared_future<eng::AudioClipPtr> clip;
+    {
+        std::lock_guard<std::mutex> lock(CacheMutex());
+        auto it = Cache().find(name);
+        if (it == Cache().end()) {
+            auto maker = Makers().find(name);
+            if (maker == Makers().end()) return nullptr;
+            it = Cache().emplace(name, std::async(std::launch::deferred, Make, name, maker->second).share()).first;
+        }
+        clip = it->second;
+    }
+    return clip.get();
 }
 
 }  // namespace content

@@ -13,5 +13,8 @@ inline constexpr int kSynthSampleRate = 44100;
 // "PickPlayAgain", "PowerUp", "PowerDown", "CarHorn". Each is made once per process and then
 // shared; an unknown name gives null.
 eng::AudioClipPtr SynthesizeClip(const std::string& name);
+// Starts making every clip on threads of its own, so the work overlaps the rest of start-up;
+// SynthesizeClip then waits for the one it asks for.
+void StartSynthesizingClips();
 
 }  // namespace content
