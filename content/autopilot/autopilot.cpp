@@ -89,14 +89,14 @@ void Autopilot::Play(eng::Engine& engine) {
     }
     if (!scan_.Scan(runner)) return;
     Decision d = planner_.Plan(runner, scan_.hazards(), scan_.coins());
-    Steer(engine, runner);
+    Steer(engine, runner, d.lane);
     if (d.jump) Press(engine, alternate_ ? eng::KeyCode::W : eng::KeyCode::UpArrow);
     if (d.roll) Press(engine, alternate_ ? eng::KeyCode::S : eng::KeyCode::DownArrow);
     alternate_ = !alternate_;
 }
 
-void Autopilot::Steer(eng::Engine& engine, const RunnerState& runner) {
-    int want = planner_.path()[0];
+void Autopilot::Steer(eng::Engine& engine, const RunnerState& runner, int want) {
+    // One lane per press; a second press on the next frame goes on to the far lane.
     if (want < runner.lane) Press(engine, alternate_ ? eng::KeyCode::A : eng::KeyCode::LeftArrow);
     if (want > runner.lane) Press(engine, alternate_ ? eng::KeyCode::D : eng::KeyCode::RightArrow);
 }

@@ -32,7 +32,7 @@ public:
 private:
     void Press(eng::Engine& engine, eng::KeyCode key);
     bool FindRunner(eng::Engine& engine);
-    void Steer(eng::Engine& engine, const RunnerState& runner);
+    void Steer(eng::Engine& engine, const RunnerState& runner, int want);
 
     std::int64_t decisions_ = 0;
     std::vector<eng::KeyCode> held_;  // pressed last frame, released this frame

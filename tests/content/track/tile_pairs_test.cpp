@@ -28,7 +28,7 @@ using eng::KeyCode;
 
 constexpr float kForceAt = 3;      // units before a tile's start the lane is forced
 constexpr float kHandBack = 0.5f;  // units into the tile the autopilot takes over again
-constexpr int kTilesPerPair = 30;
+constexpr int kTilesPerPair = 18;  // each kind entered from each lane three times
 
 struct PairCase {
     std::string scene;

@@ -128,3 +128,25 @@ TEST(RunnerWithoutAPlayerTest, RunsIntoTheFirstObstacleInItsLane) {
 }
 
 }  // namespace
+
+namespace {
+
+// The magnet's volume (the first child of "Coin detector") switched on as the power-up will do:
+// coins from the neighbouring lanes fly in, and more are collected than without it.
+TEST(MagnetSceneTest, TheDetectorVolumeDrawsInCoinsFromOtherLanes) {
+    auto play = [](bool magnet) {
+        return track_run::PlayWithAutopilot("SceneRoad", 4, 8, {}, [magnet](eng::Engine& engine) {
+            track_run::LimitKinds(engine, 0, 2);
+            eng::GameObject* detector = engine.FindWithTag("Coin detector");
+            ASSERT_NE(detector, nullptr);
+            ASSERT_GT(detector->transform().childCount(), 0);
+            detector->transform().GetChild(0).gameObject().SetActive(magnet);
+        });
+    };
+    track_run::RunReport without = play(false), with = play(true);
+    EXPECT_EQ(without.crashes + with.crashes, 0) << without.crash << with.crash;
+    EXPECT_GT(without.coins, 20);
+    EXPECT_GT(with.coins, without.coins + 10);
+}
+
+}  // namespace
