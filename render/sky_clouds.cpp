@@ -48,7 +48,8 @@ std::vector<uint8_t> SkyClouds::Build() {
                 float du = u - b.u;
                 du -= std::round(du);  // the panorama wraps round the horizon
                 float dv = v - b.v;
-                sum += std::exp(-(du * du) / (b.su * b.su) - (dv * dv) / (b.sv * b.sv));
+                float e = -(du * du) / (b.su * b.su) - (dv * dv) / (b.sv * b.sv);
+                if (e > -12.0f) sum += std::exp(e);  // farther puffs add nothing visible
             }
             float a = std::clamp((sum - 0.35f) / 0.45f, 0.0f, 1.0f);
             a = a * a * (3 - 2 * a);
