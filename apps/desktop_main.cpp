@@ -88,7 +88,7 @@ void PressPause(eng::Engine& engine) {
 }  // namespace
 
 std::string DesktopUsage() {
-    return "usage: trilane [--scene NAME] [--seed N] [--prefs PATH] [--window WxH] [--fullscreen]\n"
+    return "       trilane [--scene NAME] [--seed N] [--prefs PATH] [--window WxH] [--fullscreen]\n"
            "               [--autopilot] [--screenshot FILE --frames N]\n"
            "               [--ad-fill P] [--ad-latency S] [--ad-error P] [--ad-length S] [--verbose]\n"
            "  Without --headless the game opens a window on \"Menu\" (or --scene).\n"
