@@ -2,6 +2,7 @@
 // back many times, and the runner stays near the origin.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/content/track/track_run_support.h"
@@ -12,6 +13,9 @@ struct Case {
     std::string scene;
     std::uint64_t seed;
 };
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.scene << " seed " << c.seed;
+}
 
 class AutopilotPassabilityTest : public ::testing::TestWithParam<Case> {};
 

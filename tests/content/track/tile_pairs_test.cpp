@@ -3,6 +3,7 @@
 // test's choosing (cycling through all three) before the autopilot takes over again.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ struct PairCase {
     std::string scene;
     int first;
 };
+void PrintTo(const PairCase& c, std::ostream* os) {
+    *os << c.scene << " kind " << c.first;
+}
 
 class TilePairTest : public ::testing::TestWithParam<PairCase> {
 protected:

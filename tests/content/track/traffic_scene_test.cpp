@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "content/content.h"
@@ -35,6 +36,9 @@ struct TrafficCase {
     int a, b;                    // the two tile kinds that alternate
     bool backward, left, enemy;  // which of them the kinds carry
 };
+void PrintTo(const TrafficCase& c, std::ostream* os) {
+    *os << c.scene << " kinds " << c.a << " and " << c.b;
+}
 
 class TrafficSceneTest : public ::testing::TestWithParam<TrafficCase> {};
 
