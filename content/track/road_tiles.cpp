@@ -12,7 +12,7 @@ namespace {
 constexpr int L = -1, M = 0, R = 1;
 using A = Alternative;
 
-const std::vector<TileSpec> kRoad = {
+const std::vector<TileLayout> kRoad = {
     // 0: open road, the start tile: coins, a coin spawner, a power-up, a rare item and a gem.
     {Coins(M, 8, 8), Spawner(L, 6), PowerUp(L, 18, PowerUpKind::Magnet), Rare(R, 20), Gem(R, 10),
      Coins(R, 24, 3)},
@@ -42,7 +42,7 @@ const std::vector<TileSpec> kRoad = {
 
 }  // namespace
 
-const std::vector<TileSpec>& RoadCatalogue() {
+const std::vector<TileLayout>& RoadCatalogue() {
     return kRoad;
 }
 

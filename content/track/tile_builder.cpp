@@ -574,7 +574,7 @@ private:
 
 }  // namespace
 
-const std::vector<TileSpec>& Catalogue(MapKind map) {
+const std::vector<TileLayout>& Catalogue(MapKind map) {
     return map == MapKind::Road ? RoadCatalogue() : TrainCatalogue();
 }
 

@@ -49,7 +49,7 @@ struct Piece {
     std::vector<Alternative> alternatives;
 };
 
-using TileSpec = std::vector<Piece>;
+using TileLayout = std::vector<Piece>;
 
 // Builders for the tables, so a catalogue reads as a list.
 inline Piece MakePiece(PieceKind kind, int lane, float z) {
@@ -120,9 +120,9 @@ inline Piece Gem(int lane, float z) {
 }
 
 // The seven kinds of a map, kind 0 first (the start tile).
-const std::vector<TileSpec>& RoadCatalogue();
-const std::vector<TileSpec>& TrainCatalogue();
-const std::vector<TileSpec>& Catalogue(MapKind map);
+const std::vector<TileLayout>& RoadCatalogue();
+const std::vector<TileLayout>& TrainCatalogue();
+const std::vector<TileLayout>& Catalogue(MapKind map);
 
 // One inactive tile instance of a kind, at the root on layer 9, with its Tile component filled.
 eng::GameObject& BuildTile(MapKind map, int kind, int instance);

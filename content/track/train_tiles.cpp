@@ -11,7 +11,7 @@ namespace {
 constexpr int L = -1, M = 0, R = 1;
 using A = Alternative;
 
-const std::vector<TileSpec> kTrain = {
+const std::vector<TileLayout> kTrain = {
     // 0: open rails, the start tile.
     {Coins(M, 8, 8), Spawner(R, 6), PowerUp(R, 18, PowerUpKind::Magnet), Rare(L, 20), Gem(L, 10),
      Coins(L, 24, 3)},
@@ -38,7 +38,7 @@ const std::vector<TileSpec> kTrain = {
 
 }  // namespace
 
-const std::vector<TileSpec>& TrainCatalogue() {
+const std::vector<TileLayout>& TrainCatalogue() {
     return kTrain;
 }
 
