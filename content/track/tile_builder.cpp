@@ -132,6 +132,50 @@ constexpr int kBuildingsPerSide = 3;
 constexpr float kPostX = 4.9f;  // street lamps or catenary masts
 constexpr float kPostHeight = 5;
 
+// The looks of the pieces: markings, scenery and the details of obstacles and items.
+constexpr float kMarkingY = 0.005f;  // painted on the ground, just above it
+constexpr Vector3 kSleeperBedSize{2.0f, 0.02f, kTileLength};
+constexpr float kRailOffset = 0.72f;  // from the lane centre
+constexpr Vector3 kRailSize{0.1f, 0.12f, kTileLength};
+constexpr float kDashFirst = 2, kDashEvery = 6;
+constexpr Vector3 kDashSize{0.12f, 0.01f, 3};
+constexpr Vector3 kVergeSize{3.4f, 0.14f, kTileLength};
+constexpr float kRowFirstZ = 5, kRowEvery = 10;  // buildings along each side
+constexpr float kRowLength = 8.5f;
+constexpr float kRowJitter = 0.8f;  // sideways, by the pattern
+constexpr float kBuildingBase = 5, kBuildingStep = 1.6f;
+constexpr float kShedBase = 2.5f, kShedStep = 0.8f, kShedWidth = 4;
+constexpr float kTreeInside = 2.5f, kTreeAhead = 4.5f;
+constexpr Vector3 kCrownSize{2.2f, 2.6f, 2.2f};
+constexpr float kCrownY = 2.8f;
+constexpr Vector3 kTrunkSize{0.3f, 1.6f, 0.3f};
+constexpr float kPostZ[] = {3, 18};
+constexpr float kPostThickness = 0.16f;
+constexpr float kLampReach = 0.5f;
+constexpr Vector3 kLampSize{1.1f, 0.15f, 0.35f};
+constexpr float kFootOffset = 0.8f;
+constexpr Vector3 kFootSize{0.15f, 0.3f, 0.8f};
+constexpr float kGantryThickness = 0.3f;
+constexpr float kCarGap = 0.3f;                                                 // between the cars of a train
+constexpr float kWindowHeight = 0.25f, kWindowY = 0.68f, kWindowLength = 0.8f;  // of the body
+constexpr Color kWindowColor{0.75f, 0.9f, 1.0f, 1};
+constexpr float kRoofThickness = 0.1f, kRoofWidth = 0.9f, kRoofLength = 0.95f;
+constexpr Color kRoofColor{0.85f, 0.85f, 0.85f, 1};
+constexpr float kHeadLampX = 0.7f, kHeadLampY = 0.7f;
+constexpr Vector3 kHeadLampSize{0.3f, 0.3f, 0.05f};
+constexpr Color kHeadLampColor{1, 1, 0.85f, 1};
+constexpr float kEyesY = 0.8f;  // of the enemy's height
+constexpr Vector3 kEyesSize{0.9f, 0.18f, 0.05f};
+constexpr Color kEyesColor{1, 0.2f, 0.1f, 1};
+constexpr float kMuzzleAhead = 0.1f;
+constexpr Color kSmokeColor{0.5f, 0.5f, 0.5f, 1};
+constexpr float kSpotBlockLength = 1.5f;  // the road block an obstacle spot may show
+constexpr Vector3 kPowerUpModelSize{0.7f, 0.7f, 0.35f};
+constexpr Vector3 kGemModelSize{0.55f, 0.75f, 0.55f};
+constexpr Vector3 kLootBoxSize{0.8f, 0.6f, 0.6f};
+constexpr Vector3 kPlayAgainCoinSize{0.8f, 0.15f, 0.8f};
+constexpr float kEffectSize = 1.2f;
+
 // ---------------------------------------------------------------------------------------------
 
 const MapStyle& StyleOf(MapKind map) {
@@ -197,24 +241,24 @@ public:
         for (int lane = -1; lane <= 1; ++lane) {
             if (map_ == MapKind::Train) {
                 // A sleeper bed and two rails per lane.
-                auto& bed = Child(root_, "Sleepers", {LaneX(lane), 0.005f, kTileLength / 2});
-                Look(bed, ShapeKind::Box, {2.0f, 0.02f, kTileLength}, style_.groundEdge, ShapeLook::Striped);
-                for (float side : {-0.72f, 0.72f}) {
-                    auto& rail = Child(root_, "Rail", {LaneX(lane) + side, 0.06f, kTileLength / 2});
-                    Look(rail, ShapeKind::Box, {0.1f, 0.12f, kTileLength}, style_.lane);
+                auto& bed = Child(root_, "Sleepers", {LaneX(lane), kMarkingY, kTileLength / 2});
+                Look(bed, ShapeKind::Box, kSleeperBedSize, style_.groundEdge, ShapeLook::Striped);
+                for (float side : {-kRailOffset, kRailOffset}) {
+                    auto& rail = Child(root_, "Rail", {LaneX(lane) + side, kRailSize.y / 2, kTileLength / 2});
+                    Look(rail, ShapeKind::Box, kRailSize, style_.lane);
                 }
             } else if (lane != 1) {
                 // Dashed lines between the lanes.
-                for (float z = 2; z < kTileLength; z += 6) {
-                    auto& dash =
-                        Child(root_, "Lane line", {LaneX(lane) + kLaneSpacing / 2, 0.005f, z + 1.5f});
-                    Look(dash, ShapeKind::Box, {0.12f, 0.01f, 3}, style_.lane);
+                for (float z = kDashFirst; z < kTileLength; z += kDashEvery) {
+                    auto& dash = Child(root_, "Lane line",
+                                       {LaneX(lane) + kLaneSpacing / 2, kMarkingY, z + kDashSize.z / 2});
+                    Look(dash, ShapeKind::Box, kDashSize, style_.lane);
                 }
             }
         }
         for (float side : {-1.0f, 1.0f}) {
-            auto& edge = Child(root_, "Verge", {side * kSideX, 0.07f, kTileLength / 2});
-            Look(edge, ShapeKind::Box, {3.4f, 0.14f, kTileLength}, style_.groundEdge);
+            auto& edge = Child(root_, "Verge", {side * kSideX, kVergeSize.y / 2, kTileLength / 2});
+            Look(edge, ShapeKind::Box, kVergeSize, style_.groundEdge);
         }
     }
 
@@ -224,30 +268,30 @@ public:
             for (int i = 0; i < kBuildingsPerSide; ++i) {
                 // A fixed pattern per kind and side, so each kind has its own skyline.
                 int pick = (kind_ * 7 + i * 3 + (side > 0 ? 5 : 0)) % 9;
-                float height = map_ == MapKind::Road ? 5.0f + pick * 1.6f : 2.5f + (pick % 4) * 0.8f;
-                float width = map_ == MapKind::Road ? kBuildingDepth : 4.0f;
-                float z = 5 + i * 10.0f;
-                auto& b = Child(root_, map_ == MapKind::Road ? "Building" : "Shed",
-                                {side * (kBuildingX + (pick % 3) * 0.8f), 0, z});
-                Look(b, ShapeKind::Box, {width, height, 8.5f}, colours[pick % 3], ShapeLook::Plain,
+                bool road = map_ == MapKind::Road;
+                float height =
+                    road ? kBuildingBase + pick * kBuildingStep : kShedBase + (pick % 4) * kShedStep;
+                float width = road ? kBuildingDepth : kShedWidth;
+                float z = kRowFirstZ + i * kRowEvery;
+                auto& b = Child(root_, road ? "Building" : "Shed",
+                                {side * (kBuildingX + (pick % 3) * kRowJitter), 0, z});
+                Look(b, ShapeKind::Box, {width, height, kRowLength}, colours[pick % 3], ShapeLook::Plain,
                      {0, height / 2, 0});
-                if (map_ == MapKind::Train) {
-                    auto& tree = Child(root_, "Tree", {side * (kBuildingX - 2.5f), 0, z + 4.5f});
-                    Look(tree, ShapeKind::Sphere, {2.2f, 2.6f, 2.2f}, style_.side, ShapeLook::Plain,
-                         {0, 2.8f, 0});
-                    Look(Child(tree, "Trunk", {}), ShapeKind::Cylinder, {0.3f, 1.6f, 0.3f}, style_.wagon,
-                         ShapeLook::Plain, {0, 0.8f, 0});
+                if (!road) {
+                    auto& tree = Child(root_, "Tree", {side * (kBuildingX - kTreeInside), 0, z + kTreeAhead});
+                    Look(tree, ShapeKind::Sphere, kCrownSize, style_.side, ShapeLook::Plain, {0, kCrownY, 0});
+                    Look(Child(tree, "Trunk", {}), ShapeKind::Cylinder, kTrunkSize, style_.wagon,
+                         ShapeLook::Plain, {0, kTrunkSize.y / 2, 0});
                 }
             }
-            for (float z : {3.0f, 18.0f}) {
-                auto& post =
-                    Child(root_, map_ == MapKind::Road ? "Street lamp" : "Mast", {side * kPostX, 0, z});
-                Look(post, ShapeKind::Cylinder, {0.16f, kPostHeight, 0.16f}, style_.gantry, ShapeLook::Plain,
-                     {0, kPostHeight / 2, 0});
-                auto& head = Child(post, "Lamp", {-side * 0.5f, kPostHeight, 0});
-                Look(head, ShapeKind::Box, {1.1f, 0.15f, 0.35f},
-                     map_ == MapKind::Road ? kGlider : style_.gantry,
-                     map_ == MapKind::Road ? ShapeLook::Glow : ShapeLook::Plain);
+            for (float z : kPostZ) {
+                bool road = map_ == MapKind::Road;
+                auto& post = Child(root_, road ? "Street lamp" : "Mast", {side * kPostX, 0, z});
+                Look(post, ShapeKind::Cylinder, {kPostThickness, kPostHeight, kPostThickness}, style_.gantry,
+                     ShapeLook::Plain, {0, kPostHeight / 2, 0});
+                auto& head = Child(post, "Lamp", {-side * kLampReach, kPostHeight, 0});
+                Look(head, ShapeKind::Box, kLampSize, road ? kGlider : style_.gantry,
+                     road ? ShapeLook::Glow : ShapeLook::Plain);
             }
         }
     }
@@ -312,9 +356,9 @@ private:
     GameObject& JumpBarrier(GameObject& parent, int lane, float z) {
         auto& g = ObstacleBox(parent, "Barrier", {LaneX(lane), 0, z}, kJumpBarrierSize, style_.barrier,
                               ShapeLook::Striped);
-        for (float side : {-0.8f, 0.8f})
-            Look(Child(g, "Foot", {side, 0, 0}), ShapeKind::Box, {0.15f, 0.3f, 0.8f}, style_.gantry,
-                 ShapeLook::Plain, {0, 0.15f, 0});
+        for (float side : {-kFootOffset, kFootOffset})
+            Look(Child(g, "Foot", {side, 0, 0}), ShapeKind::Box, kFootSize, style_.gantry, ShapeLook::Plain,
+                 {0, kFootSize.y / 2, 0});
         return g;
     }
 
@@ -323,11 +367,13 @@ private:
         // One gantry per depth on the tile itself; an obstacle spot's gate brings its own.
         if (&parent != &root_ || gantries_.insert_unique(z)) {
             auto& gantry = Child(parent, "Gantry", {0, 0, z});
-            Look(gantry, ShapeKind::Box, {2 * kGantryPostX + 0.3f, 0.3f, 0.3f}, style_.gantry,
-                 ShapeLook::Plain, {0, kGantryBeamY + 0.15f, 0});
+            Look(gantry, ShapeKind::Box,
+                 {2 * kGantryPostX + kGantryThickness, kGantryThickness, kGantryThickness}, style_.gantry,
+                 ShapeLook::Plain, {0, kGantryBeamY + kGantryThickness / 2, 0});
             for (float side : {-1.0f, 1.0f})
                 Look(Child(gantry, "Post", {side * kGantryPostX, 0, 0}), ShapeKind::Box,
-                     {0.3f, kGantryBeamY, 0.3f}, style_.gantry, ShapeLook::Plain, {0, kGantryBeamY / 2, 0});
+                     {kGantryThickness, kGantryBeamY, kGantryThickness}, style_.gantry, ShapeLook::Plain,
+                     {0, kGantryBeamY / 2, 0});
         }
         Vector3 size{kObstacleWidth, kRollGateTop - kRollGateBottom, kRollGateDepth};
         return ObstacleBox(parent, "Gate", {LaneX(lane), 0, z}, size, style_.gate, ShapeLook::Striped,
@@ -367,18 +413,19 @@ private:
                                 : look == BlockLook::Wagon ? "Wagon"
                                                            : "Road block";
             // Cars leave a little gap between them so they read as a train.
-            float gap = parts > 1 ? 0.3f : 0;
+            float gap = parts > 1 ? kCarGap : 0;
             auto& body = ObstacleBox(parent, label, {LaneX(lane), 0, centre},
                                      {kBlockWidth, height, partLength - gap}, BlockColor(look),
                                      look == BlockLook::Concrete ? ShapeLook::Striped : ShapeLook::Plain);
             if (look != BlockLook::Concrete) {
                 // Windows along the sides and a lighter roof.
-                Look(Child(body, "Windows", {}), ShapeKind::Box,
-                     {kBlockWidth + 0.02f, height * 0.25f, (partLength - gap) * 0.8f}, {0.75f, 0.9f, 1.0f, 1},
-                     ShapeLook::Glow, {0, height * 0.68f, 0});
+                Look(
+                    Child(body, "Windows", {}), ShapeKind::Box,
+                    {kBlockWidth + 2 * kMarkingY, height * kWindowHeight, (partLength - gap) * kWindowLength},
+                    kWindowColor, ShapeLook::Glow, {0, height * kWindowY, 0});
                 Look(Child(body, "Roof", {}), ShapeKind::Box,
-                     {kBlockWidth * 0.9f, 0.1f, (partLength - gap) * 0.95f}, {0.85f, 0.85f, 0.85f, 1},
-                     ShapeLook::Plain, {0, height + 0.05f, 0});
+                     {kBlockWidth * kRoofWidth, kRoofThickness, (partLength - gap) * kRoofLength}, kRoofColor,
+                     ShapeLook::Plain, {0, height + kRoofThickness / 2, 0});
             }
         }
     }
@@ -410,9 +457,9 @@ private:
         body.transform().localRotation = vehicle.transform().localRotation.Inverse();
         BlockPiece(body, 0, 0, p.length, p.look);
         // Head lamps facing the runner.
-        for (float side : {-0.7f, 0.7f})
-            Look(Child(body, "Head lamp", {side, 0.7f, -0.02f}), ShapeKind::Sphere, {0.3f, 0.3f, 0.05f},
-                 {1, 1, 0.85f, 1}, ShapeLook::Glow);
+        for (float side : {-kHeadLampX, kHeadLampX})
+            Look(Child(body, "Head lamp", {side, kHeadLampY, -kHeadLampSize.z / 2}), ShapeKind::Sphere,
+                 kHeadLampSize, kHeadLampColor, ShapeLook::Glow);
     }
 
     void EnemyPiece(const Piece& p) {
@@ -420,12 +467,12 @@ private:
         auto& enemy = enemyObject.AddComponent<game::Enemy>();
         enemy.animatorEnemy = &enemyObject.AddComponent<eng::Animator>();
         enemy.bulletDestroyTime = kBulletDestroyTime;
-        Look(Child(enemyObject, "Eyes", {0, kEnemySize.y * 0.8f, -kEnemySize.z / 2}), ShapeKind::Box,
-             {0.9f, 0.18f, 0.05f}, {1, 0.2f, 0.1f, 1}, ShapeLook::Glow);
-        auto& fire = Child(enemyObject, "Muzzle fire", {0, kBulletHeight, -kEnemySize.z / 2 - 0.1f});
+        Look(Child(enemyObject, "Eyes", {0, kEnemySize.y * kEyesY, -kEnemySize.z / 2}), ShapeKind::Box,
+             kEyesSize, kEyesColor, ShapeLook::Glow);
+        auto& fire = Child(enemyObject, "Muzzle fire", {0, kBulletHeight, -kEnemySize.z / 2 - kMuzzleAhead});
         enemy.fireParticleSystem = &fire.AddComponent<eng::ParticleSystem>();
         auto& smoke = Child(fire, "Smoke", {});
-        smoke.AddComponent<eng::ParticleSystem>().color = {0.5f, 0.5f, 0.5f, 1};
+        smoke.AddComponent<eng::ParticleSystem>().color = kSmokeColor;
 
         auto& bullet =
             Child(root_, "Enemy shot", {LaneX(p.lane), kBulletHeight, p.z - kEnemySize.z / 2 - kBulletAhead});
@@ -479,7 +526,8 @@ private:
                     RollGate(group, p.lane, p.z);
                     break;
                 case Alternative::Block:
-                    BlockPiece(group, p.lane, p.z - 0.75f, 1.5f, BlockLook::Concrete);
+                    BlockPiece(group, p.lane, p.z - kSpotBlockLength / 2, kSpotBlockLength,
+                               BlockLook::Concrete);
                     break;
             }
             holder.obstacles.push_back(&group);
@@ -505,7 +553,7 @@ private:
             volume.isTrigger = true;
             volume.radius = kPowerUpRadius;
             auto& model = Child(pickup, "Model", {});
-            Look(model, models[i], {0.7f, 0.7f, 0.35f}, colours[i], ShapeLook::Glow);
+            Look(model, models[i], kPowerUpModelSize, colours[i], ShapeLook::Glow);
             model.AddComponent<game::Rotator>().rotationSpeed = {0, kItemSpin, 0};
             pickup.SetActive(static_cast<int>(p.powerUp) == i);  // the scene's own choice
             holder.powerUps.push_back(&pickup);
@@ -523,17 +571,17 @@ private:
     }
     GameObject& GemItem(GameObject& parent, Vector3 local) {
         auto& gem = ItemBase(parent, "Gem", local);
-        Look(gem, ShapeKind::Sphere, {0.55f, 0.75f, 0.55f}, kGem, ShapeLook::Sparkle);
+        Look(gem, ShapeKind::Sphere, kGemModelSize, kGem, ShapeLook::Sparkle);
         return gem;
     }
     GameObject& LootBoxItem(GameObject& parent) {
         auto& box = ItemBase(parent, "LootBox", {});
-        Look(box, ShapeKind::Box, {0.8f, 0.6f, 0.6f}, kLootBox, ShapeLook::Striped);
+        Look(box, ShapeKind::Box, kLootBoxSize, kLootBox, ShapeLook::Striped);
         return box;
     }
     GameObject& PlayAgainCoinItem(GameObject& parent) {
         auto& coin = ItemBase(parent, "PlayAgainCoin", {});
-        Look(Child(coin, "Model", {}), ShapeKind::Cylinder, {0.8f, 0.15f, 0.8f}, kPlayAgainCoin,
+        Look(Child(coin, "Model", {}), ShapeKind::Cylinder, kPlayAgainCoinSize, kPlayAgainCoin,
              ShapeLook::Glow);
         return coin;
     }
@@ -603,7 +651,7 @@ GameObject& BuildCoinGroup() {
 GameObject& BuildPickupEffect() {
     auto& effect = GameObject::Create("Pickup effect");
     effect.layer = kWorldLayer;
-    Look(effect, ShapeKind::Sphere, {1.2f, 1.2f, 1.2f}, kGem, ShapeLook::Sparkle);
+    Look(effect, ShapeKind::Sphere, Vector3::one() * kEffectSize, kGem, ShapeLook::Sparkle);
     effect.AddComponent<eng::ParticleSystem>().color = kGem;
     effect.AddComponent<game::DisableAfter>().delay = kEffectDuration;
     return effect;
