@@ -9,9 +9,10 @@ namespace {
 
 // ---- What the planner weighs -------------------------------------------------------------------
 
-constexpr float kCrash = 1000;        // a step into an obstacle it cannot pass
-constexpr float kActionCost = 0.6f;   // each jump or roll: fine, but a clear lane is better
-constexpr float kChangeCost = 0.25f;  // each lane change
+constexpr float kCrash = 1000;         // a step into an obstacle it cannot pass
+constexpr float kActionCost = 0.6f;    // each jump or roll: fine, but a clear lane is better
+constexpr float kChangeCost = 0.25f;   // each lane change
+constexpr float kLateChange = 0.002f;  // per step of delay: a needed change is best made early
 constexpr float kCoinValue = 0.35f;
 constexpr float kSideBias = 0.0005f;  // per step off the middle lane, to keep options open
 constexpr int kChangeCells = 3;       // a lane change crosses both lanes over this many steps
@@ -115,7 +116,7 @@ void LanePlanner::Solve(const RunnerState& r) {
             signed char go = static_cast<signed char>(a);
             for (int b : {a - 1, a + 1}) {
                 if (b < 0 || b > 2 || !freeFor(a, i) || !freeFor(b, i)) continue;
-                float c = kChangeCost - coinValue_[b][i] * kCoinValue + cost_[b][i + 1];
+                float c = kChangeCost + i * kLateChange - coinValue_[b][i] * kCoinValue + cost_[b][i + 1];
                 if (c < best - 1e-4f) best = c, go = static_cast<signed char>(b);
             }
             cost_[a][i] = best;
