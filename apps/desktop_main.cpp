@@ -123,14 +123,7 @@ int RunDesktop(const std::vector<std::string>& args) {
     engine->random().Seed(o.seed);
 
     // A player closes ads here, with the overlay's close button (or Escape).
-    eng::ads::AdSettings ads;
-    ads.fillRate = o.adFill;
-    ads.loadLatency = o.adLatency;
-    ads.errorRate = o.adError;
-    ads.adLength = o.adLength;
-    ads.autoClose = false;
-    ads.seed = o.seed;
-    eng::ads::AdNetwork::Reset(ads);
+    eng::ads::AdNetwork::Reset(headless::AdSettingsFrom(o, false));
     game::AdNetworkLink::Attach(*engine);
 
     platform::DesktopOptions options;

@@ -286,4 +286,15 @@ cannot be written.
 )";
 }
 
+eng::ads::AdSettings AdSettingsFrom(const HeadlessOptions& options, bool autoClose) {
+    eng::ads::AdSettings ads;
+    ads.fillRate = options.adFill;
+    ads.loadLatency = options.adLatency;
+    ads.errorRate = options.adError;
+    ads.adLength = options.adLength;
+    ads.autoClose = autoClose;
+    ads.seed = options.seed;
+    return ads;
+}
+
 }  // namespace headless

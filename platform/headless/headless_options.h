@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/ad_settings.h"
+
 namespace headless {
 
 // One `--pref KEY=TYPE:VALUE`: a preference written before the first frame.
@@ -50,6 +52,10 @@ struct OptionsParse {
 // next word or after '=' (`--frames 60`, `--frames=60`).
 OptionsParse ParseHeadlessOptions(const std::vector<std::string>& args,
                                   const std::vector<std::string>& scenes);
+
+// The simulated ads network as the command line sets it, seeded with the run's seed. autoClose:
+// ads close themselves when their countdown ends (nobody is there to close them).
+eng::ads::AdSettings AdSettingsFrom(const HeadlessOptions& options, bool autoClose);
 
 // The synopsis and every option, for `trilane --help`.
 std::string HeadlessUsage();

@@ -136,14 +136,7 @@ int HeadlessRunner::Run(std::FILE* dump) {
     // The simulated ads network, set up from the command line and seeded with the run, so a seed
     // and a script replay the ads too. Nobody is there to close an ad: it closes itself when its
     // countdown ends. While one covers the screen the game is suspended.
-    eng::ads::AdSettings ads;
-    ads.fillRate = options_.adFill;
-    ads.loadLatency = options_.adLatency;
-    ads.errorRate = options_.adError;
-    ads.adLength = options_.adLength;
-    ads.autoClose = true;
-    ads.seed = options_.seed;
-    eng::ads::AdNetwork::Reset(ads);
+    eng::ads::AdNetwork::Reset(AdSettingsFrom(options_, true));
     game::AdNetworkLink::Attach(*engine);
 
     // A tester's set-up of the player's progress, in place before the scene reads it.
