@@ -12,17 +12,9 @@
 
 namespace game {
 
-void LaneIndexRunner::Awake() {
-    eng::Ref<LaneIndexRunner> self(this);
-    stateToken_ = GameStateManager::Instance().OnGameStateChanged.Add([self](GameState s) {
-        if (self) self->OnGameStateChanged(s);
-    });
-}
+void LaneIndexRunner::Awake() { stateSubscription_.Subscribe(*this); }
 
-void LaneIndexRunner::OnDestroy() {
-    if (stateToken_) GameStateManager::Instance().OnGameStateChanged.Remove(stateToken_);
-    stateToken_ = 0;
-}
+void LaneIndexRunner::OnDestroy() { stateSubscription_.Unsubscribe(); }
 
 void LaneIndexRunner::Start() {
     controller = GetComponent<eng::CharacterController>();

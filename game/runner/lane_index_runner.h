@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "game/run/game_state.h"
 #include "game/run/game_state_manager.h"
+#include "game/run/game_state_subscription.h"
 
 namespace eng {
 class Animator;
@@ -59,7 +60,7 @@ protected:
     eng::Coroutine Slide();
 
 private:
-    GameStateChangedEvent::Token stateToken_ = 0;
+    GameStateSubscription stateSubscription_;
 };
 
 }  // namespace game

@@ -21,18 +21,9 @@ void Play(const char* sound) {
 
 }  // namespace
 
-void PlayerControllerV2::Awake() {
-    // The handler holds a weak handle: the state manager outlives every scene and engine.
-    eng::Ref<PlayerControllerV2> self(this);
-    stateToken_ = GameStateManager::Instance().OnGameStateChanged.Add([self](GameState s) {
-        if (self) self->OnGameStateChanged(s);
-    });
-}
+void PlayerControllerV2::Awake() { stateSubscription_.Subscribe(*this); }
 
-void PlayerControllerV2::OnDestroy() {
-    if (stateToken_) GameStateManager::Instance().OnGameStateChanged.Remove(stateToken_);
-    stateToken_ = 0;
-}
+void PlayerControllerV2::OnDestroy() { stateSubscription_.Unsubscribe(); }
 
 void PlayerControllerV2::Start() {
     isGameOn = false;

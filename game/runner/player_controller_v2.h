@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "game/run/game_state.h"
 #include "game/run/game_state_manager.h"
+#include "game/run/game_state_subscription.h"
 #include "game/runner/side.h"
 
 namespace eng {
@@ -65,7 +66,7 @@ public:
     eng::Coroutine Slide();
 
 private:
-    GameStateChangedEvent::Token stateToken_ = 0;
+    GameStateSubscription stateSubscription_;
 };
 
 }  // namespace game
