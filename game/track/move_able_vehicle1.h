@@ -1,25 +1,13 @@
 #pragma once
 // A vehicle that waits until its trigger starts it, then drives to its own left (local -x);
 // it follows the game state, standing still while the run is paused.
-#include "engine/core/component.h"
-#include "game/run/game_state.h"
-#include "game/run/game_state_manager.h"
+#include "game/track/state_following_vehicle.h"
 
 namespace game {
 
-class MoveAbleVehicle1 : public eng::Behaviour {
+class MoveAbleVehicle1 : public StateFollowingVehicle {
 public:
-    bool isMoving = false;
-    float speed = 20;
-
-    void Awake() override;
-    void OnDestroy() override;
-    void Start() override;
-    void Update() override;
-    void OnGameStateChanged(GameState newState);
-
-private:
-    GameStateChangedEvent::Token stateToken_ = 0;
+    MoveAbleVehicle1() : StateFollowingVehicle(eng::Vector3::left()) {}
 };
 
 }  // namespace game
