@@ -39,22 +39,30 @@ std::string FormatGeneral(float v) {
     while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
     std::string out;
     if (exponent >= 15 || exponent < -5) {
-        out = mantissa.substr(0, 1);
-        if (mantissa.size() > 1) out += "." + mantissa.substr(1);
+        for (std::size_t i = 0; i < mantissa.size(); ++i) {
+            if (i == 1) out.push_back('.');
+            out.push_back(mantissa[i]);
+        }
         char ex[16];
         std::snprintf(ex, sizeof ex, "E%+03d", exponent);
         out += ex;
     } else if (exponent < 0) {
-        out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+        out.assign("0.");
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out.append(mantissa);
     } else {
         std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
         if (mantissa.size() <= intDigits) {
             out = mantissa + std::string(intDigits - mantissa.size(), '0');
         } else {
-            out = mantissa.substr(0, intDigits) + "." + mantissa.substr(intDigits);
+            for (std::size_t i = 0; i < mantissa.size(); ++i) {
+                if (i == intDigits) out.push_back('.');
+                out.push_back(mantissa[i]);
+            }
         }
     }
-    return negative ? "-" + out : out;
+    if (negative) out.insert(out.begin(), '-');
+    return out;
 }
 
 }  // namespace eng
