@@ -53,7 +53,7 @@ constexpr Color kSliderFill{1.0f, 0.80f, 0.15f, 1};
 constexpr float kScorePanelLeft = -500, kScorePanelY = 850, kScorePanelHeight = 110;
 constexpr float kScorePadding = 20;
 constexpr int kScoreSize = 80;
-constexpr Place kMultiplier{-400, 740, 200, 80};
+constexpr Place kMultiplier{-340, 740, 200, 80};
 constexpr int kMultiplierSize = 56;
 const std::string kMultiplierPrefix = "x";
 constexpr Place kMultiplierPrefixPlace{-480, 740, 60, 80};
