@@ -1,5 +1,6 @@
 #include "apps/desktop_main.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +24,9 @@
 namespace app {
 
 namespace {
+
+// Taken while the program loads, before main: the start of "start-up".
+const auto kProcessStart = std::chrono::steady_clock::now();
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "trilane: %s\n(see trilane --help)\n", message.c_str());
@@ -148,6 +152,16 @@ int RunDesktop(const std::vector<std::string>& args) {
     });
 
     engine->LoadSceneNow(o.scene);
+    // Start-up is over when the first frame is on the screen; the log says how long it took.
+    auto draw = engine->onRender;
+    engine->onRender = [enginePtr, draw, first = true]() mutable {
+        if (draw) draw();
+        if (!first) return;
+        first = false;
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+        enginePtr->log().Write(eng::LogLevel::Info, "first frame drawn " + std::to_string(static_cast<int>(ms)) +
+                                                        " ms after start", enginePtr->frameCount());
+    };
     int status = desktop.Run();
     desktop.Close();
     return status;

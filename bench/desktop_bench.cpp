@@ -1,6 +1,6 @@
-// The desktop game as a player starts it: time from launch to the first drawn frame (the whole
-// `trilane --frames 1` command, window, renderer, fonts and scene included, so an upper bound),
-// and the peak memory of a minute of autopilot play on "SceneRoad".
+// The desktop game as a player starts it: time from launch to the first drawn frame (window,
+// renderer, fonts, sounds and scene included; the game logs it), and the peak memory of ten
+// seconds of autopilot play on "SceneRoad".
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,8 @@ namespace {
 
 struct Outcome {
     bool ok = false;
-    double seconds = 0;
+    double seconds = 0;       // the whole command
+    double firstFrameMs = -1;  // from the game's own log line
     double peakMiB = 0;
 };
 
@@ -27,7 +30,8 @@ Outcome RunGame(std::vector<std::string> args) {
     Outcome out;
     char dir[] = "/tmp/trilane-desktop-bench-XXXXXX";
     if (!mkdtemp(dir)) return out;
-    std::string prefs = std::string(dir) + "/prefs", shot = std::string(dir) + "/shot.png";
+    std::string prefs = std::string(dir) + "/prefs", shot = std::string(dir) + "/shot.png",
+                log = std::string(dir) + "/stderr";
     args.insert(args.begin(), TRILANE_BINARY);
     for (const char* a : {"--prefs", prefs.c_str(), "--screenshot", shot.c_str()}) args.push_back(a);
     std::vector<char*> argv;
@@ -35,7 +39,8 @@ Outcome RunGame(std::vector<std::string> args) {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     auto start = std::chrono::steady_clock::now();
     pid_t pid;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
@@ -47,6 +52,13 @@ Outcome RunGame(std::vector<std::string> args) {
         out.peakMiB = static_cast<double>(u.ru_maxrss) / 1024.0;
     }
     posix_spawn_file_actions_destroy(&actions);
+    if (std::FILE* f = std::fopen(log.c_str(), "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, f))
+            if (const char* at = std::strstr(line, "first frame drawn ")) out.firstFrameMs = std::atof(at + 18);
+        std::fclose(f);
+    }
+    unlink(log.c_str());
     unlink(prefs.c_str());
     unlink(shot.c_str());
     rmdir(dir);
@@ -64,11 +76,12 @@ void BM_DesktopStartToFirstFrame(benchmark::State& state) {
     setenv("ALSOFT_DRIVERS", "null", 1);
     for (auto _ : state) {
         Outcome o = RunGame({"--scene", "Menu", "--frames", "1"});
-        if (!o.ok) {
-            state.SkipWithError("trilane failed");
+        if (!o.ok || o.firstFrameMs < 0) {
+            state.SkipWithError("trilane failed or did not report its first frame");
             break;
         }
-        state.SetIterationTime(o.seconds);
+        state.SetIterationTime(o.firstFrameMs / 1000.0);
+        state.counters["whole_command_ms"] = o.seconds * 1000.0;
     }
 }
 BENCHMARK(BM_DesktopStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
