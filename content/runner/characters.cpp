@@ -1,6 +1,8 @@
 // The characters and the runner template built around them.
 #include "content/runner/characters.h"
 
+#include "content/scenes/run_scene.h"
+
 #include <algorithm>
 
 #include "engine/core/animator.h"
@@ -30,10 +32,8 @@ constexpr Vector3 kControllerCenter{0, 1, 0};
 // Lane runner settings the scene gives (the rest are the component's own defaults).
 constexpr float kLaneSpacing = 2.5f;
 constexpr float kSlideDuration = 1.0f;
-constexpr std::uint32_t kGroundMask = eng::LayerMask::Of(kRunnerLayer);
-// The probe sits at foot level just behind the heel: the ground shares the runner's layer (both are
-// shifted by the floating origin), so the probe must stay clear of the runner's own capsule.
-constexpr Vector3 kGroundCheckPosition{0, 0, -0.6f};
+constexpr std::uint32_t kGroundMask = eng::LayerMask::Of(kGroundLayer);
+constexpr Vector3 kGroundCheckPosition{0, 0, 0};  // at the feet
 
 // Coin pickup volume (tag "Player Bubble") and the magnet's volume under "Coin detector".
 constexpr Vector3 kBubbleCenter{0, 1, 0};

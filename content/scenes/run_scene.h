@@ -13,6 +13,13 @@ class PlayerControllerV2;
 
 namespace content {
 
+// Root objects on this layer follow the world when the floating origin shifts it (the runner,
+// the camera, the tiles).
+inline constexpr int kWorldLayer = 9;
+// The tiles' ground pieces (children of the tiles, so they move with them): the only layer the
+// runner's ground probe looks at, so the probe never finds the runner itself.
+inline constexpr int kGroundLayer = 8;
+
 struct RunSceneParts {
     MapKind map = MapKind::Road;
     eng::GameObject* player = nullptr;        // the spawned runner, tagged "Player"

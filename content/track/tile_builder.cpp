@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/scenes/run_scene.h"
 #include "content/track/track_catalogue.h"
 #include "engine/core/animator.h"
 #include "engine/core/game_object.h"
@@ -42,7 +43,6 @@ using eng::Vector3;
 
 constexpr float kTileLength = 30;
 constexpr float kLaneSpacing = 2.5f;  // the runner's xValue
-constexpr int kWorldLayer = 9;        // tile roots and the ground: shifted by the floating origin
 // The ground runs half a unit past both ends of the tile, so the seam a world shift can leave
 // between two tiles (up to one frame of the runner's travel) never opens under the runner.
 constexpr float kGroundOverlap = 0.5f;
@@ -234,7 +234,7 @@ public:
     void Ground() {
         auto& ground = Child(root_, "Ground", {0, -kGroundThickness / 2, kTileLength / 2});
         ground.tag = "Ground";
-        ground.layer = kWorldLayer;
+        ground.layer = kGroundLayer;
         Vector3 size{kGroundWidth, kGroundThickness, kTileLength + 2 * kGroundOverlap};
         ground.AddComponent<eng::BoxCollider>().size = size;
         Look(ground, ShapeKind::Box, size, style_.ground);

@@ -29,7 +29,6 @@ constexpr float kFirstSpawn = 0;  // zSpawn: the runner starts on the first tile
 // With three 30-unit tiles, a shift at 110 moves the world by 120 (four tiles) while zSpawn is
 // 180, so the fixed 60 written after the shift makes the next tile join the last one.
 constexpr float kShiftThreshold = 120;
-constexpr int kWorldLayer = 9;
 constexpr int kCoinPoolSize = 12;
 constexpr float kCoinPoolLifetime = 5;  // maxInteractionTime
 constexpr int kEffectPoolSize = 15;

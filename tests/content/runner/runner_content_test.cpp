@@ -143,7 +143,8 @@ TEST(CharacterTemplates, EveryCharacterIsAFullRunnerWithItsOwnLook) {
         ASSERT_NE(pc, nullptr);
         EXPECT_FLOAT_EQ(pc->xValue, 2.5f);
         EXPECT_FLOAT_EQ(pc->slideDuration, 1.0f);
-        EXPECT_EQ(pc->groundLayer, eng::LayerMask::Of(9));
+        EXPECT_EQ(pc->groundLayer, eng::LayerMask::Of(content::kGroundLayer));
+        EXPECT_EQ(pc->groundLayer & eng::LayerMask::Of(g.layer), 0u) << "the probe would find the runner itself";
         ASSERT_NE(pc->groundCheck, nullptr);
         EXPECT_EQ(pc->groundCheck->parent(), &g.transform());
         EXPECT_LE(pc->groundCheck->localPosition.y, 0.0f);  // at foot level

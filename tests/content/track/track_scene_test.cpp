@@ -2,6 +2,8 @@
 // stays whole under the runner through many world shifts.
 #include <gtest/gtest.h>
 
+#include "content/scenes/run_scene.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -69,7 +71,7 @@ TEST_P(TrackSceneTest, EachTileHasAGroundAndListsEveryObstacleItCarries) {
             for (eng::Transform* c : g->transform().children()) stack.push_back(&c->gameObject());
             if (g->tag == "Ground") {
                 ++grounds;
-                EXPECT_EQ(g->layer, 9);
+                EXPECT_EQ(g->layer, content::kGroundLayer);
                 auto* box = g->GetComponent<eng::BoxCollider>();
                 ASSERT_NE(box, nullptr);
                 EXPECT_FALSE(box->isTrigger);
