@@ -52,7 +52,8 @@ public:
     std::function<bool()> isSuspended;
 
     // --- time -------------------------------------------------------------------------
-    float deltaTime() const { return inFixed_ ? kFixedDeltaTime * timeScale_ : deltaTime_; }
+    // Inside a fixed step: the step's length, 0.02 s of game time.
+    float deltaTime() const { return inFixed_ ? kFixedDeltaTime : deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
