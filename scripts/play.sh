@@ -9,13 +9,18 @@ if [ ! -x "$bin" ]; then
   echo "play: no trilane binary at $bin (build it first: make build)" >&2
   exit 1
 fi
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && "$bin" --version >/dev/null 2>&1 && [ -z "${TRILANE_HEADLESS:-}" ]; then
-  exec "$bin" "$@"
-fi
-echo "play: no display here, so the autopilot plays one minute of SceneRoad headless instead"
-# A throwaway store: the autopilot's runs stay out of the player's own progress.
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${TRILANE_HEADLESS:-}" ]; then
+  status=0
+  "$bin" "$@" 2> >(tee "$tmp/window.err" >&2) || status=$?
+  wait
+  if ! grep -q "cannot open the window" "$tmp/window.err" 2>/dev/null; then exit "$status"; fi
+  echo "play: the window would not open on this display, so the autopilot plays headless instead"
+else
+  echo "play: no display here, so the autopilot plays one minute of SceneRoad headless instead"
+fi
+# A throwaway store: the autopilot's runs stay out of the player's own progress.
 status=0
 "$bin" --headless --scene SceneRoad --autopilot --frames 3600 --prefs "$tmp/prefs" --dump "$tmp/dump.json" "$@" \
   >/dev/null 2>"$tmp/stderr" || status=$?
