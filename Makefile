@@ -5,7 +5,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 DEPS := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglfw3-dev libgles-dev \
-        libegl-dev libopenal-dev libstb-dev fonts-dejavu-core xvfb xauth
+        libegl-dev libgl1-mesa-dri libegl-mesa0 libopenal-dev libstb-dev fonts-dejavu-core xvfb xauth
 
 .PHONY: play test bench deps build test-unit test-sanitize test-tsan clean format
 
