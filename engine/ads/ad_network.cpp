@@ -251,6 +251,12 @@ void AdNetwork::AdvanceTo(double seconds) {
     std::unique_lock lock(s.mutex);
     if (std::this_thread::get_id() == s.threadId) return;  // waiting on ourselves would never end
     if (!std::isnan(seconds)) s.target = std::max(s.target, seconds);
+    // Nothing falls due by then: the clock moves on here, as the network thread would move it,
+    // and the frame does not wait on a thread that has nothing to do.
+    if (s.requested == s.finished && (s.queue.empty() || s.queue.front().due > s.target)) {
+        s.now = std::max(s.now, s.target);
+        return;
+    }
     uint64_t pass = ++s.requested;
     s.wake.notify_one();
     s.delivered.wait(lock, [&] { return s.stop || s.finished >= pass; });

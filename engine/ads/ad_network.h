@@ -2,8 +2,9 @@
 // The simulated ads network: serves test ads, never touches the real network.
 //
 // Completions and events run on the network's own thread, as a real ads service delivers them.
-// Time is the engine's: once per frame the engine calls AdvanceTo(real time), which hands the time
-// to the network thread and blocks until everything due by then has been delivered. A request made
+// Time is the engine's: once per frame the engine calls AdvanceTo(real time). When anything falls
+// due by then it hands the time to the network thread and blocks until all of it has been
+// delivered; otherwise it just moves the clock, without waking the thread. A request made
 // at network time t with latency L completes in the first AdvanceTo(>= t + L). So a seed and a
 // script give the same deliveries in the same order, while callbacks still come from elsewhere.
 //
