@@ -34,16 +34,27 @@ const std::vector<SoundEntry> kSounds{
     {"PowerDown", 0.8f, 1.0f, false, "SFX"},     {"CarHorn", 0.8f, 1.0f, false, "SFX"},
 };
 
+// Where nothing can be heard (headless, or no sound device) a sound keeps its name and plays
+// silence: making the clips would cost more than a short run itself, for sounds nobody hears.
+eng::AudioClipPtr ClipFor(const std::string& name, bool audible) {
+    if (audible) return SynthesizeClip(name);
+    auto silent = std::make_shared<eng::AudioClip>();
+    silent->name = name;
+    silent->sampleRate = kSynthSampleRate;
+    return silent;
+}
+
 }  // namespace
 
 void BuildSoundRegistry() {
-    eng::AudioMixer& mixer = eng::Engine::Current().audio().mixer();
+    eng::AudioSystem& audio = eng::Engine::Current().audio();
+    eng::AudioMixer& mixer = audio.mixer();
     auto& obj = eng::GameObject::Create(kRegistryName);
     auto& registry = obj.AddComponent<game::AudioManager>();
     for (const SoundEntry& e : kSounds) {
         game::Sound s;
         s.name = e.name;
-        s.clip = SynthesizeClip(e.name);
+        s.clip = ClipFor(e.name, audio.output() != nullptr);
         s.volume = e.volume;
         s.pitch = e.pitch;
         s.loop = e.loop;

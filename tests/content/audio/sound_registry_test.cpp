@@ -97,4 +97,32 @@ TEST(SoundRegistryContent, HoldsTheTenSoundsWithTheThemeLoopingIntoMusic) {
     }
 }
 
+// Records nothing: only its presence matters, as a sound device's would.
+struct SilentOutput : eng::AudioOutput {
+    void Play(eng::AudioSource&) override {}
+    void Stop(eng::AudioSource&) override {}
+};
+
+TEST(SoundRegistryContent, MakesItsClipsOnlyWhereTheyCanBeHeard) {
+    for (bool audible : {false, true}) {
+        SCOPED_TRACE(audible ? "with a sound device" : "headless");
+        eng::Engine engine{std::make_unique<eng::VirtualClock>()};
+        SilentOutput device;
+        if (audible) engine.audio().SetOutput(&device);
+        engine.RegisterScene("Menu", [] { content::BuildSoundRegistry(); });
+        engine.LoadSceneNow("Menu");
+        ASSERT_TRUE(game::AudioManager::instance);
+        for (const game::Sound& s : game::AudioManager::instance->sounds) {
+            SCOPED_TRACE(s.name);
+            ASSERT_NE(s.clip, nullptr);
+            EXPECT_EQ(s.clip->name, s.name);
+            if (audible)
+                EXPECT_EQ(s.clip, content::SynthesizeClip(s.name));
+            else
+                EXPECT_TRUE(s.clip->samples.empty());
+        }
+        engine.audio().SetOutput(nullptr);
+    }
+}
+
 }  // namespace
