@@ -6,8 +6,9 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 DEPS := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglfw3-dev libgles-dev \
         libegl-dev libgl1-mesa-dri libegl-mesa0 libopenal-dev libstb-dev fonts-dejavu-core xvfb xauth
+DEPS += dpkg-dev desktop-file-utils appstream   # the Debian package and the checks of its files
 
-.PHONY: play test bench deps build test-unit test-sanitize test-tsan clean format
+.PHONY: play test bench deps build test-unit test-sanitize test-tsan clean format package install-test
 
 deps:
 	@bash scripts/install-deps.sh $(DEPS)
@@ -21,6 +22,7 @@ play: build
 
 test: build
 	bash scripts/with-display.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	bash scripts/test-install.sh $(BUILD)
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTRILANE_WERROR=ON -DTRILANE_DESKTOP=OFF \
 	      -DTRILANE_SANITIZE=address,undefined
 	cmake --build build-asan -j $(JOBS)
@@ -33,6 +35,14 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; ALSOFT_DRIVERS=null bash scripts/with-display.sh $$b --benchmark_min_time=0.2; done
+
+# The Debian package, build/trilane_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# Installs into a temporary prefix and (as root) installs and removes the package; part of make test.
+install-test: build
+	bash scripts/test-install.sh $(BUILD)
 
 clean:
 	rm -rf build build-asan build-tsan
