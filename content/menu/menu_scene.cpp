@@ -2,6 +2,7 @@
 // into missions, the shop and the character shop. Also the character shop's stand-in scenes.
 #include <string>
 
+#include "content/ads/ad_scenes.h"
 #include "content/menu/menu_widgets.h"
 #include "content/scenes/run_scene.h"
 #include "content/scenes/scenes.h"
@@ -222,6 +223,7 @@ void BuildMenuScene() {
     eng::GameObject& store = Panel(canvas, "StorePanel", kShopLabel);
     BuildStorePanel(store);
     menuUpdated.storeMenuPanel = &store;
+    BuildMenuAds(canvas);
 }
 
 // A stand-in for the character shop until it is built: a title and the way back to the menu.
@@ -235,6 +237,7 @@ void BuildCharacterSelectionScene(int variant) {
     auto& loadMenu = canvas.AddComponent<game::LoadMenu>();
     SoundingButton(canvas, "Back", kBackButton, kBackLabel, kCloseSize, kCloseColor)
         .Bind("LoadMenu.ToMenu", [&loadMenu] { loadMenu.ToMenu(); });
+    BuildCharacterMenuAds(canvas);
 }
 
 }  // namespace content

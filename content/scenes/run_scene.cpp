@@ -1,5 +1,8 @@
 #include "content/scenes/run_scene.h"
 
+#include "content/ads/ad_scenes.h"
+#include "engine/ui/canvas.h"
+
 namespace content {
 
 void BuildRunScene(MapKind map, const std::string& sceneName) {
@@ -9,6 +12,7 @@ void BuildRunScene(MapKind map, const std::string& sceneName) {
     BuildRunner(parts);
     BuildTrack(parts);
     BuildRunHud(parts);
+    BuildRunAds(parts.canvas->gameObject());
 }
 
 }  // namespace content

@@ -1,0 +1,116 @@
+#include "content/ads/ad_scenes.h"
+
+#include <string>
+
+#include "content/menu/menu_widgets.h"
+#include "engine/core/game_object.h"
+#include "game/ads/button_manager.h"
+#include "game/ads/main_thread_dispatcher.h"
+#include "game/ads/reward_ad_manager.h"
+#include "game/ads/reward_ad_manager_in_game.h"
+#include "game/ads/reward_manager.h"
+#include "game/ads/reward_manager_in_game.h"
+
+namespace content {
+
+namespace {
+
+using eng::Color;
+using menu::Place;
+
+// ---- Everything the reward panels set ------------------------------------------------------------
+// Canvas units, reference 1080x1920 held upright; positions are offsets from the screen's centre.
+
+constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr Color kBox{0.08f, 0.12f, 0.26f, 0.97f};
+constexpr Color kTitleColor{1.0f, 0.80f, 0.15f, 1};
+constexpr Color kAmountColor{1, 1, 1, 1};
+constexpr Color kCollectColor{0.18f, 0.70f, 0.28f, 1};
+constexpr Color kLabel{1, 1, 1, 1};
+
+constexpr Place kRewardBox{0, 0, 820, 640};
+constexpr Place kRewardTitle{0, 180, 760, 140};
+constexpr Place kRewardAmount{0, 20, 760, 140};
+constexpr Place kCollectButton{0, -180, 520, 170};
+constexpr int kTitleSize = 80;
+constexpr int kAmountSize = 72;
+constexpr int kButtonSize = 64;
+
+const std::string kRewardTitleText = "Reward!";
+const std::string kCollectLabel = "Collect";
+
+// -------------------------------------------------------------------------------------------------
+
+// The main-thread queue: the ads network calls back from its own thread, and without a queue in
+// the scene its completions would never run.
+void Dispatcher() {
+    eng::GameObject::Create("MainThreadDispatcher").AddComponent<game::MainThreadDispatcher>();
+}
+
+// A reward panel: what was earned, and the collect control that pays it and closes the panel
+// (it stays open while another watched reward is still owed).
+eng::GameObject& RewardPanel(eng::GameObject& canvas, const std::string& name, const std::string& amount) {
+    eng::GameObject& panel = menu::MakeFill(canvas, name);
+    panel.AddComponent<eng::Image>().color = kDim;
+    eng::GameObject& box = menu::MakeImage(panel, "Box", kRewardBox, kBox).gameObject();
+    menu::MakeText(box, "Title", kRewardTitle, kRewardTitleText, kTitleSize, kTitleColor).bold = true;
+    menu::MakeText(box, "Amount", kRewardAmount, amount, kAmountSize, kAmountColor);
+    panel.SetActive(false);
+    return panel;
+}
+
+eng::Button& CollectButton(eng::GameObject& panel) {
+    eng::GameObject& box = panel.transform().Find("Box")->gameObject();
+    eng::Button& b =
+        menu::MakeButton(box, "Collect", kCollectButton, kCollectLabel, kButtonSize, kCollectColor, kLabel);
+    menu::BindTapSound(b);
+    return b;
+}
+
+}  // namespace
+
+void BuildMenuAds(eng::GameObject& canvas) {
+    Dispatcher();
+    eng::GameObject& ads = eng::GameObject::Create("RewardAdManager");
+    ads.AddComponent<game::RewardAdManager>();
+    ads.AddComponent<game::ButtonManager>();
+    auto& rewards = ads.AddComponent<game::RewardManager>();
+
+    eng::GameObject& coins =
+        RewardPanel(canvas, "RewardPanelOfGems", "+" + std::to_string(kMenuCoinReward) + " coins");
+    CollectButton(coins).Bind("RewardManager.AddRewardedCoins", [&rewards, &coins] {
+        rewards.AddRewardedCoins(kMenuCoinReward);
+        coins.SetActive(rewards.coinRewardsOwed() > 0);
+    });
+    rewards.rewardPanelOfGems = &coins;
+
+    eng::GameObject& playAgain =
+        RewardPanel(canvas, "RewardPanelOfPlayAgainCoins",
+                    "+" + std::to_string(kMenuPlayAgainCoinReward) + " play-again coins");
+    CollectButton(playAgain).Bind("RewardManager.AddRewardedPlayAgainCoins", [&rewards, &playAgain] {
+        rewards.AddRewardedPlayAgainCoins(kMenuPlayAgainCoinReward);
+        playAgain.SetActive(rewards.playAgainCoinRewardsOwed() > 0);
+    });
+    rewards.rewardPanelOfPlayAgainCoins = &playAgain;
+}
+
+void BuildRunAds(eng::GameObject& canvas) {
+    eng::GameObject& ads = eng::GameObject::Create("RewardAdManagerInGame");
+    ads.AddComponent<game::RewardAdManagerInGame>();
+    ads.AddComponent<game::ButtonManager>();
+    auto& rewards = ads.AddComponent<game::RewardManagerInGame>();
+
+    eng::GameObject& coins = RewardPanel(canvas, "CoinRewardForGameOverPanel",
+                                         "+" + std::to_string(kGameOverCoinReward) + " coins");
+    CollectButton(coins).Bind("RewardManagerInGame.AddRewardedCoins", [&rewards, &coins] {
+        rewards.AddRewardedCoins(kGameOverCoinReward);
+        coins.SetActive(rewards.coinRewardsOwed() > 0);
+    });
+    rewards.coinRewardForGameOverPanel = &coins;
+}
+
+void BuildCharacterMenuAds(eng::GameObject& canvas) {
+    Dispatcher();
+}
+
+}  // namespace content
