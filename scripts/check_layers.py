@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Checks that includes point down the layers only:
+apps -> platform -> render -> content -> game -> engine.
+
+- A file may include headers of its own layer and of the layers below it.
+- A platform backend (platform/<name>/) may include itself and platform/headless (the scripted
+  runner every backend shares), never another backend.
+- engine/ and game/ use the C++ standard library and the operating system only: their <...>
+  includes must be standard headers or the POSIX headers listed below.
+
+Prints one line per fault as FILE:LINE: what is wrong, and exits 1 when there is any.
+Usage: scripts/check_layers.py [ROOT]
+"""
+import os
+import re
+import sys
+
+LAYERS = ["engine", "game", "content", "render", "platform", "apps"]
+RANK = {name: i for i, name in enumerate(LAYERS)}
+
+# The operating system as engine/ and game/ may use it (the store's files and writer thread,
+# its signal watcher, the network probe's sockets).
+POSIX = {
+    "unistd.h", "fcntl.h", "signal.h", "pwd.h", "pthread.h", "dirent.h", "errno.h", "poll.h",
+    "ifaddrs.h", "net/if.h", "netdb.h", "arpa/inet.h", "netinet/in.h", "sys/stat.h",
+    "sys/types.h", "sys/socket.h", "sys/time.h", "sys/wait.h", "sys/file.h", "sys/mman.h",
+}
+STD = set("""
+algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv cfloat charconv chrono
+cinttypes climits clocale cmath codecvt compare complex concepts condition_variable coroutine
+csetjmp csignal cstdarg cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype deque
+exception execution filesystem format forward_list fstream functional future initializer_list
+iomanip ios iosfwd iostream istream iterator latch limits list locale map memory memory_resource
+mutex new numbers numeric optional ostream queue random ranges ratio regex scoped_allocator
+semaphore set shared_mutex source_location span sstream stack stdexcept stop_token streambuf
+string string_view syncstream system_error thread tuple type_traits typeindex typeinfo
+unordered_map unordered_set utility valarray variant vector version experimental/coroutine
+""".split())
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def layer_of(path):
+    top = path.split("/", 1)[0]
+    return top if top in RANK else None
+
+
+def backend_of(path):
+    parts = path.split("/")
+    return parts[1] if len(parts) > 2 and parts[0] == "platform" else None
+
+
+def check_file(root, rel):
+    faults = []
+    here = layer_of(rel)
+    with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, 1):
+            m = INCLUDE.match(line)
+            if not m:
+                continue
+            kind, target = m.groups()
+            where = f"{rel}:{number}"
+            if kind == '"':
+                there = layer_of(target)
+                if there is None:
+                    continue
+                if RANK[there] > RANK[here]:
+                    faults.append(f"{where}: {here}/ includes \"{target}\" from the higher layer {there}/")
+                elif here == "platform" and there == "platform":
+                    mine, theirs = backend_of(rel), backend_of(target)
+                    if theirs not in (mine, "headless"):
+                        faults.append(f"{where}: platform/{mine}/ includes another backend's \"{target}\"")
+            elif here in ("engine", "game") and target not in STD and target not in POSIX:
+                faults.append(f"{where}: {here}/ includes <{target}>, outside the standard library and the OS")
+    return faults
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    faults = []
+    for layer in LAYERS:
+        for folder, _, files in os.walk(os.path.join(root, layer)):
+            for name in sorted(files):
+                if name.endswith((".h", ".cpp")):
+                    rel = os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+                    faults += check_file(root, rel)
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"check_layers: {len(faults)} include(s) break the layering", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
