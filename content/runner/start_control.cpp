@@ -1,4 +1,5 @@
-// The tap prompt that starts the run. It covers the whole screen, so any first tap presses it.
+// The tap prompt that starts the run. It covers the whole screen, so no press before the start
+// reaches anything under it; its button acts on the run's first tap, not on a click.
 #include "content/runner/start_control.h"
 
 #include <string>
@@ -42,6 +43,9 @@ eng::GameObject& BuildStartControl(RunSceneParts& parts) {
     prompt.AddComponent<eng::RectTransform>().Fill();
     prompt.AddComponent<eng::Image>().color = kCatcherColor;
     auto& button = prompt.AddComponent<eng::Button>();
+    // PlayerManager sets the control off at the first tap, whatever the press then does; not
+    // interactable, so the pointer's release can never click it a second time.
+    button.interactable = false;
     game::EnablePlayer* enablePlayer = parts.enablePlayer;
     button.Bind("EnablePlayer.StartGame", [enablePlayer] {
         if (enablePlayer) enablePlayer->StartGame();

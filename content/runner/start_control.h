@@ -9,7 +9,8 @@ namespace content {
 struct RunSceneParts;
 
 // Makes the run's canvas when there is none yet (stored in parts.canvas), and on it the prompt:
-// a full-screen transparent button bound to "EnablePlayer.StartGame" with a big "Tap to start".
+// a full-screen transparent button bound to "EnablePlayer.StartGame" and
+// "GameManager.StartButtonEvents" with a big "Tap to start". The first tap sets it off.
 eng::GameObject& BuildStartControl(RunSceneParts& parts);
 
 }  // namespace content

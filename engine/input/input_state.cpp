@@ -6,9 +6,10 @@
 
 namespace eng {
 
-static const char* kNames[] = {"None", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-                               "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "Left",
-                               "Right", "Up", "Down", "Space", "Escape", "Enter", "F11"};
+static const char* kNames[] = {"None", "A",     "B",  "C",    "D",     "E",      "F",     "G",  "H",
+                               "I",    "J",     "K",  "L",    "M",     "N",      "O",     "P",  "Q",
+                               "R",    "S",     "T",  "U",    "V",     "W",      "X",     "Y",  "Z",
+                               "Left", "Right", "Up", "Down", "Space", "Escape", "Enter", "F11"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<int>(KeyCode::Count));
 
 KeyCode KeyFromName(const std::string& name) {
@@ -17,20 +18,26 @@ KeyCode KeyFromName(const std::string& name) {
     return KeyCode::None;
 }
 
-std::string KeyName(KeyCode k) { return kNames[static_cast<int>(k)]; }
+std::string KeyName(KeyCode k) {
+    return kNames[static_cast<int>(k)];
+}
 
 void InputState::NextFrame() {
     down_.fill(false);
     up_.fill(false);
     mouseDown_ = mouseUp_ = false;
+    events_.clear();
     // Until the platform reports again, a touch that ended or was cancelled is gone and the
-    // others hold still.
+    // others hold still; one that began and ended in the last frame now shows its end.
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) {
                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
                                   }),
                    touches_.end());
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
+    for (const Touch& end : pendingEnds_)
+        if (Touch* t = FindTouch(end.fingerId)) *t = end;
+    pendingEnds_.clear();
 }
 
 void InputState::KeyDown(KeyCode k) {
@@ -45,25 +52,108 @@ void InputState::KeyUp(KeyCode k) {
 
 void InputState::MouseDown(Vector2 pos) {
     mousePos_ = pos;
-    if (!mouseHeld_) mouseDown_ = true;
+    if (!mouseHeld_) {
+        mouseDown_ = true;
+        events_.push_back({PointerEvent::Kind::Press, pos});
+    }
     mouseHeld_ = true;
+}
+
+void InputState::MouseMove(Vector2 pos) {
+    mousePos_ = pos;
+    if (mouseHeld_) events_.push_back({PointerEvent::Kind::Move, pos});
 }
 
 void InputState::MouseUp(Vector2 pos) {
     mousePos_ = pos;
-    if (mouseHeld_) mouseUp_ = true;
+    if (mouseHeld_) {
+        mouseUp_ = true;
+        events_.push_back({PointerEvent::Kind::Release, pos});
+    }
     mouseHeld_ = false;
 }
 
-static InputState& In() { return Engine::Current().input(); }
-bool Input::GetKeyDown(KeyCode k) { return In().GetKeyDown(k); }
-bool Input::GetKey(KeyCode k) { return In().GetKey(k); }
-bool Input::GetKeyUp(KeyCode k) { return In().GetKeyUp(k); }
-bool Input::GetMouseButtonDown(int b) { return In().GetMouseButtonDown(b); }
-bool Input::GetMouseButton(int b) { return In().GetMouseButton(b); }
-bool Input::GetMouseButtonUp(int b) { return In().GetMouseButtonUp(b); }
-Vector3 Input::mousePosition() { return {In().mousePosition().x, In().mousePosition().y, 0}; }
-int Input::touchCount() { return In().touchCount(); }
-Touch Input::GetTouch(int i) { return In().GetTouch(i); }
+Touch* InputState::FindTouch(int fingerId) {
+    for (Touch& t : touches_)
+        if (t.fingerId == fingerId) return &t;
+    return nullptr;
+}
+
+void InputState::TouchBegan(int fingerId, Vector2 pos) {
+    if (Touch* t = FindTouch(fingerId))
+        *t = {fingerId, pos, TouchPhase::Began};
+    else
+        touches_.push_back({fingerId, pos, TouchPhase::Began});
+    if (IsFirstTouch(fingerId)) events_.push_back({PointerEvent::Kind::Press, pos});
+}
+
+void InputState::TouchMoved(int fingerId, Vector2 pos) {
+    Touch* t = FindTouch(fingerId);
+    if (!t) return;
+    t->position = pos;
+    if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+    if (IsFirstTouch(fingerId)) events_.push_back({PointerEvent::Kind::Move, pos});
+}
+
+void InputState::EndTouch(int fingerId, Vector2 pos, TouchPhase phase, PointerEvent::Kind kind) {
+    Touch* t = FindTouch(fingerId);
+    if (!t) return;
+    if (IsFirstTouch(fingerId)) events_.push_back({kind, pos});
+    if (t->phase == TouchPhase::Began) {
+        // Began this frame: readers of the frame state must still see the press.
+        t->position = pos;
+        pendingEnds_.push_back({fingerId, pos, phase});
+        return;
+    }
+    *t = {fingerId, pos, phase};
+}
+
+void InputState::TouchEnded(int fingerId, Vector2 pos) {
+    EndTouch(fingerId, pos, TouchPhase::Ended, PointerEvent::Kind::Release);
+}
+
+void InputState::TouchCancelled(int fingerId, Vector2 pos) {
+    EndTouch(fingerId, pos, TouchPhase::Canceled, PointerEvent::Kind::Cancel);
+}
+
+void InputState::ReleaseAll() {
+    held_.fill(false);
+    if (mouseHeld_) events_.push_back({PointerEvent::Kind::Cancel, mousePos_});
+    mouseHeld_ = false;
+    if (!touches_.empty()) events_.push_back({PointerEvent::Kind::Cancel, touches_.front().position});
+    touches_.clear();
+    pendingEnds_.clear();
+}
+
+static InputState& In() {
+    return Engine::Current().input();
+}
+bool Input::GetKeyDown(KeyCode k) {
+    return In().GetKeyDown(k);
+}
+bool Input::GetKey(KeyCode k) {
+    return In().GetKey(k);
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return In().GetKeyUp(k);
+}
+bool Input::GetMouseButtonDown(int b) {
+    return In().GetMouseButtonDown(b);
+}
+bool Input::GetMouseButton(int b) {
+    return In().GetMouseButton(b);
+}
+bool Input::GetMouseButtonUp(int b) {
+    return In().GetMouseButtonUp(b);
+}
+Vector3 Input::mousePosition() {
+    return {In().mousePosition().x, In().mousePosition().y, 0};
+}
+int Input::touchCount() {
+    return In().touchCount();
+}
+Touch Input::GetTouch(int i) {
+    return In().GetTouch(i);
+}
 
 }  // namespace eng

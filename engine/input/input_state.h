@@ -1,5 +1,6 @@
 #pragma once
-// Per-frame input as the platform reports it: keys, mouse button 0 and position, touches.
+// Per-frame input as the platform reports it: keys, mouse button 0 and position, touches, and the
+// frame's pointer presses and releases in the order they happened.
 #include <array>
 #include <vector>
 
@@ -16,19 +17,37 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// One step of the pointer (mouse button 0 or the first touch) within a frame. The per-frame
+// state says only how the frame ended; a press and its release inside one frame, or several
+// presses, are seen here.
+struct PointerEvent {
+    enum class Kind { Press, Move, Release, Cancel };
+    Kind kind = Kind::Press;
+    Vector2 position;
+};
+
 class InputState {
 public:
-    // Called by the frame loop before a frame's callbacks: "went down/up" last one frame.
+    // Called by the frame loop after a frame's callbacks: "went down/up" and the pointer events
+    // last one frame.
     void NextFrame();
 
     // Platform side.
     void KeyDown(KeyCode k);
     void KeyUp(KeyCode k);
     void MouseDown(Vector2 pos);
-    void MouseMove(Vector2 pos) { mousePos_ = pos; }
+    void MouseMove(Vector2 pos);
     void MouseUp(Vector2 pos);
-    // Touches are reported whole each frame; ended/cancelled ones vanish the frame after.
-    void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+    // Touch events one at a time, as a touch screen reports them. A touch that begins and ends
+    // within one frame reads "began" in that frame and "ended" (or "cancelled") in the next, so
+    // every reader of the frame state sees its press.
+    void TouchBegan(int fingerId, Vector2 pos);
+    void TouchMoved(int fingerId, Vector2 pos);
+    void TouchEnded(int fingerId, Vector2 pos);
+    void TouchCancelled(int fingerId, Vector2 pos);
+    // Drops everything held (keys, mouse button, touches) without release events: the window
+    // lost focus, and releases made elsewhere never reach it.
+    void ReleaseAll();
 
     // Game side.
     bool GetKeyDown(KeyCode k) const { return down_[Index(k)]; }
@@ -41,14 +60,26 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int i) const { return touches_.at(i); }
     const std::vector<Touch>& touches() const { return touches_; }
+    // This frame's pointer events, oldest first.
+    const std::vector<PointerEvent>& pointerEvents() const { return events_; }
 
 private:
     static int Index(KeyCode k) { return static_cast<int>(k); }
+    Touch* FindTouch(int fingerId);
+    void EndTouch(int fingerId, Vector2 pos, TouchPhase phase, PointerEvent::Kind kind);
+    // Events of the first touch are pointer events; other fingers only show in the touch list.
+    bool IsFirstTouch(int fingerId) const {
+        return !touches_.empty() && touches_.front().fingerId == fingerId;
+    }
+
     static constexpr int kKeys = static_cast<int>(KeyCode::Count);
     std::array<bool, kKeys> down_{}, held_{}, up_{};
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
     Vector2 mousePos_;
     std::vector<Touch> touches_;
+    // Touches that began and ended in the same frame: their end shows in the next frame.
+    std::vector<Touch> pendingEnds_;
+    std::vector<PointerEvent> events_;
 };
 
 struct Input {

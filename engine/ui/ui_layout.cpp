@@ -23,7 +23,9 @@ Canvas* Canvas::Of(const GameObject& g) {
     return nullptr;
 }
 
-static Vector2 Screen() { return Engine::Current().ui().screenSize; }
+static Vector2 Screen() {
+    return Engine::Current().ui().screenSize;
+}
 
 Rect RectTransform::ParentRect() const {
     Transform* p = transform().parent();
@@ -64,7 +66,9 @@ float UiSystem::MeasureText(const std::string& text, int fontSize) const {
     return 0.5f * static_cast<float>(fontSize) * static_cast<float>(text.size());
 }
 
-float Text::preferredWidth() const { return Engine::Current().ui().MeasureText(text, fontSize); }
+float Text::preferredWidth() const {
+    return Engine::Current().ui().MeasureText(text, fontSize);
+}
 
 bool Button::IsBoundTo(const std::string& name) const {
     return std::any_of(onClick.begin(), onClick.end(), [&](const Binding& b) { return b.name == name; });
@@ -78,13 +82,15 @@ std::vector<std::string> Button::BindingNames() const {
 
 bool Button::Press() {
     if (!interactable || !isActiveAndEnabled()) return false;
-    Ref<Button> self(this);
+    Invoke();
+    return true;
+}
+
+void Button::Invoke() {
     // A binding may destroy the button or load a scene; copy the list first.
     auto calls = onClick;
-    for (auto& b : calls) {
+    for (auto& b : calls)
         if (b.call) b.call();
-    }
-    return true;
 }
 
 float Slider::Clamp(float v) const {
@@ -111,7 +117,9 @@ void Slider::SetValue(float v) {
         if (b.call) b.call(value_);
 }
 
-void Slider::SetValueWithoutNotify(float v) { value_ = Clamp(v); }
+void Slider::SetValueWithoutNotify(float v) {
+    value_ = Clamp(v);
+}
 
 bool Slider::IsBoundTo(const std::string& name) const {
     return std::any_of(onValueChanged.begin(), onValueChanged.end(),
@@ -161,20 +169,25 @@ Button* UiSystem::ButtonAt(Vector2 screen) const {
 
 void UiSystem::ProcessPointer(const InputState& input) {
     if (pressed_) pressed_->pressedLook = false;
-    bool down = input.GetMouseButtonDown(0), up = input.GetMouseButtonUp(0);
-    Vector2 pos = input.mousePosition();
-    if (input.touchCount() > 0) {
-        const Touch& t = input.GetTouch(0);
-        pos = t.position;
-        down = down || t.phase == TouchPhase::Began;
-        up = up || t.phase == TouchPhase::Ended;
-    }
-    if (down) pressed_ = ButtonAt(pos);
-    if (up && pressed_) {
-        Button* b = pressed_.get();
-        pressed_ = nullptr;
-        if (ButtonAt(pos) == b) b->Press();
-        return;
+    // Event by event: a press and its release inside one frame click as a press held over
+    // frames does, and each press is judged where it happened, not where the frame ended.
+    for (const PointerEvent& e : input.pointerEvents()) {
+        switch (e.kind) {
+            case PointerEvent::Kind::Press:
+                pressed_ = ButtonAt(e.position);
+                break;
+            case PointerEvent::Kind::Move:
+                break;
+            case PointerEvent::Kind::Release: {
+                Button* b = pressed_.get();
+                pressed_ = nullptr;
+                if (b && ButtonAt(e.position) == b) b->Press();
+                break;
+            }
+            case PointerEvent::Kind::Cancel:
+                pressed_ = nullptr;
+                break;
+        }
     }
     if (pressed_) pressed_->pressedLook = true;
 }

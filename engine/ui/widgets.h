@@ -9,7 +9,17 @@
 
 namespace eng {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Graphic : public Behaviour {
 public:
@@ -34,7 +44,8 @@ public:
     float fillAmount = 1.0f;
 };
 
-// A named operation a button or slider is bound to, as the scene editor binds it ("GameManager.SecondChance").
+// A named operation a button or slider is bound to, as the scene editor binds it
+// ("GameManager.SecondChance").
 struct Binding {
     std::string name;
     std::function<void()> call;
@@ -44,11 +55,16 @@ class Button : public Behaviour {
 public:
     bool interactable = true;
     std::vector<Binding> onClick;
-    void Bind(const std::string& name, std::function<void()> call) { onClick.push_back({name, std::move(call)}); }
+    void Bind(const std::string& name, std::function<void()> call) {
+        onClick.push_back({name, std::move(call)});
+    }
     bool IsBoundTo(const std::string& name) const;
     // Runs the bindings in order, as a press does; false (and nothing runs) when the button is
     // not interactable or not active and enabled.
     bool Press();
+    // Runs the bindings in order whatever the button's state: for a control that something other
+    // than a click sets off (the run's start control goes with the run's first tap).
+    void Invoke();
     std::vector<std::string> BindingNames() const;
     bool pressedLook = false;  // held down right now (the renderer's pressed look)
 };

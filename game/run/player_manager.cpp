@@ -42,22 +42,18 @@ void PlayerManager::Update() {
     // Any press starts the run, wherever it lands; later ones do nothing here.
     if (SwipeManager::tap && !isGameStarted) {
         isGameStarted = true;
-        if (startingText) {
-            StartCoroutine(DestroyPromptAfterPress(startingText));
-            startingText = nullptr;
-        }
+        eng::GameObject* prompt = startingText;
+        startingText = nullptr;
         GameStateManager::Instance().SetState(GameState::Gameplay);
         Score::stopWatchActive = true;
+        if (prompt) {
+            // The prompt carries the run's start control, and it acts on this same tap: the
+            // runner starts exactly when the state and the stopwatch do, whatever then becomes
+            // of the press (released at once, cancelled, dragged off the screen).
+            if (auto* control = prompt->GetComponent<eng::Button>()) control->Invoke();
+            eng::Destroy(*prompt);
+        }
     }
-}
-
-// The prompt is the run's start control, and a button acts when the press that began on it ends:
-// destroying it at the press itself would swallow the start of a press held over a few frames.
-// So it goes as soon as the first press is over, after its click has reached the runner.
-eng::Coroutine PlayerManager::DestroyPromptAfterPress(eng::GameObject* prompt) {
-    eng::Ref<eng::GameObject> target(prompt);
-    co_await eng::WaitUntil{[] { return !eng::Input::GetMouseButton(0) && eng::Input::touchCount() == 0; }};
-    if (target) eng::Destroy(*target);
 }
 
 void PlayerManager::GameOver() {

@@ -28,9 +28,10 @@ public:
     eng::Text* gemsText = nullptr;
     eng::Text* loveCoinText = nullptr;
 
-    eng::GameObject* player = nullptr;        // tagged "Player", found before the first frame
-    eng::GameObject* inGameStuff = nullptr;   // the in-run HUD, hidden at game over
-    eng::GameObject* startingText = nullptr;  // the tap prompt, destroyed at the first tap
+    eng::GameObject* player = nullptr;       // tagged "Player", found before the first frame
+    eng::GameObject* inGameStuff = nullptr;  // the in-run HUD, hidden at game over
+    // The tap prompt, destroyed at the first tap; its button (the run's start control) acts then.
+    eng::GameObject* startingText = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -46,8 +47,6 @@ public:
     eng::GameObject* spawnedCharacter() const { return spawned_.get(); }
 
 private:
-    eng::Coroutine DestroyPromptAfterPress(eng::GameObject* prompt);
-
     eng::Ref<eng::GameObject> spawned_;
     bool hasSpawned_ = false;
 };

@@ -35,9 +35,7 @@ void Error(eng::Engine& engine, const std::string& text) {
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {
-    for (auto& e : events_) usesTouch_ |= e.verb == ScriptVerb::Touch;
-}
+ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
 
 eng::Slider* ScriptPlayer::FindSlider(eng::Engine& engine, const std::string& pathOrBinding) {
     if (!pathOrBinding.empty() && pathOrBinding[0] == '@') {
@@ -60,7 +58,6 @@ eng::Slider* ScriptPlayer::FindSlider(eng::Engine& engine, const std::string& pa
 void ScriptPlayer::Feed(eng::Engine& engine) {
     const std::int64_t frame = engine.frameCount();
     eng::InputState& in = engine.input();
-    touchSetThisFrame_ = false;
 
     // Releases first, so a key tapped again right after its release goes down again.
     for (auto it = keyUps_.begin(); it != keyUps_.end() && it->first <= frame;) {
@@ -78,20 +75,6 @@ void ScriptPlayer::Feed(eng::Engine& engine) {
                 in.MouseUp(s.position);
         }
         it = pointer_.erase(it);
-    }
-
-    if (usesTouch_) {
-        // The touch list is reported whole every frame: a touch the script left alone holds still,
-        // and one that ended or was cancelled is gone the frame after.
-        if (touch_ && !touchSetThisFrame_) {
-            if (touch_->phase == eng::TouchPhase::Ended || touch_->phase == eng::TouchPhase::Canceled)
-                touch_.reset();
-            else
-                touch_->phase = eng::TouchPhase::Stationary;
-        }
-        std::vector<eng::Touch> touches;
-        if (touch_) touches.push_back(*touch_);
-        in.SetTouches(std::move(touches));
     }
 }
 
@@ -120,8 +103,23 @@ void ScriptPlayer::Play(eng::Engine& engine, const ScriptEvent& e) {
             Schedule(frame, {PointerStep::Up, e.position});
             break;
         case ScriptVerb::Touch:
-            touch_ = eng::Touch{0, e.position, e.phase};
-            touchSetThisFrame_ = true;
+            // One finger, reported as a touch screen reports it; it holds still between lines.
+            switch (e.phase) {
+                case eng::TouchPhase::Began:
+                    in.TouchBegan(0, e.position);
+                    break;
+                case eng::TouchPhase::Moved:
+                    in.TouchMoved(0, e.position);
+                    break;
+                case eng::TouchPhase::Stationary:
+                    break;
+                case eng::TouchPhase::Ended:
+                    in.TouchEnded(0, e.position);
+                    break;
+                case eng::TouchPhase::Canceled:
+                    in.TouchCancelled(0, e.position);
+                    break;
+            }
             break;
         case ScriptVerb::Tap:
             Schedule(frame, {PointerStep::Down, centre});

@@ -3,7 +3,6 @@
 // what the script says for that frame, as a player's hands would.
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,9 +47,6 @@ private:
     std::size_t next_ = 0;
     std::multimap<std::int64_t, eng::KeyCode> keyUps_;  // releases of key-taps
     std::map<std::int64_t, std::vector<PointerStep>> pointer_;
-    bool usesTouch_ = false;
-    std::optional<eng::Touch> touch_;  // the first touch, as the script left it
-    bool touchSetThisFrame_ = false;
     int swipes_[4] = {0, 0, 0, 0};
 };
 

@@ -99,6 +99,8 @@ TEST_F(RunnerPieceTest, StartControlCoversTheScreenAndStartsTheRunner) {
     auto* button = prompt->GetComponent<eng::Button>();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->IsBoundTo("EnablePlayer.StartGame"));
+    EXPECT_TRUE(button->IsBoundTo("GameManager.StartButtonEvents"));
+    EXPECT_FALSE(button->interactable) << "the first tap sets it off, never a click";
     auto texts = prompt->GetComponentsInChildren<eng::Text>();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->text, "Tap to start");
@@ -106,7 +108,7 @@ TEST_F(RunnerPieceTest, StartControlCoversTheScreenAndStartsTheRunner) {
 
     auto* runner = parts.player->GetComponent<game::PlayerControllerV2>();
     EXPECT_FALSE(runner->isGameOn);
-    button->Press();
+    button->Invoke();
     EXPECT_TRUE(runner->isGameOn);
 }
 
@@ -144,7 +146,8 @@ TEST(CharacterTemplates, EveryCharacterIsAFullRunnerWithItsOwnLook) {
         EXPECT_FLOAT_EQ(pc->xValue, 2.5f);
         EXPECT_FLOAT_EQ(pc->slideDuration, 1.0f);
         EXPECT_EQ(pc->groundLayer, eng::LayerMask::Of(content::kGroundLayer));
-        EXPECT_EQ(pc->groundLayer & eng::LayerMask::Of(g.layer), 0u) << "the probe would find the runner itself";
+        EXPECT_EQ(pc->groundLayer & eng::LayerMask::Of(g.layer), 0u)
+            << "the probe would find the runner itself";
         ASSERT_NE(pc->groundCheck, nullptr);
         EXPECT_EQ(pc->groundCheck->parent(), &g.transform());
         EXPECT_LE(pc->groundCheck->localPosition.y, 0.0f);  // at foot level

@@ -92,20 +92,21 @@ TEST_F(SwipeManagerTest, SlowShortDragGivesOnlyTheTapOfItsPress) {
 }
 
 TEST_F(SwipeManagerTest, FirstTouchWorksLikeTheMouse) {
-    using eng::TouchPhase;
-    in().SetTouches({{0, kStart, TouchPhase::Began}});
+    in().TouchBegan(0, kStart);
     engine.Frame(1.0 / 60);
     EXPECT_EQ(Flags(), "tap");
-    in().SetTouches({{0, kStart + eng::Vector2{30, -20}, TouchPhase::Moved}});
+    in().TouchMoved(0, kStart + eng::Vector2{30, -20});
     engine.Frame(1.0 / 60);
     EXPECT_EQ(Flags(), "-");
-    in().SetTouches({{0, kStart + eng::Vector2{30, -90}, TouchPhase::Moved}});
+    in().TouchMoved(0, kStart + eng::Vector2{30, -90});
     engine.Frame(1.0 / 60);
     EXPECT_EQ(Flags(), "down");
-    // A cancelled touch ends the drag: a later move of a new finger raises nothing without a press.
-    in().SetTouches({{0, kStart, TouchPhase::Canceled}});
+    // A cancelled touch ends the drag: moving on raises nothing without a new press.
+    in().TouchBegan(0, kStart);
     engine.Frame(1.0 / 60);
-    in().SetTouches({{1, kStart + eng::Vector2{200, 0}, TouchPhase::Moved}});
+    in().TouchCancelled(0, kStart);
+    engine.Frame(1.0 / 60);
+    in().TouchMoved(0, kStart + eng::Vector2{200, 0});
     engine.Frame(1.0 / 60);
     EXPECT_EQ(Flags(), "-");
 }
