@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 #include "game/run/game_state_manager.h"
 
@@ -46,6 +47,11 @@ JsonValue Object(const eng::GameObject& g) {
     o["layer"] = g.layer;
     o["active"] = g.activeInHierarchy();
     o["position"] = Position(g.transform().position());
+    // Where a UI object lies on this screen, so a test driving the game knows where to press.
+    if (auto* rt = g.GetComponent<eng::RectTransform>()) {
+        eng::Rect r = rt->ScreenRect();
+        o["rect"] = JsonValue::Array{r.x, r.y, r.width, r.height};
+    }
     if (auto* text = g.GetComponent<eng::Text>()) o["text"] = text->text;
     if (auto* button = g.GetComponent<eng::Button>()) {
         JsonValue binds = JsonValue::MakeArray();

@@ -2,6 +2,7 @@
 // preferences set up from the command line, and presses a player could not make.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ void ExpectStateFields(const Json& d) {
         EXPECT_TRUE(o["layer"].IsNumber());
         EXPECT_TRUE(o["active"].IsBool());
         ExpectPosition(o["position"]);
+        if (o.Has("rect")) {
+            ASSERT_EQ(o["rect"].size(), 4u);
+            for (const Json& c : o["rect"].items()) EXPECT_TRUE(c.IsNumber());
+        }
+        EXPECT_TRUE(!(o.Has("text") || o.Has("button") || o.Has("slider")) || o.Has("rect"))
+            << "every UI object has its rect: " << o["path"].AsString();
         if (o.Has("text")) sawText = o["text"].IsString();
         if (o.Has("button")) {
             sawButton = true;
@@ -182,6 +189,34 @@ TEST(HeadlessRun, AClickByBindingPressesTheButtonAndTheSceneLoadIsRecorded) {
     auto menu = RunTrilane({"--frames", "1"});
     ASSERT_TRUE(menu.dump) << menu.dumpError;
     EXPECT_FALSE(menu.dump->Has("run"));
+}
+
+// A test driving the game finds where to press in the dump: the pause button's rect, laid out
+// for each screen, is where a press pauses the run.
+TEST(HeadlessRun, EachUiObjectsRectIsWhereAPressOnThatScreenLands) {
+    for (const char* screen : {"1080x1920", "540x960"}) {
+        SCOPED_TRACE(screen);
+        const std::vector<std::string> args{"--scene", "SceneRoad", "--screen", screen, "--frames", "40"};
+        RunResult look = RunTrilane(args, "10 tap\n");
+        ASSERT_TRUE(look.dump) << look.dumpError;
+        const Json* pause = look.Object("Canvas/InGameStuff/PauseButton");
+        ASSERT_TRUE(pause);
+        const Json& r = (*pause)["rect"];
+        const Json& canvas = (*look.Object("Canvas"))["rect"];
+        int w = 0, h = 0;
+        ASSERT_EQ(std::sscanf(screen, "%dx%d", &w, &h), 2);
+        EXPECT_EQ(canvas[2].AsNumber(), w);
+        EXPECT_EQ(canvas[3].AsNumber(), h);
+        EXPECT_GE(r[0].AsNumber(), 0);
+        EXPECT_LE(r[0].AsNumber() + r[2].AsNumber(), w);
+        EXPECT_LE(r[1].AsNumber() + r[3].AsNumber(), h);
+        const std::string at = std::to_string(static_cast<int>(r[0].AsNumber() + r[2].AsNumber() / 2)) + " " +
+                               std::to_string(static_cast<int>(r[1].AsNumber() + r[3].AsNumber() / 2));
+        RunResult press = RunTrilane(args, "10 tap\n30 mouse down " + at + "\n31 mouse up " + at + "\n");
+        ASSERT_TRUE(press.dump) << press.dumpError;
+        EXPECT_EQ((*press.dump)["gameState"].AsString(), "Paused");
+        EXPECT_TRUE((*press.Object("Canvas/PausePanel"))["active"].AsBool());
+    }
 }
 
 }  // namespace
