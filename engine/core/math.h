@@ -5,6 +5,13 @@
 
 namespace eng {
 
+namespace Mathf {
+// Sine and cosine of radians, the same bits on every platform (the C libraries' sinf and cosf
+// differ in the last bit for some angles, and rotations feed the game state).
+float Sin(float radians);
+float Cos(float radians);
+}  // namespace Mathf
+
 struct Vector2 {
     float x = 0, y = 0;
     constexpr Vector2() = default;
@@ -82,8 +89,8 @@ struct Quaternion {
     static Quaternion Euler(float ex, float ey, float ez) {
         constexpr float d2r = 3.14159265358979f / 180.0f;
         auto axis = [](float ax, float ay, float az, float deg) {
-            float h = deg * d2r * 0.5f, s = std::sin(h);
-            return Quaternion{ax * s, ay * s, az * s, std::cos(h)};
+            float h = deg * d2r * 0.5f, s = Mathf::Sin(h);
+            return Quaternion{ax * s, ay * s, az * s, Mathf::Cos(h)};
         };
         return axis(0, 1, 0, ey) * axis(1, 0, 0, ex) * axis(0, 0, 1, ez);
     }
