@@ -15,6 +15,8 @@
 #include <ctime>
 #include <string_view>
 
+#include "engine/core/float_chars.h"
+
 namespace eng {
 
 namespace {
@@ -154,7 +156,7 @@ bool ParseFloat(std::string_view s, float& v) {
         return true;
     }
     if (s.empty()) return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [end, ec] = FromChars(s.data(), s.data() + s.size(), v);
     return ec == std::errc() && end == s.data() + s.size();
 }
 
@@ -396,9 +398,7 @@ std::string PrefFile::FormatFloat(float v) {
         std::string hex(buf, end);
         return "nan:" + std::string(8 - hex.size(), '0') + hex;
     }
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, end);
+    return FloatText(v);
 }
 
 std::string PrefFile::Encode(const std::map<std::string, PrefValue>& entries) {

@@ -8,6 +8,8 @@
 #include <limits>
 #include <map>
 
+#include "engine/core/float_chars.h"
+
 namespace headless {
 
 namespace {
@@ -34,7 +36,7 @@ bool ParseReal(const std::string& text, double& out) {
     const char* first = text.data();
     const char* last = text.data() + text.size();
     if (*first == '+') ++first;
-    auto res = std::from_chars(first, last, out, std::chars_format::general);
+    auto res = eng::FromChars(first, last, out);
     return res.ec == std::errc() && res.ptr == last && std::isfinite(out);
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/float_chars.h"
+
 namespace headless {
 
 namespace {
@@ -28,7 +30,7 @@ bool Number(const std::string& text, float& out) {
     const char* last = text.data() + text.size();
     if (first != last && *first == '+') ++first;
     double d;
-    auto res = std::from_chars(first, last, d, std::chars_format::general);
+    auto res = eng::FromChars(first, last, d);
     if (res.ec != std::errc() || res.ptr != last || !std::isfinite(d) || std::fabs(d) > 3.0e38) return false;
     out = static_cast<float>(d);
     return true;

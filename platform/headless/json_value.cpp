@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/float_chars.h"
+
 namespace headless {
 
 namespace {
@@ -49,7 +51,7 @@ void WriteNumber(std::string& out, F f) {
         return;
     }
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, f);
+    auto res = eng::ToChars(buf, buf + sizeof buf, f);
     out.append(buf, res.ptr);
 }
 
