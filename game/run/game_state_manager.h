@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "game/run/game_state.h"
@@ -34,8 +35,11 @@ private:
         std::shared_ptr<const GameStateChangeHandler> handler;
     };
     using List = std::vector<Entry>;
-    // Swapped whole by add and remove (compare-and-exchange), never edited in place.
-    std::atomic<std::shared_ptr<const List>> list_;
+    std::shared_ptr<const List> Snapshot() const;
+    // Swapped whole by add and remove, never edited in place; the lock guards only the swap, so
+    // a handler that adds or removes while the event is raised never waits on itself.
+    mutable std::mutex listLock_;
+    std::shared_ptr<const List> list_;
     std::atomic<Token> nextToken_{1};
 };
 
