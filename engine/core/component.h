@@ -1,5 +1,6 @@
 #pragma once
 // Components live on GameObjects; Behaviours are the ones the frame loop calls.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,9 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool wantsUpdate_ = false, wantsLateUpdate_ = false, wantsFixedUpdate_ = false;
-    int updateSlot_ = -1, lateSlot_ = -1, fixedSlot_ = -1;
+    bool registered_ = false;
+    bool callable_ = false;        // started, enabled and active: on the engine's call lists
+    std::uint64_t callOrder_ = 0;  // when it was registered; the call lists keep this order
 };
 
 }  // namespace eng

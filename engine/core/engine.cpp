@@ -113,38 +113,55 @@ void Engine::ComponentAttached(GameObject& g, Component& c) {
 }
 
 void Engine::Register(Behaviour& b) {
-    if (b.wantsUpdate_) {
-        b.updateSlot_ = static_cast<int>(updaters_.size());
-        updaters_.push_back(&b);
-    }
-    if (b.wantsLateUpdate_) {
-        b.lateSlot_ = static_cast<int>(lateUpdaters_.size());
-        lateUpdaters_.push_back(&b);
-    }
-    if (b.wantsFixedUpdate_) {
-        b.fixedSlot_ = static_cast<int>(fixedUpdaters_.size());
-        fixedUpdaters_.push_back(&b);
-    }
+    b.registered_ = true;
+    b.callOrder_ = nextCallOrder_++;
+    Recheck(b);
 }
 
 void Engine::Unregister(Behaviour& b) {
-    if (b.updateSlot_ >= 0) updaters_[b.updateSlot_] = nullptr;
-    if (b.lateSlot_ >= 0) lateUpdaters_[b.lateSlot_] = nullptr;
-    if (b.fixedSlot_ >= 0) fixedUpdaters_[b.fixedSlot_] = nullptr;
-    b.updateSlot_ = b.lateSlot_ = b.fixedSlot_ = -1;
+    b.registered_ = false;
+    Recheck(b);
     listsDirty_ = true;
     std::replace(pendingStart_.begin(), pendingStart_.end(), &b, static_cast<Behaviour*>(nullptr));
 }
 
-void Engine::Compact(std::vector<Behaviour*>& list, int Behaviour::*slot) {
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < list.size(); ++r) {
-        if (!list[r]) continue;
-        list[w] = list[r];
-        list[w]->*slot = static_cast<int>(w);
-        ++w;
-    }
-    list.resize(w);
+void Engine::Recheck(Behaviour& b) {
+    bool want = b.registered_ && b.started_ && b.enabled_ && b.gameObject().activeInHierarchy_;
+    if (want == b.callable_) return;
+    b.callable_ = want;
+    auto apply = [&](CallList& list, bool wanted) {
+        if (!wanted) return;
+        if (want)
+            list.Insert(&b);
+        else
+            list.Erase(&b);
+    };
+    apply(updaters_, b.wantsUpdate_);
+    apply(lateUpdaters_, b.wantsLateUpdate_);
+    apply(fixedUpdaters_, b.wantsFixedUpdate_);
+}
+
+void Engine::RecheckAll(GameObject& g) {
+    for (auto& c : g.components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) Recheck(*b);
+}
+
+void Engine::CallList::Insert(Behaviour* b) {
+    auto it = std::lower_bound(items.begin(), items.end(), b->callOrder_,
+                               [](const Behaviour* a, std::uint64_t order) { return a->callOrder_ < order; });
+    std::size_t at = static_cast<std::size_t>(it - items.begin());
+    items.insert(it, b);
+    if (calling && at <= cursor) ++cursor;
+}
+
+void Engine::CallList::Erase(Behaviour* b) {
+    auto it = std::lower_bound(items.begin(), items.end(), b->callOrder_,
+                               [](const Behaviour* a, std::uint64_t order) { return a->callOrder_ < order; });
+    if (it == items.end() || *it != b) return;
+    std::size_t at = static_cast<std::size_t>(it - items.begin());
+    items.erase(it);
+    // The walk goes on with the one after it; at == cursor wraps to "before 0" and back.
+    if (calling && at <= cursor) --cursor;
 }
 
 void Engine::Activate(GameObject& g) {
@@ -196,6 +213,7 @@ void Engine::RefreshHierarchy(GameObject& root, bool parentActive) {
         bool now = g->activeSelf_ && pa;
         if (now == g->activeInHierarchy_) continue;
         g->activeInHierarchy_ = now;
+        RecheckAll(*g);
         if (!g->awakePending_) changed.push_back({Ref<GameObject>(g), now});
         auto& kids = g->transform().children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back({&(*it)->gameObject(), now});
@@ -211,6 +229,7 @@ void Engine::RefreshHierarchy(GameObject& root, bool parentActive) {
 }
 
 void Engine::BehaviourEnabledChanged(Behaviour& b) {
+    Recheck(b);
     GameObject& g = b.gameObject();
     if (g.awakePending_ || !g.activeInHierarchy() || !b.awoken_) return;
     if (b.enabled_ && !b.onEnableCalled_) {
@@ -277,8 +296,8 @@ void Engine::DestroyNow(GameObject& root) {
         }
         g->MarkDead();
         g->dead_ = true;
+        ++deadObjects_;
     }
-    listsDirty_ = true;
 }
 
 void Engine::DontDestroyOnLoad(GameObject& obj) { obj.transform().root()->gameObject().keepOnLoad_ = true; }
@@ -354,9 +373,8 @@ void Engine::ProcessDestroys() {
 
 // Frees objects destroyed so far; called where no callback of theirs can be running.
 void Engine::CollectGarbage() {
-    bool any = false;
-    for (GameObject* g : order_) any |= g->dead_;
-    if (any) {
+    if (deadObjects_ > 0) {
+        deadObjects_ = 0;
         order_.erase(std::remove_if(order_.begin(), order_.end(), [](GameObject* g) { return g->dead_; }),
                      order_.end());
         for (auto& o : owned_)
@@ -364,9 +382,6 @@ void Engine::CollectGarbage() {
         owned_.erase(std::remove(owned_.begin(), owned_.end(), nullptr), owned_.end());
     }
     if (listsDirty_) {
-        Compact(updaters_, &Behaviour::updateSlot_);
-        Compact(lateUpdaters_, &Behaviour::lateSlot_);
-        Compact(fixedUpdaters_, &Behaviour::fixedSlot_);
         pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
         listsDirty_ = false;
     }
@@ -446,24 +461,24 @@ void Engine::DoLoadScene(const std::string& name) {
 // The frame
 
 template <class Fn>
-void Engine::CallEach(std::vector<Behaviour*>& list, Fn fn) {
-    std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = list[i];
-        if (b && b->started_ && b->enabled_ && b->gameObject().activeInHierarchy_) fn(b);
-    }
+void Engine::CallEach(CallList& list, Fn fn) {
+    list.calling = true;
+    for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) fn(list.items[list.cursor]);
+    list.calling = false;
 }
 
 void Engine::RunPendingStarts() {
     for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
-        std::vector<Behaviour*> batch;
-        batch.swap(pendingStart_);
-        for (Behaviour* b : batch) {
+        startBatch_.swap(pendingStart_);
+        for (std::size_t i = 0; i < startBatch_.size(); ++i) {
+            Behaviour* b = startBatch_[i];
             if (!b || b->started_ || !b->IsAlive()) continue;
             if (!b->isActiveAndEnabled()) continue;  // OnEnable queues it again
             b->started_ = true;
+            Recheck(*b);
             b->Start();
         }
+        startBatch_.clear();
     }
 }
 

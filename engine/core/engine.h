@@ -135,11 +135,24 @@ private:
         double at;
     };
 
+    // The behaviours one callback goes to, started, enabled and active, in registration order.
+    // It changes only when one of them changes, so a frame walks what is active and nothing else;
+    // a change while the list is being called keeps the walk on the behaviour it was at.
+    struct CallList {
+        std::vector<Behaviour*> items;
+        std::size_t cursor = 0;  // the one being called, while calling
+        bool calling = false;
+        void Insert(Behaviour* b);
+        void Erase(Behaviour* b);
+    };
+
     void RunPendingStarts();
     void RunFixedSteps();
     template <class Fn>
-    void CallEach(std::vector<Behaviour*>& list, Fn fn);
-    void Compact(std::vector<Behaviour*>& list, int Behaviour::*slot);
+    void CallEach(CallList& list, Fn fn);
+    // Puts the behaviour on, or takes it off, the call lists it wants, after a change of its flags.
+    void Recheck(Behaviour& b);
+    void RecheckAll(GameObject& g);
     void ResumeSequences(bool endOfFrame);
     void Resume(Sequence& s);
     bool WaitOver(const WaitState& w, bool endOfFrame);
@@ -170,9 +183,11 @@ private:
     std::uint64_t nextCreation_ = 1;
     int building_ = 0;
     std::vector<GameObject*> builtObjects_;
-    std::vector<Behaviour*> pendingStart_;
-    std::vector<Behaviour*> updaters_, lateUpdaters_, fixedUpdaters_;
-    bool listsDirty_ = false;
+    std::vector<Behaviour*> pendingStart_, startBatch_;
+    CallList updaters_, lateUpdaters_, fixedUpdaters_;
+    std::uint64_t nextCallOrder_ = 1;
+    bool listsDirty_ = false;      // pendingStart_ holds behaviours unregistered since
+    std::size_t deadObjects_ = 0;  // destroyed objects not yet freed
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayed_;

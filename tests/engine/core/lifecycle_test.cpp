@@ -66,6 +66,44 @@ TEST_F(EngineTest, DisabledBehaviourGetsNoUpdatesButAwakes) {
     EXPECT_EQ(Only(j, "p.Update").size(), 1u);
 }
 
+// In its Update, switches the others as told: what the pass does next depends on where they stand.
+class Switcher : public Probe {
+public:
+    std::vector<std::pair<Behaviour*, bool>> enable;
+    std::vector<GameObject*> deactivate;
+    bool disableSelf = false;
+    void Update() override {
+        Probe::Update();
+        for (auto [b, on] : enable) b->SetEnabled(on);
+        for (GameObject* g : deactivate) g->SetActive(false);
+        if (disableSelf) SetEnabled(false);
+    }
+};
+
+TEST_F(EngineTest, ChangesDuringAnUpdatePassReachOnlyTheBehavioursStillAhead) {
+    engine.BeginBuild();
+    std::vector<Switcher*> p;
+    for (const char* id : {"a", "b", "c", "d", "e", "f"}) {
+        auto& s = GameObject::Create(id).AddComponent<Switcher>();
+        s.journal = &j;
+        s.id = id;
+        p.push_back(&s);
+    }
+    engine.EndBuild();
+    Frames(1);
+    p[0]->SetEnabled(false);  // switched on again behind the pass: no Update this frame
+    p[4]->SetEnabled(false);  // ahead of it: Update this frame
+    p[1]->enable = {{p[0], true}, {p[4], true}};
+    p[2]->disableSelf = true;                                       // its neighbour is not skipped
+    p[3]->deactivate = {&p[3]->gameObject(), &p[5]->gameObject()};  // itself, and one ahead
+    j.clear();
+    Frames(1);
+    EXPECT_EQ(Only(j, ".Update"), (std::vector<std::string>{"b.Update", "c.Update", "d.Update", "e.Update"}));
+    j.clear();
+    Frames(1);
+    EXPECT_EQ(Only(j, ".Update"), (std::vector<std::string>{"a.Update", "b.Update", "e.Update"}));
+}
+
 TEST_F(EngineTest, ParentDeactivationReachesChildrenAndHierarchyFlag) {
     engine.BeginBuild();
     auto& parent = GameObject::Create("parent");
