@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/ads/ad_scenes.h"
+#include "content/menu/menu_panels.h"
+#include "content/menu/menu_theme.h"
 #include "content/menu/menu_widgets.h"
 #include "content/scenes/run_scene.h"
 #include "content/scenes/scenes.h"
@@ -13,36 +15,21 @@
 #include "game/progression/main_menu_ui.h"
 #include "game/progression/main_menu_updated.h"
 #include "game/progression/map_selector.h"
-#include "game/progression/shop_menu.h"
 
 namespace content {
 
 namespace {
 
 using eng::Color;
-using menu::Place;
+using namespace menu;
 
 // ---- Everything the menu scenes set ------------------------------------------------------------
 // Canvas units, reference 1080x1920 held upright; positions are offsets from the screen's centre.
 
-constexpr Color kBackground{0.08f, 0.12f, 0.26f, 1};
-constexpr Color kTitleColor{1.0f, 0.80f, 0.15f, 1};
-constexpr Color kLabelColor{0.80f, 0.86f, 1.0f, 1};
-constexpr Color kValueColor{1, 1, 1, 1};
-constexpr Color kCellColor{0.14f, 0.20f, 0.40f, 1};
-constexpr Color kPlayColor{0.18f, 0.70f, 0.28f, 1};
-constexpr Color kChooserColor{0.20f, 0.45f, 0.85f, 1};
-constexpr Color kNavColor{0.45f, 0.30f, 0.75f, 1};
-constexpr Color kCloseColor{0.80f, 0.25f, 0.25f, 1};
-constexpr Color kTabColor{0.25f, 0.35f, 0.65f, 1};
-constexpr Color kPanelColor{0.05f, 0.08f, 0.18f, 1};
-constexpr Color kButtonLabel{1, 1, 1, 1};
 constexpr Color kRoadPicture{0.35f, 0.36f, 0.40f, 1};   // shown if the renderer lacks "map_road"
 constexpr Color kTrainPicture{0.45f, 0.30f, 0.20f, 1};  // shown if the renderer lacks "map_train"
 
 const std::string kTitle = "Trilane";
-constexpr int kTitleSize = 96;
-constexpr Place kTitlePlace{0, 790, 1000, 160};
 
 // Balance cells: a label on the left half, the number on the right half.
 constexpr int kLabelSize = 48;
@@ -73,19 +60,6 @@ constexpr Place kMissionsButton{-350, -780, 330, 150};
 constexpr Place kShopButton{0, -780, 330, 150};
 constexpr Place kCharactersButton{350, -780, 330, 150};
 
-// Panels opened from the menu; their contents come with missions, upgrades and boosters.
-constexpr int kPanelTitleSize = 80;
-constexpr Place kPanelTitle{0, 760, 1000, 140};
-constexpr Place kCloseButton{0, -780, 420, 150};
-constexpr int kCloseSize = 64;
-constexpr int kTabSize = 52;
-constexpr Place kStoreTab{-350, 600, 330, 140};
-constexpr Place kUpgradeTab{0, 600, 330, 140};
-constexpr Place kBoostTab{350, 600, 330, 140};
-constexpr Place kTabPage{0, -60, 1040, 1160};
-constexpr int kTabPageTitleSize = 64;
-constexpr Place kTabPageTitle{0, 480, 1000, 120};
-
 // What the screens say.
 const std::string kCoinsLabel = "Coins";
 const std::string kPlayAgainLabel = "Play again";
@@ -98,10 +72,6 @@ const std::string kPlayLabel = "Play";
 const std::string kMissionsLabel = "Missions";
 const std::string kShopLabel = "Shop";
 const std::string kCharactersLabel = "Characters";
-const std::string kCloseLabel = "Close";
-const std::string kStoreLabel = "Store";
-const std::string kUpgradesLabel = "Upgrades";
-const std::string kBoostersLabel = "Boosters";
 const std::string kBackLabel = "Back";
 
 // The character shop's stand-in.
@@ -119,30 +89,6 @@ eng::Text& BalanceCell(eng::GameObject& canvas, const std::string& name, Place a
                                       kValueSize, kValueColor, eng::TextAnchor::MiddleRight);
     value.bold = true;
     return value;
-}
-
-eng::Button& SoundingButton(eng::GameObject& parent, const std::string& name, Place at,
-                            const std::string& label, int size, Color color) {
-    eng::Button& b = menu::MakeButton(parent, name, at, label, size, color, kButtonLabel);
-    menu::BindTapSound(b);
-    return b;
-}
-
-// A full-screen page over the menu (its backdrop takes the presses), closed by its own button.
-eng::GameObject& Panel(eng::GameObject& canvas, const std::string& name, const std::string& title) {
-    eng::GameObject& panel = menu::MakeFill(canvas, name);
-    panel.AddComponent<eng::Image>().color = kPanelColor;
-    menu::MakeText(panel, "Title", kPanelTitle, title, kPanelTitleSize, kTitleColor).bold = true;
-    eng::Button& close = SoundingButton(panel, "Close", kCloseButton, kCloseLabel, kCloseSize, kCloseColor);
-    close.Bind("GameObject.SetActive", [&panel] { panel.SetActive(false); });
-    panel.SetActive(false);
-    return panel;
-}
-
-eng::GameObject& TabPage(eng::GameObject& store, const std::string& name, const std::string& title) {
-    eng::Image& page = menu::MakeImage(store, name, kTabPage, kCellColor);
-    menu::MakeText(page.gameObject(), "Title", kTabPageTitle, title, kTabPageTitleSize, kLabelColor);
-    return page.gameObject();
 }
 
 // The map's name on a dark band across the foot of its picture.
@@ -174,21 +120,6 @@ void BuildMapChoice(eng::GameObject& canvas) {
         .Bind("MapSelector.StartGame", [&selector] { selector.StartGame(); });
 }
 
-void BuildStorePanel(eng::GameObject& store) {
-    auto& shop = store.AddComponent<game::ShopMenu>();
-    shop.storePanel = &TabPage(store, "StorePage", kStoreLabel);
-    shop.upgradePanel = &TabPage(store, "UpgradePage", kUpgradesLabel);
-    shop.boostPanel = &TabPage(store, "BoostPage", kBoostersLabel);
-    shop.upgradePanel->SetActive(false);
-    shop.boostPanel->SetActive(false);
-    SoundingButton(store, "StoreTab", kStoreTab, kStoreLabel, kTabSize, kTabColor)
-        .Bind("ShopMenu.SwitchToStorePanel", [&shop] { shop.SwitchToStorePanel(); });
-    SoundingButton(store, "UpgradeTab", kUpgradeTab, kUpgradesLabel, kTabSize, kTabColor)
-        .Bind("ShopMenu.SwitchToUpgradePanel", [&shop] { shop.SwitchToUpgradePanel(); });
-    SoundingButton(store, "BoostTab", kBoostTab, kBoostersLabel, kTabSize, kTabColor)
-        .Bind("ShopMenu.SwitchToBoostPanel", [&shop] { shop.SwitchToBoostPanel(); });
-}
-
 }  // namespace
 
 void BuildMenuScene() {
@@ -212,17 +143,15 @@ void BuildMenuScene() {
     auto& menuUpdated = canvas.AddComponent<game::MainMenuUpdated>();
     SoundingButton(canvas, "Missions", kMissionsButton, kMissionsLabel, kNavSize, kNavColor)
         .Bind("MainMenuUpdated.EnableMissionMenu", [&menuUpdated] { menuUpdated.EnableMissionMenu(); });
-    SoundingButton(canvas, "Shop", kShopButton, kShopLabel, kNavSize, kNavColor)
-        .Bind("MainMenuUpdated.EnableStorePanel", [&menuUpdated] { menuUpdated.EnableStorePanel(); });
+    eng::Button& shopButton = SoundingButton(canvas, "Shop", kShopButton, kShopLabel, kNavSize, kNavColor);
+    shopButton.Bind("MainMenuUpdated.EnableStorePanel", [&menuUpdated] { menuUpdated.EnableStorePanel(); });
     SoundingButton(canvas, "Characters", kCharactersButton, kCharactersLabel, kNavSize, kNavColor)
         .Bind("MainMenuUpdated.LoadCharacterSelection",
               [&menuUpdated] { menuUpdated.LoadCharacterSelection(); });
 
     // Panels last, so they lie over everything else when open.
-    menuUpdated.missionMenuPanel = &Panel(canvas, "MissionPanel", kMissionsLabel);
-    eng::GameObject& store = Panel(canvas, "StorePanel", kShopLabel);
-    BuildStorePanel(store);
-    menuUpdated.storeMenuPanel = &store;
+    menuUpdated.missionMenuPanel = &menu::BuildMissionPanel(canvas);
+    menuUpdated.storeMenuPanel = &menu::BuildStorePanel(canvas, shopButton);
     BuildMenuAds(canvas);
 }
 

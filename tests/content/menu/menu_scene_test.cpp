@@ -233,7 +233,9 @@ TEST_F(MenuSceneTest, EveryScreenFitsAPhoneAndOnlyTheTopPageTakesTaps) {
             EXPECT_GE(b->BindingNames().size(), 2u) << name << " does nothing but click";
             if (Within(*g, top)) {
                 ++onTop;
-                EXPECT_EQ(engine->ui().ButtonAt(r.center()), b) << name << " is covered";
+                // A button that cannot be pressed yet (nothing to claim, too few coins) takes no press.
+                EXPECT_EQ(engine->ui().ButtonAt(r.center()), b->interactable ? b : nullptr)
+                    << name << " is covered";
             } else {
                 EXPECT_NE(engine->ui().ButtonAt(r.center()), b) << name << " shows through " << s.top;
             }

@@ -1,0 +1,260 @@
+// The shop: three tabs over one page area. Store (loot boxes, coins and play-again coins for an
+// ad), Upgrades (longer power-ups) and Boosters (head starts and score boosters).
+#include <string>
+
+#include "content/menu/ad_button_bindings.h"
+#include "content/menu/menu_panels.h"
+#include "content/menu/menu_theme.h"
+#include "engine/core/game_object.h"
+#include "game/progression/buy_boosters.h"
+#include "game/progression/loot_box_ui.h"
+#include "game/progression/main_menu_updated.h"
+#include "game/progression/persistent_data_holder.h"
+#include "game/progression/powerups_upgrade.h"
+#include "game/progression/shop_menu.h"
+
+namespace content::menu {
+
+namespace {
+
+// ---- Everything the shop sets --------------------------------------------------------------------
+
+// Prices in coins. A run of a minute banks about 100-200 coins, a mission pays 500 and up, a
+// loot box 500: a booster costs a couple of runs, the first upgrade (300) a little less.
+constexpr int kHeadStartPrice = 400;
+constexpr int kScoreBoosterPrice = 300;
+constexpr int kLootBoxReward = 500;  // coins per box, the same for every box
+
+const std::string kTitle = "Shop";
+constexpr int kTabSize = 52;
+constexpr Place kStoreTab{-350, 650, 330, 140};
+constexpr Place kUpgradeTab{0, 650, 330, 140};
+constexpr Place kBoostTab{350, 650, 330, 140};
+constexpr Place kTabPage{0, -60, 1040, 1240};  // between the tabs and Close
+
+// Sections of a page: cells down the page, each with its title at the top.
+constexpr float kSectionWidth = 1000;
+constexpr Place kSectionTitle{0, 0, 940, 70};  // y is set from the cell's height
+constexpr int kSectionTitleSize = 56;
+
+// Store page.
+constexpr Place kLootCell{0, 330, kSectionWidth, 460};
+constexpr Place kLootCount{0, 50, 400, 160};
+constexpr int kLootCountSize = 96;
+constexpr Place kLootInfo{0, -80, 940, 70};
+constexpr Place kLootOpen{0, -150, 460, 140};
+constexpr Place kCoinAdCell{0, -40, kSectionWidth, 240};
+constexpr Place kPlayAgainAdCell{0, -320, kSectionWidth, 240};
+constexpr Place kAdLine{-180, -30, 600, 120};
+constexpr Place kAdButton{320, -30, 320, 140};
+
+// Upgrade page: one cell per power-up.
+constexpr float kUpgradeFirstY = 380, kUpgradePitch = 380, kUpgradeHeight = 340;
+constexpr Place kUpgradeBar{-120, 30, 700, 50};
+constexpr Place kUpgradeTime{380, 30, 180, 70};
+constexpr Place kUpgradeCaption{-200, -90, 500, 70};
+constexpr Place kUpgradeButton{280, -90, 380, 140};
+constexpr int kMaxLevel = 6;  // the bars' maximum: the top of the level table
+
+// Booster page: one cell per booster.
+constexpr Place kHeadStartCell{0, 330, kSectionWidth, 460};
+constexpr Place kScoreBoosterCell{0, -170, kSectionWidth, 460};
+constexpr Place kBoosterInfo{0, 100, 940, 70};
+constexpr Place kOwnedLabel{-120, 10, 300, 70};
+constexpr Place kOwnedValue{120, 10, 160, 80};
+constexpr int kOwnedSize = 64;
+constexpr Place kBuyButton{-230, -120, 420, 140};
+constexpr Place kBoosterAdButton{230, -120, 420, 140};
+
+// What the shop says.
+const std::string kStoreLabel = "Store";
+const std::string kUpgradesLabel = "Upgrades";
+const std::string kBoostersLabel = "Boosters";
+const std::string kLootTitle = "Loot boxes";
+const std::string kLootHint = "Each box holds " + std::to_string(kLootBoxReward) + " coins";
+const std::string kOpenLabel = "Open";
+const std::string kLootRewardTitle = "Loot box opened!";
+const std::string kCoinAdTitle = "Free coins";
+const std::string kCoinAdLine = "Watch an ad for coins";
+const std::string kPlayAgainAdTitle = "Free play-again coins";
+const std::string kPlayAgainAdLine = "Watch an ad for play-again coins";
+const std::string kWatchLabel = "Watch ad";
+const std::string kUpgradeCaptionText = "Next level for";
+const std::string kMaxText = "Max level";
+const std::string kHeadStartTitle = "Head start";
+const std::string kHeadStartInfo = "Start a run flying far ahead";
+const std::string kScoreBoosterTitle = "Score booster";
+const std::string kScoreBoosterInfo = "Your score grows faster for a while";
+const std::string kOwnedText = "Owned:";
+const std::string kFreeLabel = "Free (ad)";
+
+// ------------------------------------------------------------------------------------------------
+
+eng::GameObject& Section(eng::GameObject& page, const std::string& name, Place at, const std::string& title) {
+    eng::GameObject& cell = MakeImage(page, name, at, kRowColor).gameObject();
+    Place t = kSectionTitle;
+    t.y = at.height / 2 - 50;
+    MakeText(cell, "Title", t, title, kSectionTitleSize, kTitleColor).bold = true;
+    return cell;
+}
+
+eng::GameObject& Page(eng::GameObject& store, const std::string& name) {
+    return MakeImage(store, name, kTabPage, kCellColor).gameObject();
+}
+
+// Loot boxes and the coins a watched ad gives.
+void BuildStorePage(eng::GameObject& store, eng::GameObject& page) {
+    eng::GameObject& loot = Section(page, "LootBoxes", kLootCell, kLootTitle);
+    auto& boxes = loot.AddComponent<game::LootBoxUI>();
+    boxes.rewardNumber = kLootBoxReward;
+    boxes.lootBoxPanel = &loot;
+    boxes.lootBoxText = &MakeText(loot, "Count", kLootCount, "0", kLootCountSize, kValueColor);
+    boxes.lootBoxText->bold = true;
+    boxes.lootBoxInfo = &MakeText(loot, "Info", kLootInfo, kLootHint, kBodySize, kLabelColor);
+    boxes.lootBoxOpenButton = &SoundingButton(loot, "Open", kLootOpen, kOpenLabel, kButtonSize, kBuyColor);
+    boxes.lootBoxOpenButton->Bind("LootBoxUI.OpenLootBoxForReward",
+                                  [&boxes] { boxes.OpenLootBoxForReward(); });
+    eng::Text* amount = nullptr;
+    boxes.lootBoxRewardPanel = &RewardPopup(
+        store, "LootBoxReward", kLootRewardTitle, "LootBoxUI.GivePLayerlootBoxReward",
+        [&boxes] { boxes.GivePLayerlootBoxReward(); }, &amount);
+    amount->text = std::to_string(kLootBoxReward);
+
+    struct AdRow {
+        const char* name;
+        Place at;
+        const std::string& title;
+        const std::string& line;
+        const char* operation;
+    };
+    for (const AdRow& r : {AdRow{"CoinAd", kCoinAdCell, kCoinAdTitle, kCoinAdLine, "ShowCoinRewardedAd"},
+                           AdRow{"PlayAgainAd", kPlayAgainAdCell, kPlayAgainAdTitle, kPlayAgainAdLine,
+                                 "ShowPlayAgainCoinRewardedAd"}}) {
+        eng::GameObject& cell = Section(page, r.name, r.at, r.title);
+        MakeText(cell, "Line", kAdLine, r.line, kBodySize, kLabelColor, eng::TextAnchor::MiddleLeft);
+        BindWatchAd(SoundingButton(cell, "Watch", kAdButton, kWatchLabel, kButtonSize, kAdColor),
+                    r.operation);
+    }
+}
+
+game::PowerupsUpgrade& BuildUpgradePage(eng::GameObject& page) {
+    auto& upgrades = page.AddComponent<game::PowerupsUpgrade>();
+    upgrades.UpgradePanel = &page;
+    struct Row {
+        const char* name;
+        const char* title;
+        const char* binding;
+        void (game::PowerupsUpgrade::*buy)();
+        eng::Slider* game::PowerupsUpgrade::*bar;
+        eng::Button* game::PowerupsUpgrade::*button;
+        eng::GameObject* game::PowerupsUpgrade::*maxText;
+        eng::Text* game::PowerupsUpgrade::*time;
+        eng::Text* game::PowerupsUpgrade::*price;
+    };
+    using U = game::PowerupsUpgrade;
+    const Row rows[] = {
+        {"Magnet", "Magnet", "PowerupsUpgrade.MangetUpgradeButton", &U::MangetUpgradeButton,
+         &U::magnetUpgradeSlider, &U::magnetUpgradeButton, &U::maxUpgradedTextMagnet, &U::magnetTimeText,
+         &U::priceTextOfMagnet},
+        {"Glider", "Glider", "PowerupsUpgrade.GliderUpgradeButton", &U::GliderUpgradeButton,
+         &U::gliderUpgradeSlider, &U::gliderUpgradeButton, &U::maxUpgradedTextGlider, &U::gliderTimeText,
+         &U::priceTextOfGlider},
+        {"ScoreMultiplier", "Score multiplier", "PowerupsUpgrade.ScoreMultiplierUpgrade",
+         &U::ScoreMultiplierUpgrade, &U::scoreMultiplierUpgradeSlider, &U::scoreMultipliersUpgradeButton,
+         &U::maxUpgradedTextMult, &U::scoreMultTimeText, &U::priceTextOfScoreMult},
+    };
+    float y = kUpgradeFirstY;
+    for (const Row& r : rows) {
+        eng::GameObject& cell = Section(page, r.name, {0, y, kSectionWidth, kUpgradeHeight}, r.title);
+        y -= kUpgradePitch;
+        auto& bar = MakeRect(cell, "Level", kUpgradeBar).AddComponent<eng::Slider>();
+        bar.wholeNumbers = true;
+        bar.interactable = false;  // shows the level; only a purchase moves it
+        bar.SetMaxValue(kMaxLevel);
+        upgrades.*r.bar = &bar;
+        upgrades.*r.time = &MakeText(cell, "Duration", kUpgradeTime, "", kOwnedSize, kValueColor);
+        MakeText(cell, "Caption", kUpgradeCaption, kUpgradeCaptionText, kBodySize, kLabelColor,
+                 eng::TextAnchor::MiddleRight);
+        eng::Button& buy = SoundingButton(cell, "Upgrade", kUpgradeButton, "", kButtonSize, kBuyColor);
+        buy.Bind(r.binding, [&upgrades, op = r.buy] { (upgrades.*op)(); });
+        upgrades.*r.button = &buy;
+        upgrades.*r.price = &LabelOf(buy);
+        eng::Text& top = MakeText(cell, "MaxLevel", kUpgradeButton, kMaxText, kButtonSize, kTitleColor);
+        top.bold = true;
+        top.gameObject().SetActive(false);
+        upgrades.*r.maxText = &top.gameObject();
+    }
+    return upgrades;
+}
+
+void BuildBoostPage(eng::GameObject& page) {
+    auto& boosters = page.AddComponent<game::BuyBoosters>();
+    boosters.boostersPanel = &page;
+    boosters.headStartPrice = kHeadStartPrice;
+    boosters.scoreBoosterPrice = kScoreBoosterPrice;
+    struct Row {
+        const char* name;
+        Place at;
+        const std::string& title;
+        const std::string& info;
+        int price;
+        const char* binding;
+        void (game::BuyBoosters::*buy)();
+        eng::Text* game::BuyBoosters::*owned;
+        eng::Button* game::BuyBoosters::*button;
+        const char* adOperation;
+    };
+    using B = game::BuyBoosters;
+    const Row rows[] = {
+        {"HeadStart", kHeadStartCell, kHeadStartTitle, kHeadStartInfo, kHeadStartPrice,
+         "BuyBoosters.BuyHeadStart", &B::BuyHeadStart, &B::headStartNumberText, &B::headStartBuyButton,
+         "ShowHeadStartRewardedAd"},
+        {"ScoreBooster", kScoreBoosterCell, kScoreBoosterTitle, kScoreBoosterInfo, kScoreBoosterPrice,
+         "BuyBoosters.BuyScoreBooster", &B::BuyScoreBooster, &B::scoreBoosterNumberText,
+         &B::scoreBoosterBuyButton, "ShowScoreBoosterRewardedAd"},
+    };
+    for (const Row& r : rows) {
+        eng::GameObject& cell = Section(page, r.name, r.at, r.title);
+        MakeText(cell, "Info", kBoosterInfo, r.info, kBodySize, kLabelColor);
+        MakeText(cell, "OwnedLabel", kOwnedLabel, kOwnedText, kBodySize, kLabelColor,
+                 eng::TextAnchor::MiddleRight);
+        boosters.*r.owned =
+            &MakeText(cell, "Owned", kOwnedValue, "0", kOwnedSize, kValueColor, eng::TextAnchor::MiddleLeft);
+        eng::Button& buy =
+            SoundingButton(cell, "Buy", kBuyButton, "Buy " + std::to_string(r.price), kButtonSize, kBuyColor);
+        buy.Bind(r.binding, [&boosters, op = r.buy] { (boosters.*op)(); });
+        boosters.*r.button = &buy;
+        BindWatchAd(SoundingButton(cell, "WatchAd", kBoosterAdButton, kFreeLabel, kButtonSize, kAdColor),
+                    r.adOperation);
+    }
+}
+
+}  // namespace
+
+eng::GameObject& BuildStorePanel(eng::GameObject& canvas, eng::Button& opener) {
+    eng::GameObject& store = Panel(canvas, "StorePanel", kTitle);
+    store.AddComponent<game::PersistentDataHolder>();
+    auto& shop = store.AddComponent<game::ShopMenu>();
+    shop.storePanel = &Page(store, "StorePage");
+    shop.upgradePanel = &Page(store, "UpgradePage");
+    shop.boostPanel = &Page(store, "BoostPage");
+    game::PowerupsUpgrade& upgrades = BuildUpgradePage(*shop.upgradePanel);
+    BuildBoostPage(*shop.boostPanel);
+    shop.upgradePanel->SetActive(false);
+    shop.boostPanel->SetActive(false);
+    SoundingButton(store, "StoreTab", kStoreTab, kStoreLabel, kTabSize, kTabColor)
+        .Bind("ShopMenu.SwitchToStorePanel", [&shop] { shop.SwitchToStorePanel(); });
+    eng::Button& upgradeTab =
+        SoundingButton(store, "UpgradeTab", kUpgradeTab, kUpgradesLabel, kTabSize, kTabColor);
+    upgradeTab.Bind("ShopMenu.SwitchToUpgradePanel", [&shop] { shop.SwitchToUpgradePanel(); });
+    // The panel refreshes only when asked: coins earned since it last showed count now.
+    upgradeTab.Bind("PowerupsUpgrade.UpdateAllUpgradesUI", [&upgrades] { upgrades.UpdateAllUpgradesUI(); });
+    opener.Bind("PowerupsUpgrade.UpdateAllUpgradesUI", [&upgrades] { upgrades.UpdateAllUpgradesUI(); });
+    SoundingButton(store, "BoostTab", kBoostTab, kBoostersLabel, kTabSize, kTabColor)
+        .Bind("ShopMenu.SwitchToBoostPanel", [&shop] { shop.SwitchToBoostPanel(); });
+    // Built last so the popup lies over the pages.
+    BuildStorePage(store, *shop.storePanel);
+    return store;
+}
+
+}  // namespace content::menu

@@ -1,0 +1,57 @@
+#include "game/progression/buy_boosters.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/ui/widgets.h"
+#include "game/run/pref_keys.h"
+
+namespace game {
+
+namespace {
+int Coins() {
+    return eng::PlayerPrefs::GetInt(keys::InGameCurrency, keys::IntDefault);
+}
+}  // namespace
+
+void BuyBoosters::Start() {
+    scoreBoosterNum = eng::PlayerPrefs::GetInt(keys::ScoreBoosterNum, keys::IntDefault);
+    headStartNum = eng::PlayerPrefs::GetInt(keys::HeadStartNum, keys::IntDefault);
+}
+
+void BuyBoosters::Update() {
+    if (!boostersPanel || !boostersPanel->activeInHierarchy()) return;
+    scoreBoosterNum = eng::PlayerPrefs::GetInt(keys::ScoreBoosterNum, keys::IntDefault);
+    headStartNum = eng::PlayerPrefs::GetInt(keys::HeadStartNum, keys::IntDefault);
+    if (scoreBoosterNumberText) scoreBoosterNumberText->text = std::to_string(scoreBoosterNum);
+    if (headStartNumberText) headStartNumberText->text = std::to_string(headStartNum);
+    const int coins = Coins();
+    if (scoreBoosterBuyButton) scoreBoosterBuyButton->interactable = coins >= scoreBoosterPrice;
+    if (headStartBuyButton) headStartBuyButton->interactable = coins >= headStartPrice;
+}
+
+void BuyBoosters::BuyScoreBooster() {
+    if (Coins() < scoreBoosterPrice) return;
+    ++scoreBoosterNum;
+    eng::PlayerPrefs::SetInt(keys::ScoreBoosterNum, scoreBoosterNum);
+    eng::PlayerPrefs::SetInt(keys::InGameCurrency, Coins() - scoreBoosterPrice);
+}
+
+void BuyBoosters::BuyHeadStart() {
+    // No balance test: the button is interactable only while the balance covers the price.
+    ++headStartNum;
+    eng::PlayerPrefs::SetInt(keys::HeadStartNum, headStartNum);
+    eng::PlayerPrefs::SetInt(keys::InGameCurrency, Coins() - headStartPrice);
+}
+
+void BuyBoosters::RewardedAdForScoreBooster() {
+    eng::Debug::Log("Give the player '1' Score Booster");
+}
+
+void BuyBoosters::RewardedAdForHeadStart() {
+    eng::Debug::Log("Give the player '1' HeadStart");
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "game/progression/loot_box_ui.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/ui/widgets.h"
+#include "game/run/pref_keys.h"
+
+namespace game {
+
+void LootBoxUI::Update() {
+    if (!lootBoxPanel || !lootBoxPanel->activeInHierarchy()) return;
+    lootBoxNum = eng::PlayerPrefs::GetInt(keys::LootBoxNum, keys::IntDefault);
+    if (lootBoxText) lootBoxText->text = std::to_string(lootBoxNum);
+    if (lootBoxNum <= 0) {
+        // Nothing here turns these back on; a new load of the scene does.
+        if (lootBoxInfo) lootBoxInfo->text = "You have no Loot box!";
+        if (lootBoxText) lootBoxText->gameObject().SetActive(false);
+        if (lootBoxOpenButton) lootBoxOpenButton->interactable = false;
+    }
+}
+
+void LootBoxUI::OpenLootBoxForReward() {
+    if (lootBoxNum <= 0) {
+        if (lootBoxPanel) lootBoxPanel->SetActive(false);
+        return;
+    }
+    --lootBoxNum;
+    eng::PlayerPrefs::SetInt(keys::LootBoxOpenNum,
+                             eng::PlayerPrefs::GetInt(keys::LootBoxOpenNum, keys::IntDefault) + 1);
+    eng::PlayerPrefs::SetInt(keys::LootBoxNum, lootBoxNum);
+    if (lootBoxRewardPanel) lootBoxRewardPanel->SetActive(true);
+}
+
+void LootBoxUI::GivePLayerlootBoxReward() {
+    const int balance = eng::PlayerPrefs::GetInt(keys::InGameCurrency, keys::IntDefault) + rewardNumber;
+    eng::PlayerPrefs::SetInt(keys::InGameCurrency, balance);
+    eng::PlayerPrefs::SetInt(keys::GemTakeNum, balance);
+}
+
+}  // namespace game
