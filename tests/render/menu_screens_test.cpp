@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ const Screen kScreens[] = {
      {"Canvas/Shop", "Canvas/StorePanel/BoostTab"},
      "Canvas/StorePanel/BoostPage/HeadStart/Buy"},
 };
+
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << s.name;
+}
 
 int Colours(const std::string& path, int& w, int& h) {
     int n = 0;
