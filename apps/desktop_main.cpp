@@ -62,11 +62,11 @@ std::string SplitArgs(const std::vector<std::string>& args, DesktopArgs& out) {
         if (name == "--window") {
             std::string v;
             if (!value(v)) return "--window needs a size like 540x960";
-            char x = 0;
             int w = 0, h = 0;
-            if (std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 64 || h < 64 || w > 16384 ||
-                h > 16384)
-                return "--window: '" + v + "' is not a size like 540x960";
+            // Read as --screen is; a window smaller than this cannot show the game.
+            constexpr int kMinWindowSide = 64;
+            if (!headless::ParseScreenSize(v, w, h) || w < kMinWindowSide || h < kMinWindowSide)
+                return "--window: '" + v + "' is not a size like 540x960 (64x64 to 16384x16384)";
             out.width = w;
             out.height = h;
         } else if (name == "--fullscreen") {
@@ -119,7 +119,8 @@ int RunDesktop(const std::vector<std::string>& args) {
     eng::Engine* enginePtr = engine.get();
     std::string prefsPath = o.prefsPath.value_or(eng::PrefStore::DefaultPath());
     auto store = std::make_unique<eng::PrefStore>(prefsPath, [enginePtr](const std::string& line) {
-        if (eng::Engine::HasCurrent()) enginePtr->log().Write(eng::LogLevel::Error, line, enginePtr->frameCount());
+        if (eng::Engine::HasCurrent())
+            enginePtr->log().Write(eng::LogLevel::Error, line, enginePtr->frameCount());
     });
     engine->SetPrefs(store.get());
     eng::InstallPrefsSignalFlush(store.get());
@@ -158,9 +159,13 @@ int RunDesktop(const std::vector<std::string>& args) {
         if (draw) draw();
         if (!first) return;
         first = false;
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
-        enginePtr->log().Write(eng::LogLevel::Info, "first frame drawn " + std::to_string(static_cast<int>(ms)) +
-                                                        " ms after start", enginePtr->frameCount());
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart)
+                .count();
+        enginePtr->log().Write(
+            eng::LogLevel::Info,
+            "first frame drawn " + std::to_string(static_cast<int>(ms)) + " ms after start",
+            enginePtr->frameCount());
     };
     int status = desktop.Run();
     desktop.Close();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/menu/menu_widgets.h"
+#include "content/menu/save_notice.h"
 #include "content/scenes/run_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
@@ -290,6 +291,7 @@ void BuildRunHud(RunSceneParts& parts) {
         prompt->SetParent(nullptr, false);
         prompt->SetParent(&canvas.transform(), false);
     }
+    menu::MakeSaveNotice(canvas);
 }
 
 }  // namespace content

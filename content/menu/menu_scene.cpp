@@ -6,6 +6,7 @@
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_theme.h"
 #include "content/menu/menu_widgets.h"
+#include "content/menu/save_notice.h"
 #include "content/scenes/run_scene.h"
 #include "content/scenes/scenes.h"
 #include "engine/core/game_object.h"
@@ -153,6 +154,7 @@ void BuildMenuScene() {
     menuUpdated.missionMenuPanel = &menu::BuildMissionPanel(canvas);
     menuUpdated.storeMenuPanel = &menu::BuildStorePanel(canvas, shopButton);
     BuildMenuAds(canvas);
+    menu::MakeSaveNotice(canvas);
 }
 
 // A stand-in for the character shop until it is built: a title and the way back to the menu.

@@ -497,6 +497,8 @@ void Engine::RunFixedSteps() {
 void Engine::Frame(double dt) {
     clock_->FrameBegins(dt);
     ++frameCount_;
+    // A failed save reaches the log (and the player's notice) on the frame after it happened.
+    if (prefs_) prefs_->Poll();
     for (auto& hook : frameStartHooks) hook();
     unscaledDeltaTime_ = static_cast<float>(std::min(dt, static_cast<double>(kMaximumDeltaTime)));
     if (isSuspended && isSuspended()) {

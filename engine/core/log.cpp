@@ -4,15 +4,20 @@
 #include <cstdio>
 
 #include "engine/core/engine.h"
+#include "engine/core/utf8.h"
 
 namespace eng {
 
 void Log::Write(LogLevel level, std::string text, std::int64_t frame) {
+    // Lines may quote outside bytes (a damaged file, a script); whoever reads the log gets UTF-8.
+    if (!Utf8::IsValid(text)) text = Utf8::Escaped(text);
     if (echo_) std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "error: " : "", text.c_str());
     if (keep_) entries_.push_back({frame, level, std::move(text)});
 }
 
-bool Log::Contains(const std::string& text) const { return Count(text) > 0; }
+bool Log::Contains(const std::string& text) const {
+    return Count(text) > 0;
+}
 
 int Log::Count(const std::string& text) const {
     return static_cast<int>(

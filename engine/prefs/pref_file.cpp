@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "engine/core/float_chars.h"
+#include "engine/core/utf8.h"
 
 namespace eng {
 
@@ -79,12 +80,13 @@ int HexDigit(char c) {
     return -1;
 }
 
-// A short, printable excerpt of bad input for an error line.
+// A short, printable excerpt of bad input for an error line: control bytes and bytes that are
+// not UTF-8 in the file's own \xHH form, never cut inside a character.
 std::string Quote(std::string_view text) {
     constexpr std::size_t kMax = 40;
-    std::string clipped(text.substr(0, kMax));
-    std::string out = "\"" + Escape(clipped, false) + "\"";
-    if (text.size() > kMax) out += "...";
+    std::string_view clipped = Utf8::ClipAtBoundary(text, kMax);
+    std::string out = "\"" + Utf8::Escaped(Escape(std::string(clipped), false)) + "\"";
+    if (clipped.size() < text.size()) out += "...";
     return out;
 }
 
@@ -167,6 +169,12 @@ public:
     explicit Parser(PrefFileContents& out) : out_(out) {}
 
     void Feed(const char* data, std::size_t size) {
+        if (oversize_) return;
+        if (size > PrefFile::kMaxFileBytes - fed_) {
+            size = PrefFile::kMaxFileBytes - fed_;
+            oversize_ = true;
+        }
+        fed_ += size;
         while (size > 0) {
             const char* nl = static_cast<const char*>(std::memchr(data, '\n', size));
             std::size_t take = nl ? static_cast<std::size_t>(nl - data) : size;
@@ -178,7 +186,18 @@ public:
         }
     }
 
+    // Past kMaxFileBytes, Feed takes nothing more.
+    bool full() const { return oversize_; }
+
     void Finish() {
+        if (oversize_) {
+            // The bound cut the file: what follows the last whole line is not its end.
+            Problem(lineNo_ + 1,
+                    "the file is larger than " + std::to_string(PrefFile::kMaxFileBytes) +
+                        " bytes; only that much of it was read",
+                    true);
+            return;
+        }
         if (!line_.empty() || tooLong_) Line(false);
         if (lineNo_ == 0) {
             Problem(1, "the file is empty");
@@ -198,11 +217,19 @@ private:
         line_.append(data, n);
     }
 
-    void Problem(int line, std::string what) { out_.problems.push_back({line, std::move(what)}); }
+    // always: kept even past kProblemsKept (what stopped the reading must be told).
+    void Problem(int line, std::string what, bool always = false) {
+        if (always || out_.problems.size() < PrefFile::kProblemsKept)
+            out_.problems.push_back({line, std::move(what)});
+        ++out_.problemCount;
+    }
 
     void Line(bool complete) {
         ++lineNo_;
         std::string_view line = line_;
+        // CR LF from an editor on another system is a line end too; a CR in the data is always
+        // written escaped, so a raw one before the LF can only be part of the line end.
+        if (complete && line.ends_with('\r')) line.remove_suffix(1);
         if (lineNo_ == 1) {
             Header(line, complete);
         } else if (tooLong_) {
@@ -273,21 +300,21 @@ private:
                 Problem(lineNo_, "bad int value " + Quote(raw));
                 return;
             }
-            out_.entries.emplace_back(std::move(key), v);
+            out_.entries.insert_or_assign(std::move(key), v);
         } else if (type == "f") {
             float v = 0;
             if (!ParseFloat(raw, v)) {
                 Problem(lineNo_, "bad float value " + Quote(raw));
                 return;
             }
-            out_.entries.emplace_back(std::move(key), v);
+            out_.entries.insert_or_assign(std::move(key), v);
         } else {
             std::string v;
             if (std::string err = Unescape(raw, v); !err.empty()) {
                 Problem(lineNo_, "value: " + err);
                 return;
             }
-            out_.entries.emplace_back(std::move(key), std::move(v));
+            out_.entries.insert_or_assign(std::move(key), std::move(v));
         }
     }
 
@@ -296,6 +323,8 @@ private:
     bool tooLong_ = false;
     bool sawEnd_ = false;
     bool cutShort_ = false;
+    bool oversize_ = false;
+    std::size_t fed_ = 0;
     int lineNo_ = 0;
     int entryLines_ = 0;
 };
@@ -401,28 +430,40 @@ std::string PrefFile::FormatFloat(float v) {
     return FloatText(v);
 }
 
+namespace {
+
+void AppendEntry(std::string& out, const std::string& key, const PrefValue& value) {
+    if (const int* i = std::get_if<int>(&value)) {
+        out += "i ";
+        out += PrefFile::EscapeKey(key);
+        out += ' ';
+        out += std::to_string(*i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        out += "f ";
+        out += PrefFile::EscapeKey(key);
+        out += ' ';
+        out += PrefFile::FormatFloat(*f);
+    } else {
+        out += "s ";
+        out += PrefFile::EscapeKey(key);
+        out += ' ';
+        out += PrefFile::EscapeValue(std::get<std::string>(value));
+    }
+    out += '\n';
+}
+
+}  // namespace
+
+std::size_t PrefFile::EncodedSize(const std::string& key, const PrefValue& value) {
+    std::string line;
+    AppendEntry(line, key, value);
+    return line.size();
+}
+
 std::string PrefFile::Encode(const std::map<std::string, PrefValue>& entries) {
     std::string out = kHeader;
     out += '\n';
-    for (const auto& [key, value] : entries) {
-        if (const int* i = std::get_if<int>(&value)) {
-            out += "i ";
-            out += EscapeKey(key);
-            out += ' ';
-            out += std::to_string(*i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            out += "f ";
-            out += EscapeKey(key);
-            out += ' ';
-            out += FormatFloat(*f);
-        } else {
-            out += "s ";
-            out += EscapeKey(key);
-            out += ' ';
-            out += EscapeValue(std::get<std::string>(value));
-        }
-        out += '\n';
-    }
+    for (const auto& [key, value] : entries) AppendEntry(out, key, value);
     out += "end " + std::to_string(entries.size()) + "\n";
     return out;
 }
@@ -436,21 +477,66 @@ PrefFileContents PrefFile::Parse(const std::string& text) {
     return out;
 }
 
+namespace {
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "something else";
+}
+
+bool IsLink(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+}  // namespace
+
+std::string PrefFile::FollowLinks(const std::string& path, std::string* error) {
+    // The kernel's own limit on links in a row.
+    constexpr int kMaxHops = 40;
+    std::string p = path;
+    for (int hop = 0; hop < kMaxHops; ++hop) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        ssize_t n = ::readlink(p.c_str(), target.data(), target.size());
+        if (n < 0) {
+            *error = Errno(("cannot read the link " + p).c_str(), errno);
+            return "";
+        }
+        target.resize(static_cast<std::size_t>(n));
+        // A relative target is relative to the link's own folder.
+        p = target.starts_with('/') ? target : FolderOf(p) + "/" + target;
+    }
+    *error = "the link " + path + " leads through more than " + std::to_string(kMaxHops) + " links";
+    return "";
+}
+
 PrefFileContents PrefFile::Read(const std::string& path) {
     PrefFileContents out;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer that never comes.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         // ENOTDIR: a file stands where a folder should be; there is no preference file to lose.
         if (errno != ENOENT && errno != ENOTDIR) {
             out.exists = true;
-            out.readError = Errno("cannot open", errno);
+            out.readError = Errno("cannot open the preference file", errno);
         }
         return out;
     }
     out.exists = true;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        out.readError = "not a regular file";
+    if (::fstat(fd, &st) != 0) {
+        out.readError = Errno("cannot look at the preference file", errno);
+        ::close(fd);
+        return out;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        out.readError = std::string("the preference file is ") + KindOf(st.st_mode) + ", not a regular file";
         ::close(fd);
         return out;
     }
@@ -460,7 +546,7 @@ PrefFileContents PrefFile::Read(const std::string& path) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            out.readError = Errno("read failed", errno);
+            out.readError = Errno("reading the preference file failed", errno);
             out.entries.clear();
             out.problems.clear();
             ::close(fd);
@@ -468,18 +554,33 @@ PrefFileContents PrefFile::Read(const std::string& path) {
         }
         if (n == 0) break;
         parser.Feed(buf, static_cast<std::size_t>(n));
+        if (parser.full()) break;
     }
     ::close(fd);
     parser.Finish();
     return out;
 }
 
+std::string PrefFile::WriteFailureReason(const std::string& path, const std::string& error) {
+    std::string prefix = "cannot write " + path + ": ";
+    return error.starts_with(prefix) ? error.substr(prefix.size()) : error;
+}
+
 std::string PrefFile::WriteAtomically(const std::string& path, const std::string& text) {
     static std::atomic<unsigned> counter{0};
-    std::string dir = FolderOf(path);
-    if (std::string err = MakeFolders(dir); !err.empty()) return "cannot write " + path + ": " + err;
+    std::string target = path;
+    if (IsLink(path)) {
+        // Replacing the link would leave the file it leads to stale. Write that file instead, in
+        // its own folder, and create nothing outside it.
+        std::string error;
+        target = FollowLinks(path, &error);
+        if (target.empty()) return "cannot write " + path + ": " + error;
+    } else if (std::string err = MakeFolders(FolderOf(path)); !err.empty()) {
+        return "cannot write " + path + ": " + err;
+    }
+    std::string dir = FolderOf(target);
     // The pid in the name lets a later start tell a dead writer's leftovers from a live one's.
-    std::string tmp = dir + "/" + BaseOf(path) + ".tmp-" + std::to_string(::getpid()) + "-" +
+    std::string tmp = dir + "/" + BaseOf(target) + ".tmp-" + std::to_string(::getpid()) + "-" +
                       std::to_string(counter.fetch_add(1));
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return "cannot write " + path + ": " + Errno("cannot create a temporary file", errno);
@@ -488,7 +589,7 @@ std::string PrefFile::WriteAtomically(const std::string& path, const std::string
     if (error.empty()) error = WriteAll(fd, text);
     if (error.empty() && ::fsync(fd) != 0) error = Errno("fsync", errno);
     if (::close(fd) != 0 && error.empty()) error = Errno("close", errno);
-    if (error.empty() && ::rename(tmp.c_str(), path.c_str()) != 0) error = Errno("rename", errno);
+    if (error.empty() && ::rename(tmp.c_str(), target.c_str()) != 0) error = Errno("rename", errno);
     if (!error.empty()) {
         ::unlink(tmp.c_str());
         return "cannot write " + path + ": " + error;
@@ -498,24 +599,31 @@ std::string PrefFile::WriteAtomically(const std::string& path, const std::string
 }
 
 std::string PrefFile::KeepAside(const std::string& path, std::string* error) {
+    std::string file = FollowLinks(path, error);
+    if (file.empty()) return "";
+    // A hard link to a link would follow the file it leads to, which is about to be rewritten.
+    const bool linked = file != path;
     std::time_t now = std::time(nullptr);
     std::tm tm{};
     ::localtime_r(&now, &tm);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-    std::string base = path + ".damaged-" + stamp;
+    std::string base = file + ".damaged-" + stamp;
     for (int n = 1; n <= 100; ++n) {
         std::string name = n == 1 ? base : base + "-" + std::to_string(n);
-        // A hard link costs nothing and keeps the exact bytes; copy where links are refused.
-        if (::link(path.c_str(), name.c_str()) == 0) {
-            SyncFolder(FolderOf(path));
-            return name;
+        // A hard link to the plain file costs nothing and keeps its bytes, since every rewrite
+        // is a new file renamed over it; copy where links are refused.
+        if (!linked) {
+            if (::link(file.c_str(), name.c_str()) == 0) {
+                SyncFolder(FolderOf(file));
+                return name;
+            }
+            if (errno == EEXIST) continue;
         }
-        if (errno == EEXIST) continue;
         bool exists = false;
-        std::string err = CopyFile(path, name, &exists);
+        std::string err = CopyFile(file, name, &exists);
         if (err.empty()) {
-            SyncFolder(FolderOf(path));
+            SyncFolder(FolderOf(file));
             return name;
         }
         if (exists) continue;
@@ -527,8 +635,11 @@ std::string PrefFile::KeepAside(const std::string& path, std::string* error) {
 }
 
 void PrefFile::RemoveStaleTemporaries(const std::string& path) {
-    std::string dir = FolderOf(path);
-    std::string prefix = BaseOf(path) + ".tmp-";
+    std::string error;
+    std::string file = FollowLinks(path, &error);
+    if (file.empty()) return;
+    std::string dir = FolderOf(file);
+    std::string prefix = BaseOf(file) + ".tmp-";
     DIR* d = ::opendir(dir.c_str());
     if (!d) return;
     while (dirent* e = ::readdir(d)) {

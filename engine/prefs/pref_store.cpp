@@ -66,37 +66,41 @@ PrefStore::~PrefStore() {
     DeliverWriterErrors();
 }
 
+void PrefStore::GiveUpSaving(std::string line, std::string reason) {
+    Report(line);
+    loadProblem_ = std::move(reason);
+    persistent_ = false;
+}
+
 void PrefStore::Load() {
     PrefFile::RemoveStaleTemporaries(path_);
     PrefFileContents file = PrefFile::Read(path_);
     if (!file.readError.empty()) {
         // Writing would replace a file we could not even look at; keep it and run from memory.
-        Report("prefs: cannot read " + path_ + ": " + file.readError + "; changes will not be saved");
-        persistent_ = false;
-        return;
+        return GiveUpSaving(
+            "prefs: cannot read " + path_ + ": " + file.readError + "; changes will not be saved",
+            file.readError);
     }
     for (auto& [key, value] : file.entries) {
+        encodedBytes_ += PrefFile::EncodedSize(key, value);
         mirror_.insert_or_assign(key, value);
         values_.insert_or_assign(key, std::move(value));
     }
     if (file.problems.empty()) return;
 
-    constexpr std::size_t kShown = 10;
-    for (std::size_t i = 0; i < file.problems.size() && i < kShown; ++i) {
-        Report("prefs: " + path_ + " line " + std::to_string(file.problems[i].line) + ": " +
-               file.problems[i].what);
+    for (const PrefFileProblem& problem : file.problems) {
+        Report("prefs: " + path_ + " line " + std::to_string(problem.line) + ": " + problem.what);
     }
-    if (file.problems.size() > kShown) {
-        Report("prefs: " + path_ + ": " + std::to_string(file.problems.size() - kShown) +
+    if (file.problemCount > static_cast<int>(file.problems.size())) {
+        Report("prefs: " + path_ + ": " + std::to_string(file.problemCount - file.problems.size()) +
                " more damaged lines");
     }
     std::string error;
     std::string aside = PrefFile::KeepAside(path_, &error);
     if (aside.empty()) {
-        Report("prefs: " + path_ + " is damaged and " + error +
-               "; leaving it untouched, changes will not be saved");
-        persistent_ = false;
-        return;
+        return GiveUpSaving("prefs: " + path_ + " is damaged and " + error +
+                                "; leaving it untouched, changes will not be saved",
+                            "the preference file is damaged and " + error);
     }
     Report("prefs: " + path_ + " is damaged; kept aside as " + aside + ", " + std::to_string(values_.size()) +
            " entries recovered, rewriting it");
@@ -144,9 +148,19 @@ void PrefStore::Put(const std::string& key, PrefValue v) {
         return;
     }
     auto it = values_.find(key);
+    // Unchanged values cost no disk write; some callers write every frame.
+    if (it != values_.end() && SameValue(it->second, v)) return;
+    std::size_t oldSize = it != values_.end() ? PrefFile::EncodedSize(key, it->second) : 0;
+    std::size_t newSize = PrefFile::EncodedSize(key, v);
+    if (encodedBytes_ - oldSize + newSize + PrefFile::kFrameBytes > PrefFile::kMaxFileBytes) {
+        // The next start would read the file as damaged; keep what is stored instead.
+        Report("prefs: not storing key \"" + PrefFile::EscapeValue(key.substr(0, 40)) +
+               "\": the store would grow past its limit of " + std::to_string(PrefFile::kMaxFileBytes) +
+               " bytes");
+        return;
+    }
+    encodedBytes_ = encodedBytes_ - oldSize + newSize;
     if (it != values_.end()) {
-        // Unchanged values cost no disk write; some callers write every frame.
-        if (SameValue(it->second, v)) return;
         it->second = v;
     } else {
         values_.emplace(key, v);
@@ -154,7 +168,6 @@ void PrefStore::Put(const std::string& key, PrefValue v) {
     if (!persistent_) return;
 
     bool wake = false;
-    std::vector<std::string> errors;
     {
         std::lock_guard lock(mutex_);
         if (pending_.empty()) {
@@ -162,10 +175,13 @@ void PrefStore::Put(const std::string& key, PrefValue v) {
             wake = true;
         }
         pending_.insert_or_assign(key, std::move(v));
-        if (!writerErrors_.empty()) errors.swap(writerErrors_);
     }
     if (wake) wake_.notify_one();
-    for (const std::string& e : errors) Report(e);
+    Poll();
+}
+
+void PrefStore::Poll() {
+    if (writerNews_.load(std::memory_order_acquire)) DeliverWriterErrors();
 }
 
 void PrefStore::Flush() {
@@ -238,6 +254,8 @@ void PrefStore::DeliverWriterErrors() {
     {
         std::lock_guard lock(mutex_);
         errors.swap(writerErrors_);
+        writeProblem_ = writerFailure_;
+        writerNews_.store(false, std::memory_order_relaxed);
     }
     for (const std::string& e : errors) Report(e);
 }
@@ -280,12 +298,20 @@ void PrefStore::WriterLoop() {
             dirty_ = false;
             failing_ = false;
             lastFailure_.clear();
+            if (!writerFailure_.empty()) {
+                writerFailure_.clear();
+                writerNews_.store(true, std::memory_order_release);
+            }
         } else {
             dirty_ = true;
             failing_ = true;
             retryAt_ = Clock::now() + kRetryDelay;
             // A full disk fails every second; say so once per distinct failure.
-            if (error != lastFailure_) writerErrors_.push_back("prefs: " + error);
+            if (error != lastFailure_) {
+                writerErrors_.push_back("prefs: " + error);
+                writerFailure_ = PrefFile::WriteFailureReason(path_, error);
+                writerNews_.store(true, std::memory_order_release);
+            }
             lastFailure_ = error;
         }
         if (stopping) finalAttemptMade = true;

@@ -3,10 +3,11 @@
 // disk by a background writer. A write reaches the disk within a quarter of a second without the
 // game asking; the file is always replaced whole, so a crash leaves the old or the new file.
 //
-// Threads: one thread owns the store (the game's main thread) and calls the getters, setters and
-// snapshots. Flush may be called from any thread. The error sink is only ever called on the owner
-// thread: during construction, or from a setter, Flush or the destructor (writer failures wait
-// there until the next such call).
+// Threads: one thread owns the store (the game's main thread) and calls the getters, setters,
+// snapshots and Poll. Flush may be called from any thread. The error sink is only ever called on
+// the owner thread: during construction, or from Poll, a setter, Flush or the destructor. The
+// engine polls once a frame, so a failed write reaches the log within a frame of the failure.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -44,6 +45,13 @@ public:
     void SetString(const std::string& key, const std::string& v);
 
     void Flush();  // blocks until what was written is on disk (or the attempt failed)
+    // Owner thread, once a frame: hands what the writer found to the error sink and updates
+    // saveProblem(). Costs one atomic load when there is nothing new.
+    void Poll();
+    // Why progress is not reaching the disk right now, in words for the player ("" while it
+    // is): the file could not be used at start-up, or the last write failed and no write has
+    // succeeded since.
+    const std::string& saveProblem() const { return loadProblem_.empty() ? writeProblem_ : loadProblem_; }
 
     // sorted snapshots for the headless runner's JSON dump
     std::map<std::string, int> Ints() const;
@@ -61,6 +69,7 @@ private:
 
     void Load();
     void Put(const std::string& key, PrefValue v);
+    void GiveUpSaving(std::string line, std::string reason);
     void Report(const std::string& line);
     void DeliverWriterErrors();
     void WriterLoop();
@@ -70,8 +79,11 @@ private:
     const std::thread::id owner_;
     bool persistent_ = false;
 
-    // Owner thread only: the values every read answers from.
+    // Owner thread only: the values every read answers from, and the size of their file.
     std::unordered_map<std::string, PrefValue> values_;
+    std::size_t encodedBytes_ = 0;
+    std::string loadProblem_;   // set once, at start-up
+    std::string writeProblem_;  // the writer's current failure as last polled
 
     // Shared with the writer, under mutex_.
     std::mutex mutex_;
@@ -86,6 +98,8 @@ private:
     unsigned long flushWanted_ = 0;
     unsigned long flushDone_ = 0;
     std::vector<std::string> writerErrors_;
+    std::string writerFailure_;            // reason of the current failure, "" after a success
+    std::atomic<bool> writerNews_{false};  // errors or writerFailure_ changed since the last Poll
 
     // Writer thread only (and the constructor before it starts): what the file should hold.
     std::map<std::string, PrefValue> mirror_;

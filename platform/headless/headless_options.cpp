@@ -170,10 +170,8 @@ private:
     }
 
     void Screen(const std::string& v) {
-        auto x = v.find('x');
         int w = 0, h = 0;
-        if (x == std::string::npos || !ParseInteger(v.substr(0, x), w) || !ParseInteger(v.substr(x + 1), h) ||
-            w < 1 || h < 1 || w > kMaxScreenSide || h > kMaxScreenSide) {
+        if (!ParseScreenSize(v, w, h)) {
             BadValue("--screen", v, "a screen size WIDTHxHEIGHT in pixels (e.g. 1080x1920)");
             return;
         }
@@ -233,6 +231,17 @@ private:
 };
 
 }  // namespace
+
+bool ParseScreenSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !ParseInteger(text.substr(0, x), w) ||
+        !ParseInteger(text.substr(x + 1), h) || w < 1 || h < 1 || w > kMaxScreenSide || h > kMaxScreenSide)
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
 
 OptionsParse ParseHeadlessOptions(const std::vector<std::string>& args,
                                   const std::vector<std::string>& scenes) {

@@ -53,6 +53,10 @@ struct OptionsParse {
 OptionsParse ParseHeadlessOptions(const std::vector<std::string>& args,
                                   const std::vector<std::string>& scenes);
 
+// "WIDTHxHEIGHT" in whole pixels, each side 1 to 16384, with nothing else before, between or
+// after: the one reading of a screen or window size (--screen, --window).
+bool ParseScreenSize(const std::string& text, int& width, int& height);
+
 // The simulated ads network as the command line sets it, seeded with the run's seed. autoClose:
 // ads close themselves when their countdown ends (nobody is there to close them).
 eng::ads::AdSettings AdSettingsFrom(const HeadlessOptions& options, bool autoClose);

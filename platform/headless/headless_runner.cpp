@@ -153,6 +153,8 @@ int HeadlessRunner::Run(std::FILE* dump) {
                 break;
         }
     }
+    // On disk before the first frame, so a store that cannot be written says so on frame 1.
+    if (!options_.prefs.empty()) store->Flush();
 
     std::vector<SceneLoad> scenes;
     eng::Engine& e = *engine;
@@ -202,6 +204,8 @@ int HeadlessRunner::Run(std::FILE* dump) {
 
     int status = 0;
     if (dump) {
+        // What the run wrote is on disk, or its failure is in the dump's log.
+        store->Flush();
         JsonValue d = StateDump::Snapshot(e, scenes);
         d["snapshots"] = std::move(snapshots);
         std::string text = d.Write();

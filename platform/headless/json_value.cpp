@@ -5,12 +5,17 @@
 #include <cstdio>
 
 #include "engine/core/float_chars.h"
+#include "engine/core/utf8.h"
 
 namespace headless {
 
 namespace {
 
-void WriteString(std::string& out, const std::string& s) {
+// JSON is UTF-8: bytes that are not (a stored string may hold any) are written as \xHH.
+void WriteString(std::string& out, const std::string& text) {
+    std::string escaped;
+    if (!eng::Utf8::IsValid(text)) escaped = eng::Utf8::Escaped(text);
+    const std::string& s = escaped.empty() ? text : escaped;
     out += '"';
     for (char c : s) {
         switch (c) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/utf8.h"
+
 namespace testsupport {
 
 namespace {
@@ -183,6 +185,17 @@ private:
 };
 
 std::optional<Json> Json::Parse(const std::string& text, std::string* error) {
+    // JSON text is UTF-8; readers that insist on it reject anything else, and so does this one.
+    if (!eng::Utf8::IsValid(text)) {
+        std::string_view rest = text;
+        std::size_t at = 0;
+        while (std::size_t n = eng::Utf8::SequenceLength(rest)) {
+            rest.remove_prefix(n);
+            at += n;
+        }
+        if (error) *error = "invalid UTF-8 at byte " + std::to_string(at);
+        return std::nullopt;
+    }
     return JsonParser(text).Document(error);
 }
 

@@ -1,7 +1,11 @@
 #include "tests/support/run_support.h"
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -83,16 +88,47 @@ const Json* RunResult::Object(const std::string& path) const {
     return nullptr;
 }
 
-RunResult RunTrilane(const std::vector<std::string>& given, const std::string& script) {
+const char* const kSetpriv = "/usr/bin/setpriv";
+
+bool CanRunAs(const std::string& user, std::string* why) {
+    passwd* pw = ::getpwnam(user.c_str());
+    if (!pw) {
+        *why = "there is no user '" + user + "' on this machine";
+        return false;
+    }
+    if (::geteuid() == pw->pw_uid) return true;
+    if (::geteuid() != 0) {
+        *why = "only root can run a program as '" + user + "'";
+        return false;
+    }
+    if (::access(kSetpriv, X_OK) != 0) {
+        *why = std::string(kSetpriv) + " is missing (util-linux)";
+        return false;
+    }
+    return true;
+}
+
+RunResult RunTrilane(const std::vector<std::string>& given, const std::string& script,
+                     const RunOptions& options) {
     TempDir dir;
-    std::vector<std::string> args{TrilaneBinary(), "--headless"};
+    std::vector<std::string> args;
+    if (!options.asUser.empty() && ::geteuid() == 0) {
+        passwd* pw = ::getpwnam(options.asUser.c_str());
+        if (!pw) throw std::runtime_error("no user " + options.asUser);
+        args = {kSetpriv, "--reuid=" + std::to_string(pw->pw_uid), "--regid=" + std::to_string(pw->pw_gid),
+                "--clear-groups", "--"};
+        // Its own files must be open to that user.
+        ::chmod(dir.path().c_str(), 0777);
+    }
+    args.push_back(TrilaneBinary());
+    if (options.headless) args.push_back("--headless");
     args.insert(args.end(), given.begin(), given.end());
     if (!script.empty()) {
         std::ofstream(dir.File("input.txt"), std::ios::binary) << script;
         args.push_back("--input");
         args.push_back(dir.File("input.txt"));
     }
-    if (!HasOption(given, "--dump")) {
+    if (options.headless && !HasOption(given, "--dump")) {
         args.push_back("--dump");
         args.push_back(dir.File("dump.json"));
     }
@@ -121,8 +157,21 @@ RunResult RunTrilane(const std::vector<std::string>& given, const std::string& s
         return r;
     }
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    const auto deadline = std::chrono::steady_clock::now() + options.timeout;
+    for (;;) {
+        pid_t done = wait4(pid, &status, WNOHANG, &usage);
+        if (done == pid) break;
+        if (done < 0 && errno != EINTR) break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+            }
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    r.maxRssKb = usage.ru_maxrss;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     r.out = ReadFile(dir.File("stdout"));
     r.err = ReadFile(dir.File("stderr"));

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the trilane binary headless as a subprocess, the way end-to-end tests drive the game:
 // arguments and an input script in, exit status, output and the parsed dump out.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ private:
 };
 
 struct RunResult {
-    int exitCode = -1;  // 128 + signal number if it died of a signal
+    int exitCode = -1;  // 128 + signal number if it died of a signal (SIGKILL after the timeout)
+    long maxRssKb = 0;  // the child's peak resident memory
     std::string out, err;
     std::string dumpText;      // the dump as written ("" when there was none)
     std::optional<Json> dump;  // parsed; empty when there was no dump or it did not parse
@@ -40,7 +42,20 @@ struct RunResult {
 // --input. Unless ARGS say otherwise, the dump goes to a temporary file (--dump) and the
 // preferences to a fresh temporary store (--prefs), so a run never touches the player's own
 // store; pass --prefs to share a store between runs (a restart), --dump - to dump to stdout.
-RunResult RunTrilane(const std::vector<std::string>& args, const std::string& script = "");
+struct RunOptions {
+    // Run the binary as this user (through setpriv, when the tests run as root); "" = as we are.
+    std::string asUser;
+    // A run that hangs is killed after this long, so a hang fails the test instead of CI.
+    std::chrono::seconds timeout{180};
+    // false: the window's command line (no --headless, no --dump).
+    bool headless = true;
+};
+RunResult RunTrilane(const std::vector<std::string>& args, const std::string& script = "",
+                     const RunOptions& options = {});
+
+// Whether RunOptions::asUser can work here: we are that user, or root with setpriv at hand.
+// Otherwise *why says what is missing.
+bool CanRunAs(const std::string& user, std::string* why);
 
 // The path of the built binary.
 std::string TrilaneBinary();

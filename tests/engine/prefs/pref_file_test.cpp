@@ -123,6 +123,40 @@ TEST(PrefsDamaged, EachDamagedStartKeepsItsOwnCopy) {
               "garbage 0garbage 1");
 }
 
+TEST(PrefsFile, CrLfLineEndsReadLikeLf) {
+    std::string crlf =
+        std::string(PrefFile::kHeader) + "\r\ni HighScore 7\r\ns MapName SceneTrain\r\nend 2\r\n";
+    PrefFileContents file = PrefFile::Parse(crlf);
+    EXPECT_TRUE(file.problems.empty()) << file.problems[0].what;
+    EXPECT_EQ(file.entries,
+              (std::map<std::string, PrefValue>{{"HighScore", 7}, {"MapName", std::string("SceneTrain")}}));
+}
+
+TEST(PrefsFile, ALongFileCostsItsDistinctKeysAndIsReadOnlyUpToTheBound) {
+    // Far past the bound, a few keys written over and over, with a bad line now and then.
+    std::string text = std::string(PrefFile::kHeader) + "\n";
+    while (text.size() < 2 * PrefFile::kMaxFileBytes) {
+        for (int k = 0; k < 100; ++k)
+            text += "i k" + std::to_string(k) + " " + std::to_string(text.size()) + "\n";
+        text += "i bad line\n";
+    }
+    PrefFileContents file = PrefFile::Parse(text);
+    EXPECT_EQ(file.entries.size(), 100u);
+    EXPECT_EQ(file.problems.size(), PrefFile::kProblemsKept + 1);
+    EXPECT_GT(file.problemCount, 1000);
+
+    // The bound is always named; what was read stops before it.
+    ErrorLog errors;
+    TempDir dir;
+    prefs_test::WriteBytes(dir.File("prefs"), text);
+    PrefStore store(dir.File("prefs"), errors.Sink());
+    EXPECT_TRUE(errors.Has("the file is larger than " + std::to_string(PrefFile::kMaxFileBytes) +
+                           " bytes; only that much of it was read"))
+        << errors.All();
+    EXPECT_TRUE(errors.Has("more damaged lines")) << errors.All();
+    EXPECT_LT(store.GetInt("k0"), static_cast<int>(PrefFile::kMaxFileBytes));
+}
+
 TEST(PrefsFile, EncodedEntriesParseBackExactly) {
     std::map<std::string, PrefValue> entries = {
         {"i", 5}, {"f", 0.75f}, {"s", std::string("a b\\c\n")}, {"key with space", std::string("")}};

@@ -212,6 +212,55 @@ TEST(PrefsStore, AFailingDiskIsReportedOnceAndLosesNothing) {
     EXPECT_EQ(file.entries.size(), 2u);
 }
 
+TEST(PrefsStore, AFailedWriteReachesThePollAtOnceAndStaysUntilAWriteSucceeds) {
+    TempDir dir;
+    prefs_test::WriteBytes(dir.File("blocker"), "x");
+    std::string path = dir.File("blocker") + "/prefs";
+    ErrorLog errors;
+    PrefStore store(path, errors.Sink());
+    store.SetInt("InGameCurrency", 500);
+    // The game only polls once a frame; nothing else asks.
+    auto pollUntil = [&](auto done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            store.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    };
+    ASSERT_TRUE(pollUntil([&] { return !errors.lines.empty(); }));
+    EXPECT_TRUE(
+        errors.Has("prefs: cannot write " + path + ": cannot create a temporary file: Not a directory"))
+        << errors.All();
+    EXPECT_EQ(store.saveProblem(), "cannot create a temporary file: Not a directory");
+
+    std::filesystem::remove(dir.File("blocker"));
+    EXPECT_TRUE(pollUntil([&] { return store.saveProblem().empty(); }))
+        << "the retry never cleared the notice";
+    EXPECT_TRUE(FileEventuallyHolds(path, "InGameCurrency", 500));
+    EXPECT_EQ(errors.lines.size(), 1u) << errors.All();
+}
+
+TEST(PrefsStore, RefusesToGrowPastTheSizeTheFileMayHave) {
+    TempDir dir;
+    std::string path = dir.File("prefs");
+    ErrorLog errors;
+    int stored = 0;
+    {
+        PrefStore store(path, errors.Sink());
+        const std::string big(PrefFile::kMaxRawEntry - 16, 'x');
+        for (int i = 0; i < 40 && errors.lines.empty(); ++i) {
+            store.SetString("s" + std::to_string(i), big);
+            if (errors.lines.empty()) ++stored;
+        }
+        EXPECT_TRUE(errors.Has("the store would grow past its limit")) << errors.All();
+        EXPECT_EQ(store.GetString("s" + std::to_string(stored)), "");
+    }
+    PrefFileContents file = PrefFile::Read(path);
+    EXPECT_TRUE(file.problems.empty()) << file.problems[0].what;
+    EXPECT_EQ(file.entries.size(), static_cast<std::size_t>(stored));
+}
+
 TEST(PrefsStore, AnUnreadablePathRunsFromMemoryAndTouchesNothing) {
     TempDir dir;
     std::string path = dir.File("prefs");
