@@ -110,12 +110,27 @@ TEST_F(EngineTest, RealtimeAndUntilAndNestedWaits) {
 }
 
 TEST_F(EngineTest, DestroyingOwnerEndsSequences) {
+    // The sequence counts into the test's own variable, so it can be watched after its
+    // behaviour is gone (and ASan sees any touch of the freed behaviour).
+    struct Ticker : Behaviour {
+        int* ticks = nullptr;
+        Coroutine Forever() {
+            for (;;) {
+                co_await NextFrame{};
+                ++*ticks;
+            }
+        }
+    };
+    int ticks = 0;
     auto& go = GameObject::Create("s");
-    auto& s = go.AddComponent<Sequencer>();
-    s.StartCoroutine(s.Forever());
+    auto& t = go.AddComponent<Ticker>();
+    t.ticks = &ticks;
+    t.StartCoroutine(t.Forever());
+    Frames(2);
+    ASSERT_EQ(ticks, 2);
     Destroy(go);
-    Frames(3);  // nothing may touch the freed behaviour
-    SUCCEED();
+    Frames(3);
+    EXPECT_LE(ticks, 3) << "the sequence went on after its owner was destroyed";
 }
 
 }  // namespace
