@@ -6,6 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 DEPS := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglfw3-dev libgles-dev \
         libegl-dev libgl1-mesa-dri libegl-mesa0 libopenal-dev libstb-dev fonts-dejavu-core xvfb xauth
+DEPS += libcurl4-openssl-dev   # the connectivity check's web request
 DEPS += dpkg-dev desktop-file-utils appstream   # the Debian package and the checks of its files
 
 .PHONY: play test bench deps build test-unit test-sanitize test-tsan clean format package install-test

@@ -16,6 +16,7 @@
 #include "engine/ui/widgets.h"
 #include "game/ads/ad_network_link.h"
 #include "platform/headless/headless_options.h"
+#include "platform/net/desktop_network.h"
 
 #ifdef TRILANE_HAVE_DESKTOP
 #include "platform/glfw/desktop_app.h"
@@ -95,6 +96,7 @@ std::string DesktopUsage() {
     return "       trilane [--scene NAME] [--seed N] [--prefs PATH] [--window WxH] [--fullscreen]\n"
            "               [--autopilot] [--screenshot FILE --frames N]\n"
            "               [--ad-fill P] [--ad-latency S] [--ad-error P] [--ad-length S] [--verbose]\n"
+           "               [--offline] [--connectivity-url URL]\n"
            "  Without --headless the game opens a window on \"Menu\" (or --scene).\n"
            "  --window WxH      window size in screen coordinates (default 540x960)\n"
            "  --fullscreen      start in full screen (F11 toggles)\n"
@@ -130,6 +132,7 @@ int RunDesktop(const std::vector<std::string>& args) {
     // A player closes ads here, with the overlay's close button (or Escape).
     eng::ads::AdNetwork::Reset(headless::AdSettingsFrom(o, false));
     game::AdNetworkLink::Attach(*engine);
+    platform::InstallDesktopNetwork(headless::NetworkSettingsFrom(o), false);
 
     platform::DesktopOptions options;
     options.window.width = d.width;

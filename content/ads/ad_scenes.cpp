@@ -3,13 +3,17 @@
 #include <string>
 
 #include "content/menu/menu_widgets.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "game/ads/button_manager.h"
+#include "game/ads/interstitial_ads.h"
+#include "game/ads/interstitial_in_ch_menu.h"
 #include "game/ads/main_thread_dispatcher.h"
 #include "game/ads/reward_ad_manager.h"
 #include "game/ads/reward_ad_manager_in_game.h"
 #include "game/ads/reward_manager.h"
 #include "game/ads/reward_manager_in_game.h"
+#include "game/ads/ui_manager_of_ad_buttons.h"
 
 namespace content {
 
@@ -18,7 +22,7 @@ namespace {
 using eng::Color;
 using menu::Place;
 
-// ---- Everything the reward panels set ------------------------------------------------------------
+// ---- Everything the ads' panels set --------------------------------------------------------------
 // Canvas units, reference 1080x1920 held upright; positions are offsets from the screen's centre.
 
 constexpr Color kDim{0, 0, 0, 0.6f};
@@ -27,6 +31,7 @@ constexpr Color kTitleColor{1.0f, 0.80f, 0.15f, 1};
 constexpr Color kAmountColor{1, 1, 1, 1};
 constexpr Color kCollectColor{0.18f, 0.70f, 0.28f, 1};
 constexpr Color kLabel{1, 1, 1, 1};
+constexpr Color kNoInternetBox{0.55f, 0.12f, 0.12f, 0.95f};
 
 constexpr Place kRewardBox{0, 0, 820, 640};
 constexpr Place kRewardTitle{0, 180, 760, 140};
@@ -36,8 +41,16 @@ constexpr int kTitleSize = 80;
 constexpr int kAmountSize = 72;
 constexpr int kButtonSize = 64;
 
+// A band across the lower screen: it tells, and lets presses through to what lies beneath.
+constexpr Place kNoInternetPlace{0, -560, 960, 200};
+constexpr int kNoInternetSize = 60;
+
 const std::string kRewardTitleText = "Reward!";
 const std::string kCollectLabel = "Collect";
+const std::string kNoInternetText = "No internet connection";
+
+// The object that holds the scene's ad-button components.
+const std::string kAdButtonsObject = "AdButtons";
 
 // -------------------------------------------------------------------------------------------------
 
@@ -45,6 +58,14 @@ const std::string kCollectLabel = "Collect";
 // the scene its completions would never run.
 void Dispatcher() {
     eng::GameObject::Create("MainThreadDispatcher").AddComponent<game::MainThreadDispatcher>();
+}
+
+eng::GameObject& AdButtonsObject() {
+    if (eng::GameObject* found = eng::Engine::Current().FindByName(kAdButtonsObject)) return *found;
+    eng::GameObject& made = eng::GameObject::Create(kAdButtonsObject);
+    made.AddComponent<game::ButtonManager>();
+    made.AddComponent<game::UIManagerOfAdButtons>();
+    return made;
 }
 
 // A reward panel: what was earned, and the collect control that pays it and closes the panel
@@ -67,14 +88,51 @@ eng::Button& CollectButton(eng::GameObject& panel) {
     return b;
 }
 
+void NoInternetPanel(eng::GameObject& canvas) {
+    eng::Image& band = menu::MakeImage(canvas, "NoInternetUI", kNoInternetPlace, kNoInternetBox);
+    band.raycastTarget = false;
+    menu::MakeText(band.gameObject(), "Text", {0, 0, kNoInternetPlace.width, kNoInternetPlace.height},
+                   kNoInternetText, kNoInternetSize, kLabel)
+        .bold = true;
+    band.gameObject().SetActive(false);
+    SceneAdButtonsUI().noInternetUI = &band.gameObject();
+}
+
+// Adds a binding to every button of the scene bound to `existing` (shown or not), run before
+// its other bindings.
+void BindBefore(const std::string& existing, const std::string& name, const std::function<void()>& call) {
+    for (eng::GameObject* g : eng::Engine::Current().objects())
+        if (auto* b = g->GetComponent<eng::Button>(); b && b->IsBoundTo(existing))
+            b->onClick.insert(b->onClick.begin(), eng::Binding{name, call});
+}
+
 }  // namespace
+
+game::ButtonManager& SceneButtonManager() {
+    return *AdButtonsObject().GetComponent<game::ButtonManager>();
+}
+
+game::UIManagerOfAdButtons& SceneAdButtonsUI() {
+    return *AdButtonsObject().GetComponent<game::UIManagerOfAdButtons>();
+}
+
+void BindNoInternetCheck(eng::Button& button) {
+    game::UIManagerOfAdButtons& ui = SceneAdButtonsUI();
+    button.Bind("UIManagerOfAdButtons.OnWatchAdButtonClicked", [&ui] { ui.OnWatchAdButtonClicked(); });
+}
+
+void BindWatchAdButton(eng::Button& button, void (game::ButtonManager::*show)(), const std::string& name) {
+    BindNoInternetCheck(button);
+    game::ButtonManager& buttons = SceneButtonManager();
+    button.Bind(name, [&buttons, show] { (buttons.*show)(); });
+}
 
 void BuildMenuAds(eng::GameObject& canvas) {
     Dispatcher();
     eng::GameObject& ads = eng::GameObject::Create("RewardAdManager");
     ads.AddComponent<game::RewardAdManager>();
-    ads.AddComponent<game::ButtonManager>();
     auto& rewards = ads.AddComponent<game::RewardManager>();
+    AdButtonsObject();
 
     eng::GameObject& coins =
         RewardPanel(canvas, "RewardPanelOfGems", "+" + std::to_string(kMenuCoinReward) + " coins");
@@ -92,13 +150,14 @@ void BuildMenuAds(eng::GameObject& canvas) {
         playAgain.SetActive(rewards.playAgainCoinRewardsOwed() > 0);
     });
     rewards.rewardPanelOfPlayAgainCoins = &playAgain;
+    NoInternetPanel(canvas);
 }
 
 void BuildRunAds(eng::GameObject& canvas) {
     eng::GameObject& ads = eng::GameObject::Create("RewardAdManagerInGame");
     ads.AddComponent<game::RewardAdManagerInGame>();
-    ads.AddComponent<game::ButtonManager>();
     auto& rewards = ads.AddComponent<game::RewardManagerInGame>();
+    AdButtonsObject();
 
     eng::GameObject& coins = RewardPanel(canvas, "CoinRewardForGameOverPanel",
                                          "+" + std::to_string(kGameOverCoinReward) + " coins");
@@ -107,6 +166,12 @@ void BuildRunAds(eng::GameObject& canvas) {
         coins.SetActive(rewards.coinRewardsOwed() > 0);
     });
     rewards.coinRewardForGameOverPanel = &coins;
+    NoInternetPanel(canvas);
+
+    // The continue offer's watch-an-ad button is an ad button too.
+    game::UIManagerOfAdButtons& ui = SceneAdButtonsUI();
+    BindBefore("RewardedAdInMainGame.ShowAd", "UIManagerOfAdButtons.OnWatchAdButtonClicked",
+               [&ui] { ui.OnWatchAdButtonClicked(); });
 }
 
 void BuildCharacterMenuAds(eng::GameObject& canvas) {

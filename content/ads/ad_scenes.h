@@ -1,9 +1,16 @@
 #pragma once
 // The ads of each scene: the main-thread queue, the reward ad managers and their ad buttons'
 // manager, the reward panels with their collect controls, and the interstitials.
+#include <string>
+
 namespace eng {
+class Button;
 class GameObject;
-}
+}  // namespace eng
+namespace game {
+class ButtonManager;
+class UIManagerOfAdButtons;
+}  // namespace game
 
 namespace content {
 
@@ -16,5 +23,16 @@ inline constexpr int kGameOverCoinReward = 100;
 void BuildMenuAds(eng::GameObject& canvas);
 void BuildRunAds(eng::GameObject& canvas);
 void BuildCharacterMenuAds(eng::GameObject& canvas);
+
+// The scene's ad-button object ("AdButtons": ButtonManager and UIManagerOfAdButtons), made on
+// first use, so buttons built before the scene's ads bind to the same one.
+game::ButtonManager& SceneButtonManager();
+game::UIManagerOfAdButtons& SceneAdButtonsUI();
+
+// A watch-an-ad button: the no-internet check, then the show request of one ButtonManager
+// operation, bound by its name ("ButtonManager.ShowCoinRewardedAd").
+void BindWatchAdButton(eng::Button& button, void (game::ButtonManager::*show)(), const std::string& name);
+// The no-internet check alone, for a watch-an-ad button whose ad is not a manager's.
+void BindNoInternetCheck(eng::Button& button);
 
 }  // namespace content

@@ -116,11 +116,13 @@ private:
         std::string v;
         if (name == "--autopilot") return flag(o_.autopilot);
         if (name == "--verbose") return flag(o_.verbose);
+        if (name == "--offline") return flag(o_.offline);
 
         static const std::vector<std::string> valued{
             "--scene", "--frames", "--dt",      "--seed",    "--screen",     "--prefs",    "--pref",
             "--input", "--dump",   "--dump-at", "--ad-fill", "--ad-latency", "--ad-error", "--ad-length"};
-        if (std::find(valued.begin(), valued.end(), name) == valued.end()) {
+        const bool networkOption = name == "--connectivity-url";
+        if (!networkOption && std::find(valued.begin(), valued.end(), name) == valued.end()) {
             if (word.rfind("-", 0) == 0)
                 Fail("unknown option " + Quote(word) + " (trilane --help lists them)");
             else
@@ -166,6 +168,11 @@ private:
             Seconds(name, v, o_.adLatency);
         } else if (name == "--ad-length") {
             Seconds(name, v, o_.adLength);
+        } else if (name == "--connectivity-url") {
+            if (!eng::net::IsWebAddress(v))
+                BadValue(name, v, "an http:// or https:// address with a host (e.g. http://127.0.0.1:8080/)");
+            else
+                o_.connectivityUrl = v;
         }
     }
 
@@ -251,7 +258,7 @@ OptionsParse ParseHeadlessOptions(const std::vector<std::string>& args,
 std::string HeadlessUsage() {
     return R"(trilane --headless [--scene NAME] [--frames N] [--dt SECONDS] [--seed N] [--screen WxH]
                    [--prefs PATH] [--pref KEY=TYPE:VALUE]... [--input FILE] [--dump FILE]
-                   [--dump-at FRAME]... [--autopilot]
+                   [--dump-at FRAME]... [--autopilot] [--offline] [--connectivity-url URL]
 
 Runs a scene without a window, at a fixed frame time; the same seed, script and frame time give
 the same dump, byte for byte.
@@ -273,6 +280,11 @@ the same dump, byte for byte.
   --ad-latency SECONDS  simulated ads: load time (default 0.5)
   --ad-error P          simulated ads: share of requests that fail, 0 to 1 (default 0)
   --ad-length SECONDS   simulated ads: how long an ad runs before its reward and close (default 5)
+  --offline             the device reads as having no network: watch-an-ad presses show the
+                        no-internet panel
+  --connectivity-url URL  the connectivity check's address (http:// or https://): a HEAD request
+                        as each scene with ad buttons starts; no answer within 4 s, or a refusal,
+                        counts as no network (default: none, no request is made)
 
 Input script (frames count from 1, the first frame; '#' starts a comment):
   <frame> key down|up <KEY>      KEY: A-Z, Left, Right, Up, Down, Space, Escape, Enter
@@ -295,6 +307,13 @@ A tap, swipe or click may not start while another one still holds the pointer.
 Exit status: 0 after a run, 2 for a bad option or script line (nothing runs), 1 if the dump
 cannot be written.
 )";
+}
+
+eng::net::NetworkSettings NetworkSettingsFrom(const HeadlessOptions& options) {
+    eng::net::NetworkSettings net;
+    net.offline = options.offline;
+    net.connectivityUrl = options.connectivityUrl;
+    return net;
 }
 
 eng::ads::AdSettings AdSettingsFrom(const HeadlessOptions& options, bool autoClose) {

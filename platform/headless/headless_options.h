@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ads/ad_settings.h"
+#include "engine/net/network.h"
 
 namespace headless {
 
@@ -39,6 +40,10 @@ struct HeadlessOptions {
     double adLatency = 0.5;  // seconds from request to loaded
     double adError = 0.0;    // share of requests that fail, 0..1
     double adLength = 5.0;   // seconds an ad runs before its reward and close control
+
+    // The device's network.
+    bool offline = false;         // the network reads as not reachable
+    std::string connectivityUrl;  // the connectivity check's address; "" = no request
 };
 
 struct OptionsParse {
@@ -60,6 +65,9 @@ bool ParseScreenSize(const std::string& text, int& width, int& height);
 // The simulated ads network as the command line sets it, seeded with the run's seed. autoClose:
 // ads close themselves when their countdown ends (nobody is there to close them).
 eng::ads::AdSettings AdSettingsFrom(const HeadlessOptions& options, bool autoClose);
+
+// The device's network as the command line sets it.
+eng::net::NetworkSettings NetworkSettingsFrom(const HeadlessOptions& options);
 
 // The synopsis and every option, for `trilane --help`.
 std::string HeadlessUsage();

@@ -19,6 +19,7 @@
 #include "game/ads/ad_network_link.h"
 #include "platform/headless/script_player.h"
 #include "platform/headless/state_dump.h"
+#include "platform/net/desktop_network.h"
 
 namespace headless {
 
@@ -138,6 +139,8 @@ int HeadlessRunner::Run(std::FILE* dump) {
     // countdown ends. While one covers the screen the game is suspended.
     eng::ads::AdNetwork::Reset(AdSettingsFrom(options_, true));
     game::AdNetworkLink::Attach(*engine);
+    // The machine's own network; a web request's answer shows in the frame after it was sent.
+    platform::InstallDesktopNetwork(NetworkSettingsFrom(options_), true);
 
     // A tester's set-up of the player's progress, in place before the scene reads it.
     for (const PrefSetting& p : options_.prefs) {

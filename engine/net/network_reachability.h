@@ -1,0 +1,11 @@
+#pragma once
+// Whether the device has a network, as a phone's platform reports it.
+namespace eng::net {
+
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork,
+};
+
+}  // namespace eng::net

@@ -1,0 +1,37 @@
+#pragma once
+// Tells the player when a watch-an-ad press finds no network: the no-internet panel, which hides
+// itself after two seconds. It also runs the connectivity check as its scene starts, whose
+// answer decides whether a network that is up counts as reaching anything.
+#include "engine/core/component.h"
+#include "engine/core/coroutine.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+class UIManagerOfAdButtons : public eng::Behaviour {
+public:
+    // ---- values at the top ----
+    // Long enough to read "No internet connection", short enough not to stand in the way.
+    static constexpr float kNoInternetSeconds = 2.0f;
+
+    eng::GameObject* noInternetUI = nullptr;
+    // The running hide sequence of the panel, if any.
+    eng::CoroutineHandle disAbleNoInternetUI;
+
+    void OnWatchAdButtonClicked();
+    void ShowNoInternetUI();
+    // Starts one connectivity check.
+    void UpdateButtonState();
+
+    // The check runs as the scene starts, so the first press already knows its answer.
+    void Start() override;
+
+private:
+    eng::Coroutine CheckConnectivity();
+    eng::Coroutine HideNoInternetUI();
+};
+
+}  // namespace game
