@@ -3,8 +3,9 @@
 apps -> platform -> render -> content -> game -> engine.
 
 - A file may include headers of its own layer and of the layers below it.
-- A platform backend (platform/<name>/) may include itself and platform/headless (the scripted
-  runner every backend shares), never another backend.
+- A platform backend (platform/<name>/) may include itself, platform/headless (the scripted
+  runner every backend shares) and platform/net (the machine's network, shared the same way),
+  never another backend.
 - engine/ and game/ use the C++ standard library and the operating system only: their <...>
   includes must be standard headers or the POSIX headers listed below.
 
@@ -68,7 +69,7 @@ def check_file(root, rel):
                     faults.append(f"{where}: {here}/ includes \"{target}\" from the higher layer {there}/")
                 elif here == "platform" and there == "platform":
                     mine, theirs = backend_of(rel), backend_of(target)
-                    if theirs not in (mine, "headless"):
+                    if theirs not in (mine, "headless", "net"):
                         faults.append(f"{where}: platform/{mine}/ includes another backend's \"{target}\"")
             elif here in ("engine", "game") and target not in STD and target not in POSIX:
                 faults.append(f"{where}: {here}/ includes <{target}>, outside the standard library and the OS")

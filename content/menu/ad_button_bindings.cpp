@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/engine.h"
+#include "content/ads/ad_scenes.h"
 #include "engine/ui/widgets.h"
 #include "game/ads/button_manager.h"
 
@@ -16,14 +16,7 @@ void BindWatchAd(eng::Button& button, const std::string& operation) {
         {"ShowHeadStartRewardedAd", &game::ButtonManager::ShowHeadStartRewardedAd},
         {"ShowScoreBoosterRewardedAd", &game::ButtonManager::ShowScoreBoosterRewardedAd},
     };
-    const Show show = operations.at(operation);
-    // The scene's ad buttons' manager, found at the press: it lives on the ads object of the scene.
-    button.Bind("ButtonManager." + operation, [show] {
-        if (auto* manager = eng::FindObjectOfType<game::ButtonManager>()) (manager->*show)();
-    });
-    // The screen that follows a watch-an-ad press; until it is in the scene a press finds
-    // nothing to call.
-    button.Bind("UIManagerOfAdButtons.OnWatchAdButtonClicked", [] {});
+    BindWatchAdButton(button, operations.at(operation), "ButtonManager." + operation);
 }
 
 }  // namespace content::menu
