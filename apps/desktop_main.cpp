@@ -10,10 +10,7 @@
 #include "content/content.h"
 #include "engine/ads/ad_network.h"
 #include "engine/core/engine.h"
-#include "engine/input/input_state.h"
 #include "engine/prefs/pref_store.h"
-#include "engine/ui/ui_system.h"
-#include "engine/ui/widgets.h"
 #include "game/ads/ad_network_link.h"
 #include "platform/headless/headless_options.h"
 #include "platform/net/desktop_network.h"
@@ -82,12 +79,6 @@ std::string SplitArgs(const std::vector<std::string>& args, DesktopArgs& out) {
     if (!out.screenshot.empty() && !out.framesGiven) return "--screenshot needs --frames N";
     return "";
 }
-
-// Pauses a run the way the pause button does: by pressing it, when it is there to press.
-void PressPause(eng::Engine& engine) {
-    if (eng::Button* b = engine.ui().FindButton("@PauseController.PauseGame"); b && b->isActiveAndEnabled())
-        b->Press();
-}
 #endif
 
 }  // namespace
@@ -146,14 +137,8 @@ int RunDesktop(const std::vector<std::string>& args) {
         return 1;
     }
     if (d.fullscreen) desktop.window().ToggleFullScreen();
-    desktop.onFocusChanged = [enginePtr](bool focused) {
-        if (!focused) PressPause(*enginePtr);
-    };
     content::Autopilot autopilot;
     if (o.autopilot) engine->frameStartHooks.push_back([&] { autopilot.Play(*enginePtr); });
-    engine->frameStartHooks.push_back([enginePtr] {
-        if (enginePtr->input().GetKeyDown(eng::KeyCode::Escape)) PressPause(*enginePtr);
-    });
 
     engine->LoadSceneNow(o.scene);
     // Start-up is over when the first frame is on the screen; the log says how long it took.

@@ -3,6 +3,7 @@
 // new-record panel, and the run's ads (the continue ad, the interstitial, the main-thread queue).
 #include <string>
 
+#include "content/hud/pause_shortcut.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/save_notice.h"
 #include "content/scenes/run_scene.h"
@@ -207,6 +208,7 @@ void BuildRunHud(RunSceneParts& parts) {
         menu::MakeButton(inGame, "PauseButton", kPauseButton, kPauseLabel, kPauseLabelSize, kNeutral, kLabel);
     menu::BindTapSound(pauseButton);
     pauseButton.Bind("PauseController.PauseGame", [p = &pause] { p->PauseGame(); });
+    flow.AddComponent<PauseShortcut>().pauseButton = &pauseButton;
 
     // ---- Pause panel ----
     eng::GameObject& pausePanel = Panel(canvas, "PausePanel", kPauseBox);

@@ -26,6 +26,7 @@ void InputState::NextFrame() {
     down_.fill(false);
     up_.fill(false);
     mouseDown_ = mouseUp_ = false;
+    focusLost_ = false;
     events_.clear();
     // Until the platform reports again, a touch that ended or was cancelled is gone and the
     // others hold still; one that began and ended in the last frame now shows its end.
@@ -123,6 +124,14 @@ void InputState::ReleaseAll() {
     if (!touches_.empty()) events_.push_back({PointerEvent::Kind::Cancel, touches_.front().position});
     touches_.clear();
     pendingEnds_.clear();
+}
+
+void InputState::FocusChanged(bool focused) {
+    if (!focused && focused_) {
+        focusLost_ = true;
+        ReleaseAll();
+    }
+    focused_ = focused;
 }
 
 static InputState& In() {

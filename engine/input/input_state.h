@@ -48,6 +48,8 @@ public:
     // Drops everything held (keys, mouse button, touches) without release events: the window
     // lost focus, and releases made elsewhere never reach it.
     void ReleaseAll();
+    // The window (or page) lost or regained the player's attention. Losing it releases all.
+    void FocusChanged(bool focused);
 
     // Game side.
     bool GetKeyDown(KeyCode k) const { return down_[Index(k)]; }
@@ -60,6 +62,9 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int i) const { return touches_.at(i); }
     const std::vector<Touch>& touches() const { return touches_; }
+    bool hasFocus() const { return focused_; }
+    // Focus went away this frame (window left, minimised, tab hidden).
+    bool focusLost() const { return focusLost_; }
     // This frame's pointer events, oldest first.
     const std::vector<PointerEvent>& pointerEvents() const { return events_; }
 
@@ -80,6 +85,7 @@ private:
     // Touches that began and ended in the same frame: their end shows in the next frame.
     std::vector<Touch> pendingEnds_;
     std::vector<PointerEvent> events_;
+    bool focused_ = true, focusLost_ = false;
 };
 
 struct Input {

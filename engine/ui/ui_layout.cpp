@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/engine.h"
 #include "engine/input/input_state.h"
@@ -165,6 +166,36 @@ Button* UiSystem::ButtonAt(Vector2 screen) const {
         return nullptr;
     }
     return nullptr;
+}
+
+Vector2 UiSystem::PressPoint(const Button& button) {
+    auto* rect = button.gameObject().GetComponent<RectTransform>();
+    Vector2 at = rect ? rect->ScreenRect().center() : Vector2{};
+    return {std::round(at.x), std::round(at.y)};
+}
+
+std::string UiSystem::PathOf(const GameObject& g) {
+    std::string path = g.name;
+    for (const Transform* t = g.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name + "/" + path;
+    return path;
+}
+
+std::string UiSystem::WhyNotPressable(const Button& button) const {
+    const GameObject& g = button.gameObject();
+    if (!g.activeInHierarchy()) return "the button is not active in the hierarchy";
+    if (!button.enabled()) return "the button is disabled";
+    if (!button.interactable) return "the button is not interactable";
+    Engine& engine = Engine::Current();
+    if (engine.isSuspended && engine.isSuspended()) return "an ad covers the screen";
+    if (!g.GetComponent<RectTransform>()) return "the button has no place on the screen";
+    Vector2 at = PressPoint(button);
+    Button* top = ButtonAt(at);
+    if (top == &button) return "";
+    char where[64];
+    std::snprintf(where, sizeof where, "(%g, %g)", static_cast<double>(at.x), static_cast<double>(at.y));
+    return std::string("the press at ") + where + " does not reach it (" +
+           (top ? "it lands on " + PathOf(top->gameObject()) : std::string("something covers it")) + ")";
 }
 
 void UiSystem::ProcessPointer(const InputState& input) {

@@ -30,6 +30,13 @@ public:
 
     // The topmost interactable button active in the hierarchy under a screen point.
     Button* ButtonAt(Vector2 screen) const;
+    // Where a player presses a button: the centre of its rect, in whole screen pixels.
+    static Vector2 PressPoint(const Button& button);
+    // Why a player could not press the button now (inactive, disabled, not interactable, off
+    // the screen, covered, behind an ad), or "" when a press at its centre would click it.
+    std::string WhyNotPressable(const Button& button) const;
+    // Names from the root down, joined by '/': the path a script's click takes.
+    static std::string PathOf(const GameObject& g);
     // "@Type.Method": the first button active in the hierarchy bound to it; otherwise a path
     // of object names from a root ("Canvas/Pause/Resume").
     Button* FindButton(const std::string& pathOrBinding) const;

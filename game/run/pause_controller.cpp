@@ -30,6 +30,8 @@ void PauseController::ResumeGame() {
 }
 
 void PauseController::EndRun() {
+    // The run is over: the pause panel goes, or it would show through the game-over panel.
+    if (pausePanel) pausePanel->SetActive(false);
     if (gameOverPanel) gameOverPanel->SetActive(true);
     const int coins = CoinCounter::Instance ? CoinCounter::Instance->coins : 0;
     const int balance = eng::PlayerPrefs::GetInt(keys::InGameCurrency, 0) + coins;

@@ -149,13 +149,10 @@ void DesktopApp::OnKey(int key, int action) {
         ads.PressClose();  // Escape closes an ad once its close control shows
         return;
     }
-    if (action == GLFW_PRESS) {
-        heldKeys_.insert(k);
+    if (action == GLFW_PRESS)
         engine_->input().KeyDown(k);
-    } else if (action == GLFW_RELEASE) {
-        heldKeys_.erase(k);
+    else if (action == GLFW_RELEASE)
         engine_->input().KeyUp(k);
-    }
 }
 
 void DesktopApp::OnMouseButton(int button, int action) {
@@ -202,13 +199,9 @@ void DesktopApp::OnCursor(double x, double y) {
 }
 
 void DesktopApp::OnFocus(bool focused) {
-    if (!engine_) return;
-    if (!focused) {
-        // Keys released while another window has focus never reach us.
-        for (eng::KeyCode k : heldKeys_) engine_->input().KeyUp(k);
-        heldKeys_.clear();
-    }
-    if (onFocusChanged) onFocusChanged(focused);
+    // The game decides what a lost focus means (the run pauses); the input layer lets go of
+    // what was held, since its releases happen in another window.
+    if (engine_) engine_->input().FocusChanged(focused);
 }
 
 }  // namespace platform

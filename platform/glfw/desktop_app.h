@@ -2,9 +2,7 @@
 // The desktop platform: a GLFW window with OpenGL ES 2, the renderer, OpenAL sound and the
 // keyboard and mouse, hooked to an engine. The app makes the engine (with the real clock),
 // loads its first scene, then calls Open and Run.
-#include <functional>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "engine/input/key_code.h"
@@ -61,10 +59,6 @@ public:
     // Why the last requested screenshot failed, empty when it was written.
     const std::string& screenshotError() const { return screenshotError_; }
 
-    // Called with false when the window loses focus or is minimised, true when it returns;
-    // the app pauses the run on false.
-    std::function<void(bool focused)> onFocusChanged;
-
     GlfwWindow& window() { return window_; }
     render::Renderer& renderer() { return renderer_; }
     render::SceneRenderer& sceneRenderer() { return sceneRenderer_; }
@@ -96,7 +90,6 @@ private:
     int swapInterval_ = -1;
     float cursorX_ = 0, cursorY_ = 0;
     bool pressOnOverlay_ = false;
-    std::set<eng::KeyCode> heldKeys_;
     std::string screenshotPath_, screenshotError_;
 };
 

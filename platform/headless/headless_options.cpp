@@ -302,7 +302,11 @@ Input script (frames count from 1, the first frame; '#' starts a comment):
                                  first active button bound to that operation; a path is object
                                  names from a root, e.g. Canvas/Pause/Resume
   <frame> slider <path or @Binding> <value>   set a slider's value
-A tap, swipe or click may not start while another one still holds the pointer.
+  <frame> focus lost|gained      the window loses or regains focus; losing it lets go of
+                                 everything held (and pauses a run, as Escape does)
+Lines of one frame happen in line order within it: "5 mouse down 540 960" and "5 mouse up 540 960"
+are a click inside one frame. Lines out of frame order are sorted by frame. A tap, swipe or click
+may not start while another one still holds the pointer.
 
 Exit status: 0 after a run, 2 for a bad option or script line (nothing runs), 1 if the dump
 cannot be written.

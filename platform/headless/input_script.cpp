@@ -138,7 +138,14 @@ std::string ParseVerb(const std::vector<std::string>& w, const std::string& rest
         if (!Number(w.back(), e.value)) return "'" + w.back() + "' is not a slider value";
         return "";
     }
-    return "unknown verb '" + verb + "' (key, key-tap, mouse, touch, tap, swipe, click, slider)";
+    if (verb == "focus") {
+        if (auto m = count(1, "lost or gained"); !m.empty()) return m;
+        e.verb = ScriptVerb::Focus;
+        if (w[2] != "lost" && w[2] != "gained") return "'focus' takes lost or gained, not '" + w[2] + "'";
+        e.focused = w[2] == "gained";
+        return "";
+    }
+    return "unknown verb '" + verb + "' (key, key-tap, mouse, touch, tap, swipe, click, slider, focus)";
 }
 
 int PointerFrames(const ScriptEvent& e) {

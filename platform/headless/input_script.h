@@ -21,7 +21,8 @@ enum class ScriptVerb {
     Tap,
     Swipe,
     Click,
-    Slider
+    Slider,
+    Focus
 };
 enum class SwipeDirection { Left, Right, Up, Down };
 
@@ -35,6 +36,7 @@ struct ScriptEvent {
     SwipeDirection direction = SwipeDirection::Left;  // swipe
     std::string target;                               // click and slider: a path or "@Binding"
     float value = 0;                                  // slider
+    bool focused = false;                             // focus: gained (true) or lost
 };
 
 struct ScriptParse {

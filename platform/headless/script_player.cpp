@@ -15,12 +15,6 @@ namespace headless {
 
 namespace {
 
-std::string Pixels(eng::Vector2 p) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "(%g, %g)", static_cast<double>(p.x), static_cast<double>(p.y));
-    return buf;
-}
-
 // "click @GameManager.SecondChance (Canvas/Offer/Continue)": the line as written and what it found.
 std::string Named(const ScriptEvent& e, const eng::GameObject* found) {
     std::string verb = e.verb == ScriptVerb::Click ? "click " : "slider ";
@@ -147,6 +141,9 @@ void ScriptPlayer::Play(eng::Engine& engine, const ScriptEvent& e) {
         case ScriptVerb::Slider:
             SetSlider(engine, e);
             break;
+        case ScriptVerb::Focus:
+            in.FocusChanged(e.focused);
+            break;
     }
 }
 
@@ -162,23 +159,10 @@ void ScriptPlayer::Click(eng::Engine& engine, const ScriptEvent& e) {
         return Error(engine,
                      Named(e, nullptr) + (g ? ": the object has no button" : ": no object has that path"));
     }
-    eng::GameObject& g = button->gameObject();
-    const std::string name = Named(e, &g);
-    if (!g.activeInHierarchy()) return Error(engine, name + ": the button is not active in the hierarchy");
-    if (!button->enabled()) return Error(engine, name + ": the button is disabled");
-    if (!button->interactable) return Error(engine, name + ": the button is not interactable");
-    if (engine.isSuspended && engine.isSuspended()) return Error(engine, name + ": an ad covers the screen");
-    auto* rect = g.GetComponent<eng::RectTransform>();
-    if (!rect) return Error(engine, name + ": the button has no place on the screen");
-    eng::Vector2 at = rect->ScreenRect().center();
-    at = {std::round(at.x), std::round(at.y)};
-    eng::Button* top = engine.ui().ButtonAt(at);
-    if (top != button) {
-        return Error(engine, name + ": the press at " + Pixels(at) + " does not reach it (" +
-                                 (top ? "it lands on " + StateDump::PathOf(top->gameObject())
-                                      : std::string("something covers it")) +
-                                 ")");
-    }
+    const std::string name = Named(e, &button->gameObject());
+    if (std::string why = engine.ui().WhyNotPressable(*button); !why.empty())
+        return Error(engine, name + ": " + why);
+    const eng::Vector2 at = eng::UiSystem::PressPoint(*button);
     const std::int64_t frame = engine.frameCount();
     Schedule(frame, {PointerStep::Down, at});
     Schedule(frame + 1, {PointerStep::Up, at});

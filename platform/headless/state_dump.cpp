@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/run/game_state_manager.h"
 
@@ -77,10 +78,7 @@ void Objects(const eng::GameObject& g, JsonValue& out) {
 }  // namespace
 
 std::string StateDump::PathOf(const eng::GameObject& g) {
-    std::string path = g.name;
-    for (const eng::Transform* t = g.transform().parent(); t; t = t->parent())
-        path = t->gameObject().name + "/" + path;
-    return path;
+    return eng::UiSystem::PathOf(g);
 }
 
 JsonValue StateDump::Snapshot(eng::Engine& engine, const std::vector<SceneLoad>& scenesLoaded) {

@@ -110,6 +110,7 @@ TEST(HeadlessScriptErrors, ExitTwoWithFileAndLine) {
         {"5 touch pressed 1 2\n", 1, "unknown touch phase 'pressed'"},
         {"5 swipe diagonal\n", 1, "unknown swipe direction 'diagonal'"},
         {"5 tap now\n", 1, "'tap' takes nothing"},
+        {"5 focus away\n", 1, "'focus' takes lost or gained, not 'away'"},
         {"5 click\n", 1, "'click' takes a button path or @Binding"},
         {"5 slider @Volume\n", 1, "'slider' takes a slider path or @Binding and a value"},
         {"5 slider @Volume high\n", 1, "'high' is not a slider value"},

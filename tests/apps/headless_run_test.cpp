@@ -219,4 +219,24 @@ TEST(HeadlessRun, EachUiObjectsRectIsWhereAPressOnThatScreenLands) {
     }
 }
 
+// The window's Escape and focus loss have script forms, and they pause the same way there.
+TEST(HeadlessRun, EscapeAndAFocusLossInAScriptPauseTheRunAsInTheWindow) {
+    struct Case {
+        const char* script;
+        const char* state;
+    } cases[] = {
+        {"10 tap\n40 key-tap Escape\n", "Paused"},
+        {"10 tap\n40 focus lost\n45 focus gained\n", "Paused"},
+        {"5 key-tap Escape\n6 focus lost\n20 tap\n", "Gameplay"},  // nothing to pause yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        RunResult r = RunTrilane({"--scene", "SceneRoad", "--frames", "60"}, c.script);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        ASSERT_TRUE(r.dump) << r.dumpError;
+        EXPECT_EQ((*r.dump)["gameState"].AsString(), c.state);
+        EXPECT_EQ((*r.Object("Canvas/PausePanel"))["active"].AsBool(), std::string(c.state) == "Paused");
+    }
+}
+
 }  // namespace

@@ -166,6 +166,14 @@ TEST_F(ScriptPlayerTest, TouchHoldsStillBetweenLinesAndVanishesAfterItEnds) {
     EXPECT_EQ(At(8).touches, 0);
 }
 
+TEST_F(ScriptPlayerTest, ALostFocusLetsGoOfEverythingHeld) {
+    Play("2 key down Space\n2 touch began 10 20\n3 mouse down 5 5\n4 focus lost\n6 focus gained\n", 7);
+    EXPECT_TRUE(At(3).keyHeld && At(3).mouseHeld && At(3).touches == 1);
+    EXPECT_FALSE(At(4).keyHeld || At(4).mouseHeld || At(4).touches);
+    EXPECT_FALSE(At(7).keyHeld || At(7).mouseHeld || At(7).touches);
+    EXPECT_TRUE(engine.input().hasFocus());
+}
+
 TEST_F(ScriptPlayerTest, ClickPressesTheButtonOnceOnReleaseAndTheGameSeesATap) {
     auto& canvas = Canvas();
     AddButton(canvas, "Play", 0, -300, "Menu.Play");

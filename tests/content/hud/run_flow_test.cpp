@@ -2,9 +2,11 @@
 // continues, the offer running out, the high score, ending from the pause panel, play again.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/input/input_state.h"
 #include "engine/ui/widgets.h"
 #include "game/run/coin_counter.h"
 #include "game/run/game_manager.h"
@@ -208,6 +210,7 @@ TEST_F(RunFlowTest, EndingFromThePausePanelBanksTheWholeBalanceInBothKeys) {
     game::CoinCounter::Instance->coins = 12;
     ASSERT_TRUE(Click("PauseController.EndRun"));
     EXPECT_TRUE(Shown(kGameOver));
+    EXPECT_FALSE(Shown("Canvas/PausePanel")) << "it would show through the game-over panel";
     EXPECT_EQ(Pref("InGameCurrency"), 112);
     EXPECT_EQ(Pref("GemTakeNum"), 112);
     Seconds(1);
@@ -217,6 +220,57 @@ TEST_F(RunFlowTest, EndingFromThePausePanelBanksTheWholeBalanceInBothKeys) {
 
     ASSERT_TRUE(Click("GameManager.ToMenu"));
     EXPECT_EQ(engine.activeScene().name, "Menu");
+}
+
+// A key or a lost focus reaches the pause button only where a finger could: not behind the tap
+// prompt, the continue offer or a panel.
+TEST_F(RunFlowTest, EscapeAndALostFocusPauseOnlyWhenThePauseButtonCanBePressed) {
+    SetPref("PlayAgainCoinNum", 5);
+    auto escape = [&] {
+        engine.input().KeyDown(eng::KeyCode::Escape);
+        Frames(1);
+        engine.input().KeyUp(eng::KeyCode::Escape);
+        Frames(1);
+    };
+    auto loseFocus = [&] {
+        engine.input().FocusChanged(false);
+        Frames(1);
+        engine.input().FocusChanged(true);
+        Frames(1);
+    };
+    for (auto& pause : {std::function<void()>(escape), std::function<void()>(loseFocus)}) {
+        pause();
+        EXPECT_FALSE(Shown("Canvas/PausePanel")) << "before the first tap";
+        EXPECT_FALSE(Runner()->isGameOn);
+        Tap();
+        Seconds(0.5);
+        pause();
+        EXPECT_TRUE(Shown("Canvas/PausePanel"));
+        EXPECT_EQ(State(), GameState::Paused);
+        pause();  // the panel now covers the button
+        ASSERT_TRUE(Click("PauseController.ResumeGame"));
+        ASSERT_TRUE(Resumed());
+
+        Crash();
+        Frames(1);
+        pause();
+        EXPECT_FALSE(Shown("Canvas/PausePanel")) << "behind the continue offer";
+        ASSERT_TRUE(Click("GameManager.SecondChance"));
+        ASSERT_TRUE(Resumed());
+        EXPECT_FALSE(Shown("Canvas/PausePanel")) << "the continued run goes on without the pause panel";
+        EXPECT_TRUE(Runner()->enabled());
+
+        game::Score::stopWatchActive = false;
+        engine.LoadSceneNow(scene);
+        Frames(1);
+    }
+    int refused[2] = {0, 0};
+    for (const auto& e : engine.log().entries()) {
+        refused[0] += e.text.rfind("Escape: nothing to pause (the press at", 0) == 0;
+        refused[1] += e.text.rfind("focus lost: nothing to pause (the press at", 0) == 0;
+    }
+    EXPECT_EQ(refused[0], 3) << "the log says why, each time";
+    EXPECT_EQ(refused[1], 3);
 }
 
 // The start control and, 2 s after each continue, the delayed step switch on the run-start list.

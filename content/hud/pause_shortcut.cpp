@@ -1,0 +1,30 @@
+#include "content/hud/pause_shortcut.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/input_state.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
+
+namespace content {
+
+void PauseShortcut::Update() {
+    eng::Engine& engine = eng::Engine::Current();
+    if (engine.input().GetKeyDown(eng::KeyCode::Escape))
+        Pause("Escape");
+    else if (engine.input().focusLost())
+        Pause("focus lost");
+}
+
+void PauseShortcut::Pause(const std::string& cause) {
+    eng::Engine& engine = eng::Engine::Current();
+    // Before the first tap, behind the continue offer or a panel, the pause button is covered:
+    // a key must not reach what a finger could not.
+    std::string why = pauseButton ? engine.ui().WhyNotPressable(*pauseButton) : "there is no pause button";
+    if (why.empty()) {
+        pauseButton->Press();
+        return;
+    }
+    engine.log().Write(eng::LogLevel::Info, cause + ": nothing to pause (" + why + ")", engine.frameCount());
+}
+
+}  // namespace content
