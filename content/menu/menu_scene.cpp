@@ -1,5 +1,5 @@
 // The main menu ("Menu"): title, balances, best score, the map choice and Play, and the ways
-// into missions, the shop and the character shop. Also the character shop's stand-in scenes.
+// into missions, the shop and the character shop.
 #include <string>
 
 #include "content/ads/ad_scenes.h"
@@ -7,15 +7,17 @@
 #include "content/menu/menu_theme.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/save_notice.h"
+#include "content/runner/characters.h"
 #include "content/scenes/run_scene.h"
 #include "content/scenes/scenes.h"
 #include "engine/core/game_object.h"
+#include "game/progression/character_enable.h"
 #include "game/progression/currency_ui_manager.h"
-#include "game/progression/load_menu.h"
 #include "game/progression/main_menu_home.h"
 #include "game/progression/main_menu_ui.h"
 #include "game/progression/main_menu_updated.h"
 #include "game/progression/map_selector.h"
+#include "game/progression/player_enable_in_menu.h"
 
 namespace content {
 
@@ -40,7 +42,10 @@ constexpr Place kCoinsCell{-260, 620, kCellWidth, kCellHeight};
 constexpr Place kPlayAgainCell{260, 620, kCellWidth, kCellHeight};
 constexpr Place kGemsCell{-260, 480, kCellWidth, kCellHeight};
 constexpr Place kLoveCell{260, 480, kCellWidth, kCellHeight};
-constexpr Place kHighScoreCell{0, 340, 1020, kCellHeight};
+constexpr Place kHighScoreCell{-260, 340, kCellWidth, kCellHeight};
+constexpr Place kRunnerCell{260, 340, kCellWidth, kCellHeight};
+constexpr Place kRunnerSwatch{-200, 0, 60, 80};  // in the runner cell: the clothes' colour
+constexpr Place kRunnerName{50, 0, 380, kCellHeight};
 
 // The map pictures share one place; only the chosen one shows.
 const std::string kRoadSprite = "map_road";
@@ -66,18 +71,13 @@ const std::string kCoinsLabel = "Coins";
 const std::string kPlayAgainLabel = "Play again";
 const std::string kGemsLabel = "Gems";
 const std::string kLoveLabel = "Love";
-const std::string kHighScoreLabel = "High score";
+const std::string kHighScoreLabel = "Best";
 const std::string kRoadName = "Road";
 const std::string kTrainName = "Train";
 const std::string kPlayLabel = "Play";
 const std::string kMissionsLabel = "Missions";
 const std::string kShopLabel = "Shop";
 const std::string kCharactersLabel = "Characters";
-const std::string kBackLabel = "Back";
-
-// The character shop's stand-in.
-const std::string kCharactersTitle = "Characters";
-constexpr Place kBackButton{0, -780, 420, 150};
 
 // ------------------------------------------------------------------------------------------------
 
@@ -98,6 +98,21 @@ void MapCaption(eng::GameObject& picture, const std::string& name) {
     menu::MakeText(band.gameObject(), "Text", {0, 0, kMapCaption.width, kMapCaption.height}, name,
                    kMapCaptionSize, kValueColor)
         .bold = true;
+}
+
+// The runner of the next run: its colour and its name, one of each per character.
+void BuildSelectedRunner(eng::GameObject& canvas) {
+    eng::GameObject& cell = MakeImage(canvas, "Runner", kRunnerCell, kCellColor).gameObject();
+    auto& swatches = cell.AddComponent<game::CharacterEnable>();
+    auto& names = cell.AddComponent<game::PlayerEnableInMenu>();
+    for (int i = 0; i < CharacterCount(); ++i) {
+        swatches.shopCharacters.push_back(
+            &MakeImage(cell, "Swatch" + std::to_string(i), kRunnerSwatch, CharacterColour(i)).gameObject());
+        eng::Text& name = MakeText(cell, "Name" + std::to_string(i), kRunnerName, CharacterName(i),
+                                   kValueSize, kValueColor, eng::TextAnchor::MiddleLeft);
+        name.bold = true;
+        names.characterPrefabs.push_back(&name.gameObject());
+    }
 }
 
 void BuildMapChoice(eng::GameObject& canvas) {
@@ -139,6 +154,7 @@ void BuildMenuScene() {
     canvas.AddComponent<game::MainMenuUI>().highScoreText =
         &BalanceCell(canvas, "HighScore", kHighScoreCell, kHighScoreLabel);
 
+    BuildSelectedRunner(canvas);
     BuildMapChoice(canvas);
 
     auto& menuUpdated = canvas.AddComponent<game::MainMenuUpdated>();
@@ -155,20 +171,6 @@ void BuildMenuScene() {
     menuUpdated.storeMenuPanel = &menu::BuildStorePanel(canvas, shopButton);
     BuildMenuAds(canvas);
     menu::MakeSaveNotice(canvas);
-}
-
-// A stand-in for the character shop until it is built: a title and the way back to the menu.
-void BuildCharacterSelectionScene(int variant) {
-    BuildSoundRegistry();
-
-    eng::GameObject& canvas = menu::MakeCanvas("Canvas");
-    menu::MakeFill(canvas, "Background").AddComponent<eng::Image>().color = kBackground;
-    const std::string title = variant == 2 ? kCharactersTitle + " 2" : kCharactersTitle;
-    menu::MakeText(canvas, "Title", kTitlePlace, title, kTitleSize, kTitleColor).bold = true;
-    auto& loadMenu = canvas.AddComponent<game::LoadMenu>();
-    SoundingButton(canvas, "Back", kBackButton, kBackLabel, kCloseSize, kCloseColor)
-        .Bind("LoadMenu.ToMenu", [&loadMenu] { loadMenu.ToMenu(); });
-    BuildCharacterMenuAds(canvas);
 }
 
 }  // namespace content

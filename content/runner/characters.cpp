@@ -48,6 +48,9 @@ constexpr Vector3 kGliderBarSize{0.06f, 0.8f, 0.06f};
 constexpr Color kGliderWingColor{0.95f, 0.85f, 0.2f, 1};
 constexpr Color kGliderBarColor{0.25f, 0.25f, 0.28f, 1};
 
+// What sits on a head: the quickest way to tell two runners apart from behind.
+enum class Hat { Cap, Headband, Beanie, SpikyHair, Mask, TopHat, Antenna };
+
 // The looks. Proportions scale a 1.85-unit figure standing on its origin.
 struct Look {
     const char* name;
@@ -56,6 +59,9 @@ struct Look {
     float width;     // scale of the shoulders and hips
     float headSize;  // head diameter
     ShapeLook bodyLook;
+    Hat hat;
+    Color hatColor;
+    int price;  // coins in the shop; 0 = free from the start
 };
 
 const Look kLooks[] = {
@@ -68,7 +74,10 @@ const Look kLooks[] = {
      1.0f,
      1.0f,
      0.40f,
-     ShapeLook::Plain},
+     ShapeLook::Plain,
+     Hat::Cap,
+     {0.95f, 0.95f, 0.95f, 1},
+     0},
     // Tall and thin, track green and yellow.
     {"Sprinter",
      {0.15f, 0.70f, 0.30f, 1},
@@ -78,7 +87,10 @@ const Look kLooks[] = {
      1.12f,
      0.82f,
      0.36f,
-     ShapeLook::Striped},
+     ShapeLook::Striped,
+     Hat::Headband,
+     {1.0f, 1.0f, 1.0f, 1},
+     1000},
     // Short and broad, purple and black.
     {"Bruiser",
      {0.48f, 0.22f, 0.70f, 1},
@@ -88,7 +100,10 @@ const Look kLooks[] = {
      0.88f,
      1.35f,
      0.44f,
-     ShapeLook::Plain},
+     ShapeLook::Plain,
+     Hat::Beanie,
+     {0.95f, 0.75f, 0.10f, 1},
+     2000},
     // Small with a big head, orange and teal.
     {"Kid",
      {1.0f, 0.55f, 0.10f, 1},
@@ -98,7 +113,10 @@ const Look kLooks[] = {
      0.78f,
      0.95f,
      0.56f,
-     ShapeLook::Plain},
+     ShapeLook::Plain,
+     Hat::SpikyHair,
+     {0.35f, 0.20f, 0.08f, 1},
+     3000},
     // Chrome robot with glowing trim.
     {"Robot",
      {0.72f, 0.75f, 0.80f, 1},
@@ -108,7 +126,36 @@ const Look kLooks[] = {
      1.0f,
      1.1f,
      0.42f,
-     ShapeLook::Glow},
+     ShapeLook::Glow,
+     Hat::Antenna,
+     {1.0f, 0.25f, 0.25f, 1},
+     6000},
+    // All in black with a red mask, lean.
+    {"Ninja",
+     {0.10f, 0.10f, 0.12f, 1},
+     {0.90f, 0.72f, 0.58f, 1},
+     {0.10f, 0.10f, 0.12f, 1},
+     {0.10f, 0.10f, 0.12f, 1},
+     1.04f,
+     0.9f,
+     0.40f,
+     ShapeLook::Plain,
+     Hat::Mask,
+     {0.85f, 0.10f, 0.12f, 1},
+     10000},
+    // A gentleman in a striped suit and a top hat.
+    {"Dapper",
+     {0.22f, 0.24f, 0.40f, 1},
+     {0.98f, 0.82f, 0.70f, 1},
+     {0.20f, 0.20f, 0.24f, 1},
+     {0.22f, 0.24f, 0.40f, 1},
+     1.06f,
+     1.0f,
+     0.40f,
+     ShapeLook::Striped,
+     Hat::TopHat,
+     {0.08f, 0.08f, 0.08f, 1},
+     15000},
 };
 constexpr int kLookCount = static_cast<int>(sizeof(kLooks) / sizeof(kLooks[0]));
 
@@ -136,6 +183,50 @@ eng::GameObject& Part(eng::GameObject& parent, const char* name, Vector3 joint, 
     return g;
 }
 
+// The hat sits on the head's crown; sizes follow the head.
+void AddHat(eng::GameObject& root, const Look& l, float headY) {
+    const float d = l.headSize, top = headY + d / 2;
+    switch (l.hat) {
+        case Hat::Cap:
+            Part(root, "Hat", {0, top - d * 0.12f, 0}, ShapeKind::Cylinder, {d * 1.02f, d * 0.28f, d * 1.02f},
+                 {}, l.hatColor);
+            Part(root, "Brim", {0, top - d * 0.22f, d * 0.45f}, ShapeKind::Box,
+                 {d * 0.8f, d * 0.06f, d * 0.5f}, {}, l.hatColor);
+            break;
+        case Hat::Headband:
+            Part(root, "Hat", {0, headY + d * 0.18f, 0}, ShapeKind::Cylinder,
+                 {d * 1.06f, d * 0.16f, d * 1.06f}, {}, l.hatColor);
+            break;
+        case Hat::Beanie:
+            Part(root, "Hat", {0, top - d * 0.18f, 0}, ShapeKind::Sphere, {d * 1.08f, d * 0.75f, d * 1.08f},
+                 {}, l.hatColor, ShapeLook::Striped);
+            break;
+        case Hat::SpikyHair:
+            for (int i = -1; i <= 1; ++i)
+                Part(root, "Hair", {i * d * 0.25f, top - d * 0.02f, 0}, ShapeKind::Box,
+                     {d * 0.22f, d * 0.34f, d * 0.7f}, {}, l.hatColor);
+            break;
+        case Hat::Mask:
+            Part(root, "Hat", {0, headY + d * 0.08f, 0}, ShapeKind::Cylinder,
+                 {d * 1.06f, d * 0.2f, d * 1.06f}, {}, l.hatColor);
+            Part(root, "Tail", {0, headY + d * 0.08f, -d * 0.6f}, ShapeKind::Box,
+                 {d * 0.12f, d * 0.1f, d * 0.5f}, {}, l.hatColor);
+            break;
+        case Hat::TopHat:
+            Part(root, "Brim", {0, top - d * 0.08f, 0}, ShapeKind::Cylinder, {d * 1.3f, d * 0.05f, d * 1.3f},
+                 {}, l.hatColor);
+            Part(root, "Hat", {0, top + d * 0.32f, 0}, ShapeKind::Cylinder, {d * 0.8f, d * 0.8f, d * 0.8f},
+                 {}, l.hatColor);
+            break;
+        case Hat::Antenna:
+            Part(root, "Hat", {0, top + d * 0.25f, 0}, ShapeKind::Cylinder, {d * 0.06f, d * 0.5f, d * 0.06f},
+                 {}, kGliderBarColor);
+            Part(root, "Bulb", {0, top + d * 0.55f, 0}, ShapeKind::Sphere, {d * 0.22f, d * 0.22f, d * 0.22f},
+                 {}, l.hatColor, ShapeLook::Glow);
+            break;
+    }
+}
+
 void AddFigure(eng::GameObject& root, const Look& l) {
     float h = l.height, w = l.width;
     float hipY = kHipY * h, legLen = kLegLength * h;
@@ -158,6 +249,7 @@ void AddFigure(eng::GameObject& root, const Look& l) {
          {0, -armLen / 2, 0}, l.arms);
     Part(root, "Head", {0, headY, 0}, ShapeKind::Sphere, {l.headSize, l.headSize, l.headSize}, {}, l.head,
          l.bodyLook == ShapeLook::Glow ? ShapeLook::Glow : ShapeLook::Plain);
+    AddHat(root, l, headY);
 }
 
 eng::GameObject& Child(eng::GameObject& parent, const char* name, Vector3 position) {
@@ -184,6 +276,14 @@ eng::GameObject& BuildGlider(eng::GameObject& root) {
 
 int CharacterCount() {
     return kLookCount;
+}
+
+eng::Color CharacterColour(int index) {
+    return LookAt(index).body;
+}
+
+int CharacterPrice(int index) {
+    return LookAt(index).price;
 }
 
 const std::string& CharacterName(int index) {

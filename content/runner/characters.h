@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/math.h"
 
 namespace eng {
 class GameObject;
@@ -17,6 +18,10 @@ inline constexpr int kRunnerLayer = 9;
 // How many characters there are, in the shop's order; index 0 is the free starter.
 int CharacterCount();
 const std::string& CharacterName(int index);
+// Unlock price in coins (0 for the free starter).
+int CharacterPrice(int index);
+// The main colour of its clothes, for menus that show it flat.
+eng::Color CharacterColour(int index);
 
 // The look only: a root object with the posable parts "Body", "Head", "LegL", "LegR", "ArmL"
 // and "ArmR" as its children, each pivoting at its joint. For menus and shop stands.

@@ -56,6 +56,8 @@ const Screen kScreens[] = {
      "Menu",
      {"Canvas/Shop", "Canvas/StorePanel/BoostTab"},
      "Canvas/StorePanel/BoostPage/HeadStart/Buy"},
+    {"CharacterSelection", "Character Selection", {"Canvas/Next"}, "Canvas/Buy"},
+    {"CharacterSelection2", "Menu", {"Canvas/Characters"}, "Canvas/Select"},
 };
 
 void PrintTo(const Screen& s, std::ostream* os) {

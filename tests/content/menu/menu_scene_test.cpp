@@ -143,7 +143,7 @@ TEST_F(MenuSceneTest, PanelsOpenOverTheMenuAndClose) {
     EXPECT_EQ(engine->activeScene().name, "SceneRoad");
 }
 
-TEST_F(MenuSceneTest, CharacterShopStandInsLeadBackToTheMenu) {
+TEST_F(MenuSceneTest, BothCharacterShopsLeadBackToTheMenu) {
     for (const char* scene : {"Character Selection", "Character Selection 2"}) {
         SCOPED_TRACE(scene);
         engine->LoadSceneNow("Menu");

@@ -1,0 +1,18 @@
+#include "game/progression/character_enable.h"
+
+#include "engine/core/game_object.h"
+#include "engine/prefs/player_prefs.h"
+#include "game/run/pref_keys.h"
+
+namespace game {
+
+void CharacterEnable::Start() {
+    characterIndex = eng::PlayerPrefs::GetInt(keys::SelectedCharacter, keys::IntDefault);
+    for (eng::GameObject* g : shopCharacters)
+        if (g) g->SetActive(false);
+    if (characterIndex >= 0 && characterIndex < static_cast<int>(shopCharacters.size()) &&
+        shopCharacters[static_cast<std::size_t>(characterIndex)])
+        shopCharacters[static_cast<std::size_t>(characterIndex)]->SetActive(true);
+}
+
+}  // namespace game

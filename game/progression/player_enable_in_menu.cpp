@@ -1,0 +1,18 @@
+#include "game/progression/player_enable_in_menu.h"
+
+#include "engine/core/game_object.h"
+#include "engine/prefs/player_prefs.h"
+#include "game/run/pref_keys.h"
+
+namespace game {
+
+void PlayerEnableInMenu::Awake() {
+    const int selected = eng::PlayerPrefs::GetInt(keys::SelectedCharacter, keys::IntDefault);
+    for (eng::GameObject* g : characterPrefabs)
+        if (g) g->SetActive(false);
+    if (selected >= 0 && selected < static_cast<int>(characterPrefabs.size()) &&
+        characterPrefabs[static_cast<std::size_t>(selected)])
+        characterPrefabs[static_cast<std::size_t>(selected)]->SetActive(true);
+}
+
+}  // namespace game

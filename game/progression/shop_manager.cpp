@@ -1,0 +1,109 @@
+#include "game/progression/shop_manager.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/ui/widgets.h"
+#include "game/run/pref_keys.h"
+
+namespace game {
+
+namespace {
+int Coins() {
+    return eng::PlayerPrefs::GetInt(keys::InGameCurrency, keys::IntDefault);
+}
+int Selected() {
+    return eng::PlayerPrefs::GetInt(keys::SelectedCharacter, keys::IntDefault);
+}
+}  // namespace
+
+void ShopManager::Show(int index, bool on) {
+    if (index >= 0 && index < static_cast<int>(shopCharacters.size()) && shopCharacters[index])
+        shopCharacters[index]->SetActive(on);
+}
+
+void ShopManager::Start() {
+    if (selectCharacterButton)
+        selectedButtonText = selectCharacterButton->gameObject().GetComponentInChildren<eng::Text>(true);
+    // Free characters keep the lock state the scene gave them.
+    for (ShopElement& c : characters)
+        if (c.price != 0) c.isLocked = eng::PlayerPrefs::GetInt(c.name, keys::CharacterLockDefault) == 1;
+    characterIndex = Selected();
+    for (eng::GameObject* g : shopCharacters)
+        if (g) g->SetActive(false);
+    Show(characterIndex, true);
+    UpdateUI();
+}
+
+void ShopManager::Update() {
+    savedCharacterIndex = Selected();
+}
+
+void ShopManager::UpdateUI() {
+    if (characterIndex < 0 || characterIndex >= static_cast<int>(characters.size())) return;
+    const ShopElement& c = characters[static_cast<std::size_t>(characterIndex)];
+    if (c.isLocked) {
+        if (selectCharacterButton) selectCharacterButton->gameObject().SetActive(false);
+        if (buyButton) {
+            buyButton->gameObject().SetActive(true);
+            if (auto* label = buyButton->gameObject().GetComponentInChildren<eng::Text>(true))
+                label->text = std::to_string(c.price);
+            buyButton->interactable = Coins() >= c.price;
+        }
+        return;
+    }
+    if (selectCharacterButton) selectCharacterButton->gameObject().SetActive(true);
+    if (buyButton) buyButton->gameObject().SetActive(false);
+    const bool selected = Selected() == characterIndex;
+    if (selected) eng::Debug::Log("!");
+    if (selectedButtonText) selectedButtonText->text = selected ? "Selected" : "Select";
+    if (selectCharacterButton) selectCharacterButton->interactable = !selected;
+}
+
+void ShopManager::ChangeNextCharacter() {
+    if (characters.empty()) return;
+    Show(characterIndex, false);
+    ++characterIndex;
+    if (characterIndex >= static_cast<int>(characters.size())) characterIndex = 0;
+    Show(characterIndex, true);
+    UpdateUI();
+}
+
+void ShopManager::ChangePreviousCharacter() {
+    if (characters.empty()) return;
+    Show(characterIndex, false);
+    if (characterIndex == 0)
+        characterIndex = static_cast<int>(characters.size()) - 1;
+    else
+        --characterIndex;
+    Show(characterIndex, true);
+    UpdateUI();
+}
+
+void ShopManager::SelectCharacter() {
+    if (characterIndex < 0 || characterIndex >= static_cast<int>(characters.size())) return;
+    if (characters[static_cast<std::size_t>(characterIndex)].isLocked) return;
+    eng::PlayerPrefs::SetInt(keys::SelectedCharacter, characterIndex);
+    if (selectedButtonText) selectedButtonText->text = "Selected";
+    if (selectCharacterButton) selectCharacterButton->interactable = false;
+}
+
+void ShopManager::UnlockWithGems() {
+    if (characterIndex < 0 || characterIndex >= static_cast<int>(characters.size())) return;
+    ShopElement& c = characters[static_cast<std::size_t>(characterIndex)];
+    if (Coins() < c.price) return;
+    eng::PlayerPrefs::SetInt(keys::InGameCurrency, Coins() - c.price);
+    c.isLocked = false;
+    eng::PlayerPrefs::SetInt(c.name, 0);
+    eng::PlayerPrefs::SetInt(keys::CostumeTakeNum,
+                             eng::PlayerPrefs::GetInt(keys::CostumeTakeNum, keys::IntDefault) + 1);
+    UpdateUI();  // shows Select: unlocking does not select
+}
+
+void ShopManager::AddCurrency() {
+    eng::PlayerPrefs::SetInt(keys::InGameCurrency, Coins() + 1000);
+}
+
+}  // namespace game
