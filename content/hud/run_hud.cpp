@@ -33,7 +33,8 @@ using eng::Color;
 using menu::Place;
 
 // ---- Everything the HUD sets -------------------------------------------------------------------
-// Canvas units, reference 1080x1920 held upright; positions are offsets from the screen's centre.
+// Canvas units, reference 1080x1920 held upright. The in-run HUD keeps to the top corners (offsets
+// from the corner it is anchored to); the panels are offsets from the screen's centre.
 
 constexpr Color kHudPanel{0.05f, 0.08f, 0.18f, 0.70f};
 constexpr Color kHudText{1, 1, 1, 1};
@@ -52,24 +53,24 @@ constexpr Color kSliderBack{0.15f, 0.15f, 0.20f, 1};
 constexpr Color kSliderFill{1.0f, 0.80f, 0.15f, 1};
 
 // Score panel: a fixed left edge; ScorePanelController fits its width to the score.
-constexpr float kScorePanelLeft = -500, kScorePanelY = 850, kScorePanelHeight = 110;
+constexpr float kScorePanelLeft = 40, kScorePanelY = -110, kScorePanelHeight = 110;
 constexpr float kScorePadding = 20;
 constexpr int kScoreSize = 80;
-constexpr Place kMultiplier{-340, 740, 200, 80};
+constexpr Place kMultiplier{200, -220, 200, 80, menu::kTopLeft};
 constexpr int kMultiplierSize = 56;
 const std::string kMultiplierPrefix = "x";
-constexpr Place kMultiplierPrefixPlace{-480, 740, 60, 80};
+constexpr Place kMultiplierPrefixPlace{60, -220, 60, 80, menu::kTopLeft};
 
 // Counters down the right side.
 constexpr int kCounterSize = 56;
-constexpr Place kCoins{300, 860, 300, 90};
-constexpr Place kGems{300, 770, 300, 90};
-constexpr Place kLoveCoins{300, 680, 300, 90};
-constexpr Place kCoinsLabel{120, 860, 120, 90};
-constexpr Place kGemsLabel{120, 770, 120, 90};
-constexpr Place kLoveLabel{120, 680, 120, 90};
+constexpr Place kCoins{-240, -100, 300, 90, menu::kTopRight};
+constexpr Place kGems{-240, -190, 300, 90, menu::kTopRight};
+constexpr Place kLoveCoins{-240, -280, 300, 90, menu::kTopRight};
+constexpr Place kCoinsLabel{-420, -100, 120, 90, menu::kTopRight};
+constexpr Place kGemsLabel{-420, -190, 120, 90, menu::kTopRight};
+constexpr Place kLoveLabel{-420, -280, 120, 90, menu::kTopRight};
 
-constexpr Place kPauseButton{460, 580, 120, 120};
+constexpr Place kPauseButton{-80, -380, 120, 120, menu::kTopRight};
 const std::string kPauseLabel = "II";
 constexpr int kPauseLabelSize = 64;
 
@@ -177,8 +178,8 @@ void BuildRunHud(RunSceneParts& parts) {
     // ---- In-run HUD, hidden by the game-over watcher ----
     eng::GameObject& inGame = menu::MakeFill(canvas, "InGameStuff");
 
-    eng::GameObject& scorePanel =
-        menu::MakeRect(inGame, "ScorePanel", {kScorePanelLeft, kScorePanelY, 200, kScorePanelHeight});
+    eng::GameObject& scorePanel = menu::MakeRect(
+        inGame, "ScorePanel", {kScorePanelLeft, kScorePanelY, 200, kScorePanelHeight, menu::kTopLeft});
     auto& scoreBack = scorePanel.AddComponent<eng::Image>();
     scoreBack.color = kHudPanel;
     scoreBack.raycastTarget = false;

@@ -30,6 +30,7 @@ eng::GameObject& MakeFill(eng::GameObject& parent, const std::string& name) {
 eng::GameObject& MakeRect(eng::GameObject& parent, const std::string& name, Place at) {
     eng::GameObject& g = Child(parent, name);
     auto& rt = g.AddComponent<eng::RectTransform>();
+    rt.anchorMin = rt.anchorMax = at.anchor;
     rt.anchoredPosition = {at.x, at.y};
     rt.sizeDelta = {at.width, at.height};
     return g;

@@ -12,10 +12,14 @@ class GameObject;
 
 namespace content::menu {
 
-// A placed rectangle: centre offset from the parent's centre and size, in canvas units.
+// A placed rectangle: its centre's offset from an anchor point of the parent (the centre unless
+// given: {0, 1} is the top-left corner, {1, 1} the top-right) and its size, in canvas units.
+// A widget anchored to a corner stays in that corner in any window shape.
 struct Place {
     float x = 0, y = 0, width = 100, height = 100;
+    eng::Vector2 anchor{0.5f, 0.5f};
 };
+inline constexpr eng::Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 
 // The root of a screen: Canvas + RectTransform at the reference resolution.
 eng::GameObject& MakeCanvas(const std::string& name);
