@@ -29,10 +29,12 @@ enum class ShapeKind { Box, Sphere, Cylinder, Capsule };
 // Surface looks a shape can take on top of its colour.
 enum class Look {
     Plain,
-    Striped,  // diagonal light bands, for barriers and warning marks
-    Sparkle,  // glints and a soft pulse, for pickups
-    Spin,     // turns about its own up axis as time passes
-    Glow,     // lit from within: ignores the light, pulses softly
+    Striped,   // diagonal light bands, for barriers and warning marks
+    Sparkle,   // glints and a soft pulse, for pickups
+    Spin,      // turns about its own up axis as time passes
+    Glow,      // lit from within: ignores the light, pulses softly
+    Sleepers,  // wooden sleepers across the shape's length, on its own colour as the ballast
+    Shadow,    // a soft dark blob fading out from the centre: lay it flat on the ground, blended
 };
 
 struct ShapeItem {

@@ -1,8 +1,8 @@
 #include "render/renderer.h"
 
 #include <algorithm>
-#include <future>
 #include <cmath>
+#include <future>
 
 #include "render/shader_sources.h"
 #include "render/shape_mesh.h"
@@ -17,7 +17,7 @@ constexpr const char* kShapeAttributes[] = {"a_position", "a_normal", "a_stretch
 // Items per shape draw call, if the driver's uniform space allows.
 constexpr int kMaxBatch = 16;
 // Vertex uniform vectors the shape shader uses besides the item array.
-constexpr int kShapeFixedVectors = 12;
+constexpr int kShapeFixedVectors = 13;
 constexpr const char* kSkyAttributes[] = {"a_position", nullptr};
 constexpr const char* kUiAttributes[] = {"a_position", "a_uv", "a_colour", "a_smooth", nullptr};
 constexpr GLuint kMaxAttributes = 4;
@@ -60,6 +60,10 @@ float LookCode(Look look) {
             return 3;
         case Look::Glow:
             return 4;
+        case Look::Sleepers:
+            return 5;
+        case Look::Shadow:
+            return 6;
     }
     return 0;
 }
@@ -150,7 +154,7 @@ bool Renderer::Init(std::string* error, const Text* font) {
                   glGetUniformLocation(p, "u_time"),        glGetUniformLocation(p, "u_toLight"),
                   glGetUniformLocation(p, "u_lightColour"), glGetUniformLocation(p, "u_ambient"),
                   glGetUniformLocation(p, "u_fogColour"),   glGetUniformLocation(p, "u_fogRange"),
-                  glGetUniformLocation(p, "u_specColour")};
+                  glGetUniformLocation(p, "u_specColour"),  glGetUniformLocation(p, "u_pixelScale")};
     }
     p = sky_.id();
     ku_ = {glGetUniformLocation(p, "u_forward"), glGetUniformLocation(p, "u_right"),
@@ -276,13 +280,14 @@ void Renderer::Render(const DrawList& list, int width, int height) {
     glCullFace(GL_BACK);
 
     PrepareShapes(list, aspect, height);
-    DrawShapes(list, viewProj, opaque_);
+    const float pixelScale = height / (2 * std::tan(list.camera.fovY * kPi / 360.0f));
+    DrawShapes(list, viewProj, opaque_, pixelScale);
     if (list.sky.enabled) DrawSky(list, aspect);
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         glDepthMask(GL_FALSE);
-        DrawShapes(list, viewProj, transparent_);
+        DrawShapes(list, viewProj, transparent_, pixelScale);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -297,7 +302,7 @@ void Renderer::Render(const DrawList& list, int width, int height) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
-void Renderer::BindShapeProgram(const DrawList& list, const Mat4& viewProj, int variant) {
+void Renderer::BindShapeProgram(const DrawList& list, const Mat4& viewProj, int variant, float pixelScale) {
     const ShapeUniforms& su = su_[variant];
     glUseProgram(shapes_[variant].id());
     glBindBuffer(GL_ARRAY_BUFFER, shapeVbo_);
@@ -323,6 +328,7 @@ void Renderer::BindShapeProgram(const DrawList& list, const Mat4& viewProj, int 
     glUniform3f(su.fogColour, fog.colour.r, fog.colour.g, fog.colour.b);
     float span = std::max(fog.end - fog.start, 1e-3f);
     glUniform3f(su.fogRange, fog.start, 1.0f / span, fog.enabled ? 1.0f : 0.0f);
+    glUniform1f(su.pixelScale, pixelScale);
 }
 
 void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebufferHeight) {
@@ -393,7 +399,8 @@ void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebuffer
               [](const Prepared& a, const Prepared& b) { return a.depth > b.depth; });
 }
 
-void Renderer::DrawShapes(const DrawList& list, const Mat4& viewProj, const std::vector<Prepared>& items) {
+void Renderer::DrawShapes(const DrawList& list, const Mat4& viewProj, const std::vector<Prepared>& items,
+                          float pixelScale) {
     if (items.empty()) return;
     itemData_.resize(static_cast<size_t>(batch_) * shaders::kShapeItemVectors * 4);
     GLenum lastFront = 0;
@@ -407,7 +414,7 @@ void Renderer::DrawShapes(const DrawList& list, const Mat4& viewProj, const std:
             ++end;
         if (variant != (items[first].patterned ? 1 : 0)) {
             variant = items[first].patterned ? 1 : 0;
-            BindShapeProgram(list, viewProj, variant);
+            BindShapeProgram(list, viewProj, variant, pixelScale);
         }
         float* out = itemData_.data();
         for (size_t k = first; k < end; ++k, out += shaders::kShapeItemVectors * 4) {

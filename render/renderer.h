@@ -61,8 +61,9 @@ private:
         uint8_t r, g, b, a;
     };
     void PrepareShapes(const DrawList& list, float aspect, int framebufferHeight);
-    void DrawShapes(const DrawList& list, const Mat4& viewProj, const std::vector<Prepared>& items);
-    void BindShapeProgram(const DrawList& list, const Mat4& viewProj, int variant);
+    void DrawShapes(const DrawList& list, const Mat4& viewProj, const std::vector<Prepared>& items,
+                    float pixelScale);
+    void BindShapeProgram(const DrawList& list, const Mat4& viewProj, int variant, float pixelScale);
     void DrawSky(const DrawList& list, float aspect);
     void DrawUi(const DrawList& list, int width, int height);
     void UploadAtlas();
@@ -79,7 +80,7 @@ private:
 
     struct ShapeUniforms {
         GLint items, viewProj, cameraPos, curve, time, toLight, lightColour, ambient, fogColour, fogRange,
-            specColour;
+            specColour, pixelScale;
     };
     ShapeUniforms su_[2]{};
     struct {

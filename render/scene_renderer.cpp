@@ -54,20 +54,28 @@ Look ToLook(eng::ShapeLook l) {
             return Look::Sparkle;
         case eng::ShapeLook::Glow:
             return Look::Glow;
+        case eng::ShapeLook::Sleepers:
+            return Look::Sleepers;
     }
     return Look::Plain;
 }
 
-Quat AboutX(float degrees) {
-    return Quat::AxisAngle({1, 0, 0}, degrees);
-}
-Quat AboutZ(float degrees) {
-    return Quat::AxisAngle({0, 0, 1}, degrees);
-}
-
 // A button's tint over its image, as a colour-tint transition shows it.
 constexpr float kPressedTint = 0.78f;
-constexpr float kDisabledTint = 0.78f, kDisabledAlpha = 0.5f;
+// A disabled button loses its colour and most of its strength: a flat grey, half seen through,
+// with a dim label, so it can never pass for one that works.
+constexpr float kDisabledGrey = 0.42f, kDisabledKeep = 0.15f, kDisabledAlpha = 0.6f;
+constexpr float kDisabledLabel = 0.72f, kDisabledLabelAlpha = 0.55f;
+// An outline is this share of the font size wide.
+constexpr float kOutlineShare = 0.045f;
+
+Rgba Disabled(Rgba c) {
+    auto grey = [](float v) { return kDisabledGrey + (v - kDisabledGrey) * kDisabledKeep; };
+    return {grey(c.r), grey(c.g), grey(c.b), c.a * kDisabledAlpha};
+}
+Rgba DisabledLabel(Rgba c) {
+    return {kDisabledLabel, kDisabledLabel, kDisabledLabel, c.a * kDisabledLabelAlpha};
+}
 
 const Rgba kSliderTrack{0.12f, 0.12f, 0.14f, 0.85f};
 const Rgba kSliderFill{0.25f, 0.7f, 1.0f, 1};
@@ -133,61 +141,17 @@ void DrawPicture(const std::string& sprite, const eng::Rect& r, Rgba base, DrawL
 
 namespace {
 
-enum class Motion { Idle, Run, Jump, Slide, Glide };
+// The narrowest view the scenes are made for: a phone held upright. A narrower window keeps this
+// view's width (all three lanes and their verges) and sees more above and below instead.
+constexpr float kNarrowestAspect = 1080.0f / 1920.0f;
 
-Motion MotionOf(const eng::Animator& animator) {
-    const bool started = animator.TriggerFrame("isGameStarted") >= 0 || animator.GetBool("isGameStarted");
-    if (!started) return Motion::Idle;
-    if (animator.GetBool("isSliding")) return Motion::Slide;
-    if (animator.GetBool("isGrounded")) return Motion::Run;
-    // In the air: gliding when the glider came after the last jump.
-    const auto glider = animator.TriggerFrame("OnGlider");
-    return glider >= 0 && glider >= animator.TriggerFrame("jump") ? Motion::Glide : Motion::Jump;
-}
-
-bool IsUpperBody(const std::string& part) {
-    return part == "Body" || part == "Head" || part == "ArmL" || part == "ArmR";
+float WidenedFov(float fovY, float aspect) {
+    if (aspect >= kNarrowestAspect || aspect <= 0) return fovY;
+    const float halfTan = std::tan(fovY * kPi / 360.0f) * kNarrowestAspect / aspect;
+    return std::atan(halfTan) * 360.0f / kPi;
 }
 
 }  // namespace
-
-Quat SceneRenderer::Pose(const eng::Animator& animator, const std::string& part, float time) {
-    const bool leg = part == "LegL" || part == "LegR", arm = part == "ArmL" || part == "ArmR";
-    if (!leg && !arm) return {};
-    const bool left = part == "LegL" || part == "ArmL";
-    // Limbs hang down from their joints: a turn about x by a negative angle swings one forward.
-    switch (MotionOf(animator)) {
-        case Motion::Idle: {
-            if (leg) return {};
-            float sway = 4 + 3 * std::sin(time * 2);
-            return AboutZ(left ? -sway : sway);
-        }
-        case Motion::Run: {
-            const float phase = std::sin(2 * kPi * kStridesPerSecond * time);
-            const float swing = (leg ? 1.0f : -0.8f) * (left ? -1.0f : 1.0f) * kStrideDegrees * phase;
-            return AboutX(swing);
-        }
-        case Motion::Jump:
-            if (leg) return AboutX(left ? -50.0f : 20.0f);
-            return AboutX(-140);
-        case Motion::Slide:
-            return AboutX(leg ? -80.0f : -20.0f);
-        case Motion::Glide:
-            return leg ? AboutX(15) : AboutX(-170);  // hands up on the glider's bar
-    }
-    return {};
-}
-
-float SceneRenderer::Lean(const eng::Animator& animator) {
-    switch (MotionOf(animator)) {
-        case Motion::Run:
-            return 8;  // a little forward
-        case Motion::Slide:
-            return -70;  // back, feet first
-        default:
-            return 0;
-    }
-}
 
 void SceneRenderer::Build(eng::Engine& engine, DrawList& list, int width, int height) {
     list.Clear();
@@ -209,14 +173,22 @@ void SceneRenderer::Build(eng::Engine& engine, DrawList& list, int width, int he
     if (eng::Camera* cam = eng::Camera::main(); cam && cam->gameObject().activeInHierarchy()) {
         list.camera.position = ToVec(cam->transform().position());
         list.camera.rotation = ToQuat(cam->transform().rotation());
-        list.camera.fovY = cam->fieldOfView;
+        if (cam->shake > 0) {
+            // Two unrelated quick wobbles across the view, never along it.
+            const float t = static_cast<float>(engine.time());
+            const float dx = std::sin(t * 61.0f) * 0.7f + std::sin(t * 23.0f) * 0.3f;
+            const float dy = std::sin(t * 47.0f + 1.3f) * 0.7f + std::sin(t * 31.0f) * 0.3f;
+            list.camera.position = list.camera.position + list.camera.Right() * (dx * cam->shake) +
+                                   list.camera.Up() * (dy * cam->shake);
+        }
+        list.camera.fovY = WidenedFov(cam->fieldOfView, static_cast<float>(width) / std::max(height, 1));
         list.camera.nearPlane = cam->nearClipPlane;
         list.camera.farPlane = cam->farClipPlane;
         list.clearColour = ToRgba(cam->backgroundColor);
         const float t = static_cast<float>(engine.time());
         for (eng::GameObject* g : engine.objects())
             if (g->IsAlive() && !g->transform().parent() && g->activeInHierarchy())
-                WalkShapes(*g, Mat4::Identity(), {}, t, list);
+                WalkShapes(*g, Mat4::Identity(), t, list);
     } else {
         // Without a camera there is no world to see, only the UI.
         list.sky.enabled = false;
@@ -229,49 +201,61 @@ void SceneRenderer::Build(eng::Engine& engine, DrawList& list, int width, int he
     WalkUi(engine, list);
 }
 
-void SceneRenderer::WalkShapes(eng::GameObject& object, const Mat4& parentWorld, Posing posing, float time,
-                               DrawList& list) {
+void SceneRenderer::WalkShapes(eng::GameObject& object, const Mat4& parentWorld, float time, DrawList& list) {
     if (!object.activeSelf() || !object.IsAlive()) return;
     const eng::Transform& t = object.transform();
-    Mat4 local = Mat4::Trs(ToVec(t.localPosition), ToQuat(t.localRotation), ToVec(t.localScale));
-    if (posing.animator && t.parent() == posing.root) {
-        local = local * Mat4::Rotate(Pose(*posing.animator, object.name, time));
-        // The upper body leans about the hips, between the legs' joints.
-        float lean = posing.hasHips && IsUpperBody(object.name) ? Lean(*posing.animator) : 0.0f;
-        if (lean != 0)
-            local = Mat4::Translate(posing.hips) * Mat4::Rotate(AboutX(lean)) *
-                    Mat4::Translate(posing.hips * -1.0f) * local;
-    }
-    const Mat4 world = parentWorld * local;
-    if (auto* a = object.GetComponent<eng::Animator>(); a && a->enabled()) {
-        posing = {a, &t, {}, false};
-        eng::Transform* legL = nullptr;
-        eng::Transform* legR = nullptr;
-        for (eng::Transform* c : t.children()) {
-            if (c->gameObject().name == "LegL") legL = c;
-            if (c->gameObject().name == "LegR") legR = c;
-        }
-        if (legL && legR) {
-            posing.hips = ToVec(legL->localPosition + legR->localPosition) * 0.5f;
-            posing.hasHips = true;
-        }
-    }
+    const Mat4 world =
+        parentWorld * Mat4::Trs(ToVec(t.localPosition), ToQuat(t.localRotation), ToVec(t.localScale));
+    if (object.GetComponent<eng::Animator>())
+        AddShadow(world.Translation(), kFigureShadow, kFigureShadow, list);
 
     for (const auto& c : object.components()) {
         if (auto* shape = dynamic_cast<const eng::Shape*>(c.get())) {
             ShapeItem item;
             item.kind = ToKind(shape->kind);
             item.world = world * Mat4::Translate(ToVec(shape->offset));
+            if (shape->bob != 0) {
+                // Neighbours along the track float a little out of step, like a wave down a row.
+                const Vec3 at = item.world.Translation();
+                const float lift = shape->bob * std::sin(2 * kPi * kBobPerSecond * time + at.z * 0.6f);
+                item.world = Mat4::Translate({0, lift, 0}) * item.world;
+            }
             item.size = ToVec(shape->size);
             item.colour = ToRgba(shape->color);
             item.look = ToLook(shape->look);
             list.shapes.push_back(item);
+            if (shape->shadow > 0) {
+                // As deep as the shape reaches along the track, at least as wide as asked.
+                const float extent[3] = {item.size.x, item.size.y, item.size.z};
+                float depth = 0, tall = 0;
+                for (int col = 0; col < 3; ++col) {
+                    depth += std::fabs(item.world.At(2, col)) * extent[col];
+                    tall += std::fabs(item.world.At(1, col)) * extent[col];
+                }
+                // Measured from the shape's underside: a bus on the road is not "up in the air".
+                Vec3 foot = item.world.Translation();
+                foot.y -= tall / 2;
+                AddShadow(foot, shape->shadow, std::max(shape->shadow, depth), list);
+            }
         } else if (auto* ps = dynamic_cast<const eng::ParticleSystem*>(c.get())) {
             if (ps->enabled() && ps->isPlaying())
                 AddParticles(*ps, world, list, eng::Engine::Current().time());
         }
     }
-    for (eng::Transform* child : t.children()) WalkShapes(child->gameObject(), world, posing, time, list);
+    for (eng::Transform* child : t.children()) WalkShapes(child->gameObject(), world, time, list);
+}
+
+void SceneRenderer::AddShadow(Vec3 above, float width, float depth, DrawList& list) {
+    // Higher up, the shadow shrinks and fades, as a soft one does.
+    const float height = std::max(above.y, 0.0f);
+    ShapeItem blob;
+    blob.kind = ShapeKind::Box;
+    const float shrink = 1 / (1 + height * 0.12f);
+    blob.world = Mat4::Translate({above.x, kShadowY, above.z});
+    blob.size = {width * shrink * 1.15f, 0.01f, depth * shrink * 1.1f};
+    blob.colour = {0.05f, 0.06f, 0.1f, kShadowAlpha / (1 + height * 0.35f)};
+    blob.look = Look::Shadow;
+    list.shapes.push_back(blob);
 }
 
 void SceneRenderer::AddParticles(const eng::ParticleSystem& effect, const Mat4& world, DrawList& list,
@@ -309,22 +293,26 @@ void SceneRenderer::WalkUi(eng::Engine& engine, DrawList& list) {
     std::stable_sort(roots.begin(), roots.end(), [](eng::GameObject* a, eng::GameObject* b) {
         return a->GetComponent<eng::Canvas>()->sortingOrder < b->GetComponent<eng::Canvas>()->sortingOrder;
     });
-    std::vector<eng::GameObject*> stack;
+    // Each entry carries whether a button above it is disabled: its label greys out with it.
+    std::vector<std::pair<eng::GameObject*, bool>> stack;
     for (eng::GameObject* root : roots) {
-        stack.assign(1, root);
+        stack.assign(1, {root, false});
         while (!stack.empty()) {
-            eng::GameObject* g = stack.back();
+            auto [g, disabled] = stack.back();
             stack.pop_back();
             if (!g->activeSelf() || !g->IsAlive()) continue;
-            AddUiElement(*g, list);
+            if (auto* button = g->GetComponent<eng::Button>();
+                button && (!button->interactable || !button->enabled()))
+                disabled = true;
+            AddUiElement(*g, disabled, list);
             const auto& children = g->transform().children();
             for (auto it = children.rbegin(); it != children.rend(); ++it)
-                stack.push_back(&(*it)->gameObject());
+                stack.push_back({&(*it)->gameObject(), disabled});
         }
     }
 }
 
-void SceneRenderer::AddUiElement(eng::GameObject& g, DrawList& list) {
+void SceneRenderer::AddUiElement(eng::GameObject& g, bool disabled, DrawList& list) {
     auto* rt = g.GetComponent<eng::RectTransform>();
     if (!rt) return;
     const eng::Rect r = rt->ScreenRect();
@@ -333,13 +321,11 @@ void SceneRenderer::AddUiElement(eng::GameObject& g, DrawList& list) {
 
     if (auto* image = g.GetComponent<eng::Image>(); image && image->enabled()) {
         Rgba c = ToRgba(image->color);
-        if (auto* button = g.GetComponent<eng::Button>()) {
-            if (!button->interactable || !button->enabled()) {
-                c.r *= kDisabledTint, c.g *= kDisabledTint, c.b *= kDisabledTint, c.a *= kDisabledAlpha;
-            } else if (button->pressedLook) {
-                c.r *= kPressedTint, c.g *= kPressedTint, c.b *= kPressedTint;
-            }
-        }
+        auto* button = g.GetComponent<eng::Button>();
+        if (disabled)
+            c = Disabled(c);
+        else if (button && button->pressedLook)
+            c.r *= kPressedTint, c.g *= kPressedTint, c.b *= kPressedTint;
         eng::Rect filled = r;
         filled.width *= std::clamp(image->fillAmount, 0.0f, 1.0f);  // fills from the left
         if (!image->sprite.empty() && image->fillAmount >= 1)
@@ -348,10 +334,22 @@ void SceneRenderer::AddUiElement(eng::GameObject& g, DrawList& list) {
             list.ui.push_back(UiItem::Rectangle(filled.x, filled.y, filled.width, filled.height, c));
     }
     if (auto* text = g.GetComponent<eng::Text>(); text && text->enabled() && !text->text.empty()) {
-        UiItem label =
-            UiItem::Label(text->text, r.x, r.y, r.width, r.height, text->fontSize * scale,
-                          ToRgba(text->color), HorizontalOf(text->alignment), VerticalOf(text->alignment));
+        const Rgba colour = disabled ? DisabledLabel(ToRgba(text->color)) : ToRgba(text->color);
+        UiItem label = UiItem::Label(text->text, r.x, r.y, r.width, r.height, text->fontSize * scale, colour,
+                                     HorizontalOf(text->alignment), VerticalOf(text->alignment));
         label.wrap = true;
+        if (text->outline.a > 0) {
+            // Copies all round in the outline's colour, under the text: it reads on any background.
+            UiItem ring = label;
+            ring.colour = ToRgba(text->outline);
+            const float d = std::max(1.5f, label.fontSize * kOutlineShare);
+            for (int i = 0; i < 8; ++i) {
+                const float a = i * kPi / 4;
+                ring.x = label.x + d * std::cos(a);
+                ring.y = label.y + d * std::sin(a);
+                list.ui.push_back(ring);
+            }
+        }
         list.ui.push_back(label);
         if (text->bold) {
             // A second pass a hair to the right thickens the strokes.

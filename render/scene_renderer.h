@@ -3,11 +3,10 @@
 // (with its world matrix), the main camera, the UI of every canvas, the shader globals and
 // the sky material. Reads the scene only; it never changes an object.
 //
-// Characters: the children of an object with an Animator named "LegL", "LegR", "ArmL" and
-// "ArmR" are posed from the animator's parameters ("isGameStarted", "isGrounded", "isSliding",
-// the "jump" and "OnGlider" triggers). A limb turns about its own origin, so a character builder
-// puts each limb's origin at its joint (hip, shoulder) and offsets the limb's shape; the upper
-// body ("Body", "Head" and the arms) leans about the point between the legs' joints.
+// Characters are posed by their own animation component, which turns their parts; the renderer
+// draws the transforms as they are. It adds what scenes do not carry as objects: the soft shadows
+// under figures and under shapes that cast one, the float of bobbing pickups, the jitter of a
+// shaking camera and the greyed look of a disabled button.
 #include <string>
 #include <vector>
 
@@ -31,31 +30,26 @@ public:
     Sky sky;
     bool drawSky = true;
 
-    // Degrees a leg swings either way while running, and run cycles per second.
-    static constexpr float kStrideDegrees = 38;
-    static constexpr float kStridesPerSecond = 1.6f;
+    // Shadows lie this far above the ground (world y 0), clear of the markings and the sleeper
+    // bed so they never share a plane with them.
+    static constexpr float kShadowY = 0.06f;
+    // A figure (an object with an Animator) casts a shadow this wide.
+    static constexpr float kFigureShadow = 1.1f;
+    static constexpr float kShadowAlpha = 0.42f;
+    // A bobbing shape floats up and down this many times a second.
+    static constexpr float kBobPerSecond = 0.8f;
 
     // Fills list (cleared first) for a framebuffer of width x height pixels. The engine must
     // be the current one; its UI screen size should already be the framebuffer size.
     void Build(eng::Engine& engine, DrawList& list, int width, int height);
 
-    // The turn a named part gets about its own origin (identity for other names).
-    static Quat Pose(const eng::Animator& animator, const std::string& part, float time);
-    // Degrees the upper body leans forward about the hips (negative: back).
-    static float Lean(const eng::Animator& animator);
-
 private:
-    struct Posing {
-        const eng::Animator* animator = nullptr;
-        const eng::Transform* root = nullptr;  // the animator's object; its children are the parts
-        Vec3 hips{};
-        bool hasHips = false;
-    };
-    void WalkShapes(eng::GameObject& object, const Mat4& parentWorld, Posing posing, float time,
-                    DrawList& list);
+    void WalkShapes(eng::GameObject& object, const Mat4& parentWorld, float time, DrawList& list);
+    // A soft shadow on the ground under a point, footprint wide along x and deep along z.
+    void AddShadow(Vec3 above, float width, float depth, DrawList& list);
     void AddParticles(const eng::ParticleSystem& effect, const Mat4& world, DrawList& list, double time);
     void WalkUi(eng::Engine& engine, DrawList& list);
-    void AddUiElement(eng::GameObject& object, DrawList& list);
+    void AddUiElement(eng::GameObject& object, bool disabled, DrawList& list);
 };
 
 }  // namespace render

@@ -21,6 +21,7 @@ uniform vec3 u_toLight;    // unit vector towards the light
 uniform vec3 u_lightColour;
 uniform vec3 u_ambient;
 uniform vec3 u_fogRange;   // start, 1 / (end - start), 1 when fog is on
+uniform float u_pixelScale;  // screen pixels a unit covers one unit in front of the camera
 #ifdef PLAIN
 // Plain shapes finish their colour here; their fragments only interpolate it.
 uniform vec3 u_fogColour;
@@ -30,6 +31,7 @@ varying vec4 v_colour;
 varying vec4 v_localLook;  // xyz: position in the shape's units, w: look
 varying vec4 v_lightFog;   // rgb: light reaching the surface, a: fog amount
 varying float v_shine;     // highlight of the sparkling looks
+varying float v_footprint; // units of the surface one pixel covers, for filtering patterns
 #endif
 void main() {
     int i = int(a_item + 0.5) * 6;
@@ -66,7 +68,12 @@ void main() {
     v_lightFog = vec4(light, fog);
     v_shine = cap.w > 1.5 ? pow(max(dot(reflect(-u_toLight, n), toCamera / max(dist, 1e-6)), 0.0), 24.0) : 0.0;
     v_colour = colour;
-    v_localLook = vec4(a_position * scale.xyz + vec3(0.0, a_stretch * scale.w, 0.0), cap.w);
+    // The blob shadow fades by the unit mesh's own coordinates, whatever its size.
+    v_localLook = vec4(cap.w > 5.5 ? a_position : a_position * scale.xyz + vec3(0.0, a_stretch * scale.w, 0.0),
+                       cap.w);
+    // Seen at a grazing angle, a pixel stretches across more of the surface.
+    float facing = abs(dot(n, toCamera)) / max(dist, 1e-6);
+    v_footprint = dist / (u_pixelScale * max(facing, 0.05));
 #endif
     gl_Position = u_viewProj * vec4(world, 1.0);
 }
@@ -93,18 +100,42 @@ varying vec4 v_colour;
 varying vec4 v_localLook;
 varying vec4 v_lightFog;
 varying float v_shine;
+varying float v_footprint;
+// How much of a pixel's width w around x (both in periods) a band covers that fills the first
+// `duty` of every period: the square wave averaged over the pixel, so fine bands far away blend
+// into their mean colour instead of breaking into moire.
+float Coverage(float x, float duty, float w) {
+    w = max(w, 1e-3);
+    float a = x - 0.5 * w, b = x + 0.5 * w;
+    float ia = floor(a) * duty + min(fract(a), duty);
+    float ib = floor(b) * duty + min(fract(b), duty);
+    return clamp((ib - ia) / w, 0.0, 1.0);
+}
 void main() {
-    float look = v_localLook.w;  // 0 plain, 1 striped, 2 sparkle, 3 spin, 4 glow
+    float look = v_localLook.w;  // 0 plain, 1 striped, 2 sparkle, 3 spin, 4 glow, 5 sleepers, 6 shadow
     vec3 local = v_localLook.xyz;
     vec3 base = v_colour.rgb;
+    if (look > 5.5) {
+        // Dark at the centre, gone at the rim.
+        float r = length(local.xz) * 2.0;
+        float a = v_colour.a * (1.0 - smoothstep(0.2, 1.0, r));
+        gl_FragColor = vec4(base, a * (1.0 - v_lightFog.a));
+        return;
+    }
     if (look > 0.5 && look < 1.5) {
-        float band = fract((local.x + local.y + local.z) * 2.0);
-        base = mix(base, vec3(1.0), step(0.5, band) * 0.75);
+        // Bands run diagonally at two per unit along x + y + z.
+        float band = Coverage((local.x + local.y + local.z) * 2.0 + 0.5, 0.5, v_footprint * 3.4);
+        base = mix(base, vec3(1.0), band * 0.75);
+    } else if (look > 4.5) {
+        // Sleepers every 0.65 units, a third of that wide, stopping short of the bed's sides.
+        float across = Coverage(local.z / 0.65, 0.36, v_footprint / 0.65);
+        float inside = step(abs(local.x), 0.92);
+        base = mix(base, vec3(0.46, 0.33, 0.22), across * inside);
     }
     vec3 colour = base * v_lightFog.rgb;
-    if (look > 3.5) {
+    if (look > 3.5 && look < 4.5) {
         colour = base * (1.1 + 0.15 * sin(u_time * 4.0));
-    } else if (look > 1.5) {
+    } else if (look > 1.5 && look < 3.5) {
         float pulse = 0.5 + 0.5 * sin(u_time * 5.0 + local.y * 6.0);
         colour += u_specColour * v_shine * 0.8 + base * 0.25 * pulse;
         if (look < 2.5) {

@@ -1,6 +1,8 @@
 // The characters and the runner template built around them.
 #include "content/runner/characters.h"
 
+#include "content/runner/character_animation.h"
+
 #include "content/scenes/run_scene.h"
 
 #include <algorithm>
@@ -311,6 +313,7 @@ eng::GameObject& BuildRunnerCharacter(int index) {
     cc.radius = kControllerRadius;
     cc.center = kControllerCenter;
     root.AddComponent<eng::Animator>();
+    root.AddComponent<CharacterAnimation>();
 
     auto& groundCheck = Child(root, "groundCheck", kGroundCheckPosition);
     auto& glider = BuildGlider(root);

@@ -48,6 +48,11 @@ constexpr float kLaneSpacing = 2.5f;  // the runner's xValue
 constexpr float kGroundOverlap = 0.5f;
 constexpr float kGroundWidth = 9;
 constexpr float kGroundThickness = 1;
+// Open land on both sides of the track, wide enough to reach the fog in the widest window; its
+// top sits a little below the track's ground so the two never share a plane.
+constexpr float kLandWidth = 160;
+constexpr float kLandTop = -0.03f;
+constexpr float kLandThickness = 0.2f;
 
 // Obstacles, sized against the runner: a 2-unit capsule of radius 0.4, 1 unit while rolling,
 // jumping 1.5 units high.
@@ -98,6 +103,10 @@ constexpr float kItemRadius = 0.5f;
 constexpr float kPowerUpRadius = 0.6f;
 constexpr float kItemSpin = 90;
 constexpr float kEffectDuration = 0.7f;
+// Pickups hover up and down this high and cast a soft shadow this wide; vehicles and blocks cast
+// one as wide as they are.
+constexpr float kPickupBob = 0.12f;
+constexpr float kPickupShadow = 0.75f;
 
 constexpr Color kGold{1.0f, 0.8f, 0.1f, 1};
 constexpr Color kGem{0.3f, 0.9f, 1.0f, 1};
@@ -113,17 +122,18 @@ constexpr Color kBulletColor{1.0f, 0.35f, 0.1f, 1};
 struct MapStyle {
     Color ground, groundEdge, lane, barrier, gate, gantry, concrete, car, bus, train, wagon;
     Color side, building1, building2, building3;
+    Color land;  // the open ground beyond the track, out to the horizon
 };
-constexpr MapStyle kRoadStyle{{0.22f, 0.23f, 0.26f, 1}, {0.6f, 0.6f, 0.58f, 1},   {0.95f, 0.95f, 0.9f, 1},
-                              {0.9f, 0.2f, 0.15f, 1},   {0.95f, 0.6f, 0.1f, 1},   {0.4f, 0.42f, 0.45f, 1},
-                              {0.7f, 0.7f, 0.68f, 1},   {0.15f, 0.45f, 0.85f, 1}, {0.95f, 0.75f, 0.1f, 1},
-                              {0.8f, 0.2f, 0.2f, 1},    {0.5f, 0.35f, 0.25f, 1},  {0.35f, 0.6f, 0.3f, 1},
-                              {0.75f, 0.55f, 0.45f, 1}, {0.55f, 0.6f, 0.7f, 1},   {0.85f, 0.8f, 0.65f, 1}};
-constexpr MapStyle kTrainStyle{{0.42f, 0.38f, 0.34f, 1}, {0.3f, 0.28f, 0.25f, 1}, {0.55f, 0.55f, 0.58f, 1},
-                               {0.95f, 0.8f, 0.1f, 1},   {0.95f, 0.45f, 0.1f, 1}, {0.3f, 0.3f, 0.33f, 1},
-                               {0.6f, 0.6f, 0.6f, 1},    {0.2f, 0.5f, 0.8f, 1},   {0.9f, 0.7f, 0.15f, 1},
-                               {0.15f, 0.45f, 0.75f, 1}, {0.55f, 0.3f, 0.2f, 1},  {0.45f, 0.55f, 0.3f, 1},
-                               {0.6f, 0.45f, 0.35f, 1},  {0.45f, 0.5f, 0.55f, 1}, {0.7f, 0.65f, 0.55f, 1}};
+constexpr MapStyle kRoadStyle{
+    {0.22f, 0.23f, 0.26f, 1}, {0.6f, 0.6f, 0.58f, 1},  {0.95f, 0.95f, 0.9f, 1}, {0.9f, 0.2f, 0.15f, 1},
+    {0.95f, 0.6f, 0.1f, 1},   {0.4f, 0.42f, 0.45f, 1}, {0.7f, 0.7f, 0.68f, 1},  {0.15f, 0.45f, 0.85f, 1},
+    {0.95f, 0.75f, 0.1f, 1},  {0.8f, 0.2f, 0.2f, 1},   {0.5f, 0.35f, 0.25f, 1}, {0.35f, 0.6f, 0.3f, 1},
+    {0.75f, 0.55f, 0.45f, 1}, {0.55f, 0.6f, 0.7f, 1},  {0.85f, 0.8f, 0.65f, 1}, {0.45f, 0.52f, 0.40f, 1}};
+constexpr MapStyle kTrainStyle{
+    {0.42f, 0.38f, 0.34f, 1}, {0.3f, 0.28f, 0.25f, 1},  {0.55f, 0.55f, 0.58f, 1}, {0.95f, 0.8f, 0.1f, 1},
+    {0.95f, 0.45f, 0.1f, 1},  {0.3f, 0.3f, 0.33f, 1},   {0.6f, 0.6f, 0.6f, 1},    {0.2f, 0.5f, 0.8f, 1},
+    {0.9f, 0.7f, 0.15f, 1},   {0.15f, 0.45f, 0.75f, 1}, {0.55f, 0.3f, 0.2f, 1},   {0.45f, 0.55f, 0.3f, 1},
+    {0.6f, 0.45f, 0.35f, 1},  {0.45f, 0.5f, 0.55f, 1},  {0.7f, 0.65f, 0.55f, 1},  {0.47f, 0.50f, 0.36f, 1}};
 // Side scenery: buildings (road) or sheds and trees (rails), placed by a per-kind pattern.
 constexpr float kSideX = 6.2f;    // verge or platform beside the track
 constexpr float kBuildingX = 11;  // centre of the buildings' row
@@ -134,7 +144,8 @@ constexpr float kPostHeight = 5;
 
 // The looks of the pieces: markings, scenery and the details of obstacles and items.
 constexpr float kMarkingY = 0.005f;  // painted on the ground, just above it
-constexpr Vector3 kSleeperBedSize{2.0f, 0.02f, kTileLength};
+// The sleeper bed lies on the ground (not in its plane); its sleepers are a filtered pattern.
+constexpr Vector3 kSleeperBedSize{2.0f, 0.04f, kTileLength};
 constexpr float kRailOffset = 0.72f;  // from the lane centre
 constexpr Vector3 kRailSize{0.1f, 0.12f, kTileLength};
 constexpr float kDashFirst = 2, kDashEvery = 6;
@@ -204,6 +215,13 @@ eng::Shape& Look(GameObject& g, ShapeKind kind, Vector3 size, Color color, Shape
     return s;
 }
 
+// A pickup's look floats and casts its shadow.
+eng::Shape& Hover(eng::Shape& s) {
+    s.bob = kPickupBob;
+    s.shadow = kPickupShadow;
+    return s;
+}
+
 eng::BoxCollider& TriggerBox(GameObject& g, Vector3 size, Vector3 center = {}) {
     auto& box = g.AddComponent<eng::BoxCollider>();
     box.isTrigger = true;
@@ -238,11 +256,14 @@ public:
         Vector3 size{kGroundWidth, kGroundThickness, kTileLength + 2 * kGroundOverlap};
         ground.AddComponent<eng::BoxCollider>().size = size;
         Look(ground, ShapeKind::Box, size, style_.ground);
+        auto& land = Child(root_, "Land", {0, kLandTop - kLandThickness / 2, kTileLength / 2});
+        Look(land, ShapeKind::Box, {kLandWidth, kLandThickness, kTileLength + 2 * kGroundOverlap},
+             style_.land);
         for (int lane = -1; lane <= 1; ++lane) {
             if (map_ == MapKind::Train) {
                 // A sleeper bed and two rails per lane.
-                auto& bed = Child(root_, "Sleepers", {LaneX(lane), kMarkingY, kTileLength / 2});
-                Look(bed, ShapeKind::Box, kSleeperBedSize, style_.groundEdge, ShapeLook::Striped);
+                auto& bed = Child(root_, "Sleepers", {LaneX(lane), kSleeperBedSize.y / 2, kTileLength / 2});
+                Look(bed, ShapeKind::Box, kSleeperBedSize, style_.groundEdge, ShapeLook::Sleepers);
                 for (float side : {-kRailOffset, kRailOffset}) {
                     auto& rail = Child(root_, "Rail", {LaneX(lane) + side, kRailSize.y / 2, kTileLength / 2});
                     Look(rail, ShapeKind::Box, kRailSize, style_.lane);
@@ -417,6 +438,7 @@ private:
             auto& body = ObstacleBox(parent, label, {LaneX(lane), 0, centre},
                                      {kBlockWidth, height, partLength - gap}, BlockColor(look),
                                      look == BlockLook::Concrete ? ShapeLook::Striped : ShapeLook::Plain);
+            body.GetComponent<eng::Shape>()->shadow = kBlockWidth;
             if (look != BlockLook::Concrete) {
                 // Windows along the sides and a lighter roof.
                 Look(
@@ -553,7 +575,7 @@ private:
             volume.isTrigger = true;
             volume.radius = kPowerUpRadius;
             auto& model = Child(pickup, "Model", {});
-            Look(model, models[i], kPowerUpModelSize, colours[i], ShapeLook::Glow);
+            Hover(Look(model, models[i], kPowerUpModelSize, colours[i], ShapeLook::Glow));
             model.AddComponent<game::Rotator>().rotationSpeed = {0, kItemSpin, 0};
             pickup.SetActive(static_cast<int>(p.powerUp) == i);  // the scene's own choice
             holder.powerUps.push_back(&pickup);
@@ -571,18 +593,18 @@ private:
     }
     GameObject& GemItem(GameObject& parent, Vector3 local) {
         auto& gem = ItemBase(parent, "Gem", local);
-        Look(gem, ShapeKind::Sphere, kGemModelSize, kGem, ShapeLook::Sparkle);
+        Hover(Look(gem, ShapeKind::Sphere, kGemModelSize, kGem, ShapeLook::Sparkle));
         return gem;
     }
     GameObject& LootBoxItem(GameObject& parent) {
         auto& box = ItemBase(parent, "LootBox", {});
-        Look(box, ShapeKind::Box, kLootBoxSize, kLootBox, ShapeLook::Striped);
+        Hover(Look(box, ShapeKind::Box, kLootBoxSize, kLootBox, ShapeLook::Striped));
         return box;
     }
     GameObject& PlayAgainCoinItem(GameObject& parent) {
         auto& coin = ItemBase(parent, "PlayAgainCoin", {});
-        Look(Child(coin, "Model", {}), ShapeKind::Cylinder, kPlayAgainCoinSize, kPlayAgainCoin,
-             ShapeLook::Glow);
+        Hover(Look(Child(coin, "Model", {}), ShapeKind::Cylinder, kPlayAgainCoinSize, kPlayAgainCoin,
+                   ShapeLook::Glow));
         return coin;
     }
 
@@ -607,7 +629,7 @@ public:
         // Stood on its edge to face the runner; the coin object spins about the vertical.
         auto& model = Child(coin, "Model", {});
         model.transform().localRotation = eng::Quaternion::Euler(90, 0, 0);
-        Look(model, ShapeKind::Cylinder, kCoinModelSize, kGold, ShapeLook::Sparkle);
+        Hover(Look(model, ShapeKind::Cylinder, kCoinModelSize, kGold, ShapeLook::Sparkle));
         return coin;
     }
 
@@ -636,6 +658,16 @@ GameObject& BuildTile(MapKind map, int kind, int instance) {
     for (const Piece& p : Catalogue(map).at(static_cast<std::size_t>(kind))) builder.Add(p);
     builder.CollectObstacles();
     root.SetActive(false);
+    return root;
+}
+
+GameObject& BuildLeadIn(MapKind map) {
+    auto& root = GameObject::Create(map == MapKind::Road ? "Road lead-in" : "Rail lead-in");
+    root.layer = kWorldLayer;
+    root.transform().localPosition = {0, 0, -kTileLength};
+    TileBuilder builder(map, 0, root);
+    builder.Ground();
+    builder.Scenery();
     return root;
 }
 

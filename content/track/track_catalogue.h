@@ -126,6 +126,9 @@ const std::vector<TileLayout>& Catalogue(MapKind map);
 
 // One inactive tile instance of a kind, at the root on layer 9, with its Tile component filled.
 eng::GameObject& BuildTile(MapKind map, int kind, int instance);
+// The track behind the start, so the world never ends in view: ground and scenery, no pickups
+// and no obstacles. Active, at the root on layer 9.
+eng::GameObject& BuildLeadIn(MapKind map);
 // The coin group the coin pool copies, and the pickup effect the effect pool copies.
 eng::GameObject& BuildCoinGroup();
 eng::GameObject& BuildPickupEffect();

@@ -56,6 +56,8 @@ void BuildTrack(RunSceneParts& parts) {
     for (int kind = 0; kind < kKinds; ++kind)
         for (int i = 0; i < kInstances; ++i) tiles[kind + offsets[i]] = &BuildTile(parts.map, kind, i);
 
+    BuildLeadIn(parts.map);
+
     auto& streamerObject = eng::GameObject::Create("TileManager");
     auto& streamer = streamerObject.AddComponent<game::TileManager>();
     streamer.tilePrefabs = tiles;

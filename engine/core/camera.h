@@ -10,6 +10,9 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 400.0f;
     Color backgroundColor{0.45f, 0.7f, 0.95f, 1};
+    // How hard the view shakes, in world units; the renderer jitters the view by it and the
+    // scene lets it die down (a crash sets it). It never moves the camera's transform.
+    float shake = 0;
     // The first enabled camera active in the hierarchy tagged "MainCamera".
     static Camera* main();
 };

@@ -6,7 +6,8 @@
 namespace eng {
 
 enum class ShapeKind { Box, Sphere, Cylinder, Capsule };
-enum class ShapeLook { Plain, Striped, Sparkle, Glow };
+// Sleepers: wooden sleepers across a rail bed, a pattern the renderer filters so it never shimmers.
+enum class ShapeLook { Plain, Striped, Sparkle, Glow, Sleepers };
 
 class Shape : public Component {
 public:
@@ -15,6 +16,10 @@ public:
     Vector3 offset{};               // local offset of the shape's centre
     Color color = Color::white();
     ShapeLook look = ShapeLook::Plain;
+    // Height of a gentle up-and-down float, in world units (0: still), as pickups hover.
+    float bob = 0;
+    // Diameter of the soft round shadow the shape casts on the ground below it (0: none).
+    float shadow = 0;
 };
 
 }  // namespace eng

@@ -34,6 +34,8 @@ public:
     int fontSize = 48;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bold = false;
+    // Drawn all round the glyphs when not clear, so the text reads over the moving world.
+    Color outline = Color::clear();
     // Width the text needs at its font size, in canvas units.
     float preferredWidth() const;
 };

@@ -176,8 +176,12 @@ TEST_F(SceneRendererTest, UiDrawsCanvasesInSortingOrderWithButtonLooks) {
     button.pressedLook = false;
     button.interactable = false;
     Build();
-    EXPECT_FLOAT_EQ(list.ui[1].colour.r, 0.78f);
-    EXPECT_FLOAT_EQ(list.ui[1].colour.a, 0.5f);
+    // Disabled: a washed-out grey, half seen through, and its label dimmed with it.
+    const render::Rgba& off = list.ui[1].colour;
+    EXPECT_LT(std::fabs(off.r - off.g) + std::fabs(off.g - off.b), 0.25f) << "little colour left (was 1)";
+    EXPECT_LT(off.a, 0.7f);
+    EXPECT_LT(list.ui[2].colour.a, 0.7f);
+    EXPECT_LT(list.ui[2].colour.r, 0.8f);
 
     play.SetActive(false);  // its label goes with it
     Build();
@@ -200,58 +204,72 @@ TEST_F(SceneRendererTest, SlidersAndFilledImagesShowTheirValue) {
     EXPECT_FLOAT_EQ(list.ui[3].width, 75);
 }
 
-TEST_F(SceneRendererTest, TheAnimatorPosesTheRunnersParts) {
+TEST_F(SceneRendererTest, FiguresAndShadowCastersGetSoftShadowsOnTheGround) {
     MainCamera();
     GameObject& runner = GameObject::Create("Runner");
-    auto& animator = runner.AddComponent<eng::Animator>();
-    auto part = [&](const char* name, Vector3 joint, float hang) {
-        GameObject& g = GameObject::Create(name);
-        g.transform().SetParent(&runner.transform(), false);
-        g.transform().localPosition = joint;
-        AddShape(g).offset = {0, -hang, 0};  // limbs hang from their joints
-        return &g;
-    };
-    AddShape(runner);  // the runner's own shape is never posed
-    part("LegL", {-0.2f, 1, 0}, 0.5f);
-    part("LegR", {0.2f, 1, 0}, 0.5f);
-    part("Head", {0, 2, 0}, 0);
-    GameObject* deeper = part("LegL", {0, 0, 0}, 0.5f);  // a grandchild: not a part
-    deeper->transform().SetParent(&GameObject::Find("Head")->transform(), false);
-    struct Where {
-        render::Vec3 runner, legL, legR, head, deeper;
-    };
-    auto where = [&] {
+    runner.transform().localPosition = {2.5f, 0, 10};
+    runner.AddComponent<eng::Animator>();
+    GameObject& bus = GameObject::Create("Bus");
+    bus.transform().localPosition = {-2.5f, 0, 20};
+    auto& body = AddShape(bus);
+    body.size = {2, 3, 8};
+    body.offset = {0, 1.5f, 0};
+    body.shadow = 2;
+    GameObject& coin = GameObject::Create("Coin");
+    coin.transform().localPosition = {0, 6, 15};  // high above the track
+    AddShape(coin, eng::ShapeKind::Cylinder).shadow = 0.8f;
+    AddShape(GameObject::Create("Plain"));  // casts none
+
+    Build();
+    std::vector<const render::ShapeItem*> shadows;
+    for (const auto& item : list.shapes)
+        if (item.look == render::Look::Shadow) shadows.push_back(&item);
+    ASSERT_EQ(shadows.size(), 3u);
+    for (const auto* s : shadows) {
+        EXPECT_NEAR(s->world.Translation().y, render::SceneRenderer::kShadowY, 1e-5f) << "on the ground";
+        EXPECT_LT(s->colour.a, 1) << "blended";
+    }
+    ExpectNear(shadows[0]->world.Translation(), {2.5f, render::SceneRenderer::kShadowY, 10});
+    EXPECT_GT(shadows[1]->size.z, 8) << "a long vehicle casts a long shadow";
+    EXPECT_LT(shadows[2]->colour.a, shadows[0]->colour.a) << "higher up, fainter";
+    EXPECT_LT(shadows[2]->size.x, 0.8f) << "and smaller";
+}
+
+TEST_F(SceneRendererTest, BobbingShapesFloatUpAndDownWithTime) {
+    MainCamera();
+    GameObject& coin = GameObject::Create("Coin");
+    coin.transform().localPosition = {0, 1, 10};
+    AddShape(coin).bob = 0.2f;
+    float lowest = 1e9f, highest = -1e9f;
+    for (int i = 0; i < 40; ++i) {
+        engine.Frame(0.05);
         Build();
-        EXPECT_EQ(list.shapes.size(), 5u);
-        return Where{list.shapes[0].world.Translation(), list.shapes[1].world.Translation(),
-                     list.shapes[2].world.Translation(), list.shapes[3].world.Translation(),
-                     list.shapes[4].world.Translation()};
-    };
-    // Before the run starts the runner stands still.
-    Where standing = where();
-    EXPECT_NEAR(standing.legL.z, 0, 1e-5f);
-    EXPECT_NEAR(standing.head.z, 0, 1e-5f);
+        lowest = std::min(lowest, list.shapes[0].world.Translation().y);
+        highest = std::max(highest, list.shapes[0].world.Translation().y);
+    }
+    EXPECT_NEAR(lowest, 0.8f, 0.02f);
+    EXPECT_NEAR(highest, 1.2f, 0.02f);
+    EXPECT_EQ(coin.transform().position().y, 1) << "only the picture moves";
+}
 
-    animator.SetTrigger("isGameStarted");
-    animator.SetBool("isGrounded", true);
-    engine.Frame(0.15);  // about a quarter stride into the cycle
-    Where running = where();
-    EXPECT_GT(std::fabs(running.legL.z), 0.1f);
-    EXPECT_NEAR(running.legL.z, -running.legR.z, 1e-4f) << "the legs swing in opposite directions";
-    EXPECT_GT(running.head.z, 0.05f) << "leaning into the run";
-    EXPECT_NEAR(running.runner.z, 0, 1e-5f);
-    // A "LegL" below the head is no part of the figure: it only follows the head.
-    render::Vec3 underHead = list.shapes[3].world.TransformPoint({0, -0.5f, 0});
-    EXPECT_NEAR(running.deeper.y, underHead.y, 1e-4f);
-    EXPECT_NEAR(running.deeper.z, underHead.z, 1e-4f);
-
-    animator.SetBool("isSliding", true);
-    Where sliding = where();
-    EXPECT_GT(sliding.legL.z, 0.3f) << "feet first";
-    EXPECT_GT(sliding.legR.z, 0.3f);
-    EXPECT_LT(sliding.head.z, -0.5f) << "the upper body lies back about the hips";
-    EXPECT_LT(sliding.head.y, 1.5f);
-    EXPECT_EQ(render::SceneRenderer::Pose(animator, "Head", 1).w, 1) << "the head turns only with the lean";
+TEST_F(SceneRendererTest, AShakingCameraJittersTheViewButNotItsTransform) {
+    GameObject& cam = MainCamera();
+    cam.transform().localPosition = {0, 4, -6};
+    engine.Frame(0.1);
+    Build();
+    ExpectNear(list.camera.position, {0, 4, -6});
+    cam.GetComponent<eng::Camera>()->shake = 0.3f;
+    float furthest = 0;
+    for (int i = 0; i < 10; ++i) {
+        engine.Frame(0.017);
+        Build();
+        render::Vec3 d = list.camera.position - render::Vec3{0, 4, -6};
+        furthest = std::max(furthest, d.Length());
+        EXPECT_LE(d.Length(), 0.3f * 1.5f);
+        EXPECT_NEAR(render::Vec3::Dot(d, list.camera.Forward()), 0, 1e-4f) << "across the view only";
+    }
+    EXPECT_GT(furthest, 0.1f);
+    EXPECT_EQ(cam.transform().position().x, 0);
 }
 
 TEST_F(SceneRendererTest, ParticleBurstsShowWhilePlaying) {
