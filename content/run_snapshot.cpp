@@ -1,6 +1,7 @@
 #include "content/run_snapshot.h"
 
 #include "content/content.h"
+#include "content/runner/character_animation.h"
 #include "engine/core/engine.h"
 #include "game/run/coin_counter.h"
 #include "game/run/score.h"
@@ -34,6 +35,18 @@ std::optional<RunSnapshot> SnapshotRun() {
         run.player = player->transform().position();
         if (auto* runner = player->GetComponent<game::PlayerControllerV2>())
             run.side = SideName(runner->m_Side);
+        if (auto* anim = player->GetComponent<CharacterAnimation>()) {
+            const CharacterAnimation::Limbs& l = anim->limbs();
+            run.limbs = RunnerLimbs{CharacterAnimation::PoseName(anim->target()),
+                                    l.legL,
+                                    l.legR,
+                                    l.armL,
+                                    l.armR,
+                                    l.spread,
+                                    l.lean,
+                                    l.tilt,
+                                    l.drop};
+        }
     }
     return run;
 }

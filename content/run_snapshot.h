@@ -7,6 +7,14 @@
 
 namespace content {
 
+// The runner's pose: what it is doing and the angles its parts are turned by, in degrees (legs
+// and arms swing forward when positive, the arms spread sideways, the body leans forward, the
+// figure tips forward about its feet; drop is the share of its hip height it is lowered by).
+struct RunnerLimbs {
+    std::string pose;  // "Idle", "Run", "Jump", "Roll", "Glide" or "Crash"
+    float legL = 0, legR = 0, armL = 0, armR = 0, spread = 0, lean = 0, tilt = 0, drop = 0;
+};
+
 struct RunSnapshot {
     int score = 0;
     float multiplier = 5;
@@ -14,6 +22,7 @@ struct RunSnapshot {
     int coins = 0;
     std::optional<eng::Vector3> player;  // world position of the object tagged "Player"
     std::string side = "Mid";            // the runner's lane: "Left", "Mid" or "Right"
+    std::optional<RunnerLimbs> limbs;    // when the runner is animated
 };
 
 // Empty outside a run scene (content::IsRunScene) of the current engine.

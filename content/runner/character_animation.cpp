@@ -127,11 +127,12 @@ CharacterAnimation::Pose CharacterAnimation::CurrentPose() const {
     if (!animator_) return Pose::Idle;
     const bool started = animator_->TriggerFrame("isGameStarted") >= 0 || animator_->GetBool("isGameStarted");
     if (!started) return Pose::Idle;
+    // The glider raises its trigger every frame it flies (and leaves "isGrounded" as it was).
+    const auto glider = animator_->TriggerFrame("OnGlider");
+    if (glider >= 0 && eng::Time::frameCount() - glider <= 1) return Pose::Glide;
     if (animator_->GetBool("isSliding")) return Pose::Roll;
     if (animator_->GetBool("isGrounded")) return Pose::Run;
-    // In the air: gliding when the glider came after the last jump.
-    const auto glider = animator_->TriggerFrame("OnGlider");
-    return glider >= 0 && glider >= animator_->TriggerFrame("jump") ? Pose::Glide : Pose::Jump;
+    return Pose::Jump;
 }
 
 void CharacterAnimation::LateUpdate() {

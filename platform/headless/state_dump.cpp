@@ -93,7 +93,9 @@ JsonValue StateDump::Snapshot(eng::Engine& engine, const std::vector<SceneLoad>&
     for (const eng::LogEntry& e : engine.log().entries()) {
         JsonValue line;
         line["frame"] = e.frame;
-        line["level"] = e.level == eng::LogLevel::Error ? "error" : "info";
+        line["level"] = e.level == eng::LogLevel::Error     ? "error"
+                        : e.level == eng::LogLevel::Warning ? "warning"
+                                                            : "info";
         line["text"] = e.text;
         log.Push(std::move(line));
     }
@@ -125,6 +127,20 @@ JsonValue StateDump::Snapshot(eng::Engine& engine, const std::vector<SceneLoad>&
         r["coins"] = run->coins;
         r["player"] = run->player ? Position(*run->player) : JsonValue();
         r["side"] = run->side;
+        if (run->limbs) {
+            const content::RunnerLimbs& l = *run->limbs;
+            JsonValue limbs;
+            limbs["pose"] = l.pose;
+            limbs["legL"] = l.legL;
+            limbs["legR"] = l.legR;
+            limbs["armL"] = l.armL;
+            limbs["armR"] = l.armR;
+            limbs["spread"] = l.spread;
+            limbs["lean"] = l.lean;
+            limbs["tilt"] = l.tilt;
+            limbs["drop"] = l.drop;
+            r["limbs"] = std::move(limbs);
+        }
         d["run"] = std::move(r);
     }
 
