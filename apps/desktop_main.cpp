@@ -92,7 +92,8 @@ std::string DesktopUsage() {
            "  --window WxH      window size in screen coordinates (default 540x960)\n"
            "  --fullscreen      start in full screen (F11 toggles)\n"
            "  --autopilot       the autopilot plays: a demo\n"
-           "  --screenshot FILE write a PNG after frame N (--frames N) and exit\n";
+           "  --screenshot FILE write a PNG after frame N (--frames N) and exit\n"
+           "  --verbose         echo every log line (default: warnings and errors only)\n";
 }
 
 int RunDesktop(const std::vector<std::string>& args) {
@@ -107,7 +108,8 @@ int RunDesktop(const std::vector<std::string>& args) {
 
     content::StartSynthesizingClips();  // overlaps the window and renderer start-up
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::SteadyClock>());
-    engine->log().SetEcho(true);
+    // A player's terminal shows what went wrong, not the game's running commentary.
+    engine->log().SetEcho(true, o.verbose ? eng::LogLevel::Info : eng::LogLevel::Warning);
     engine->log().SetKeep(false);
     eng::Engine* enginePtr = engine.get();
     std::string prefsPath = o.prefsPath.value_or(eng::PrefStore::DefaultPath());
@@ -130,6 +132,7 @@ int RunDesktop(const std::vector<std::string>& args) {
     options.window.height = d.height;
     if (d.framesGiven) options.frames = static_cast<int>(o.frames);
     options.screenshotPath = d.screenshot;
+    options.verbose = o.verbose;
     platform::DesktopApp desktop;
     std::string error;
     if (!desktop.Open(*engine, options, &error)) {

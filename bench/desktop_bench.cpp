@@ -21,7 +21,7 @@ namespace {
 
 struct Outcome {
     bool ok = false;
-    double seconds = 0;       // the whole command
+    double seconds = 0;        // the whole command
     double firstFrameMs = -1;  // from the game's own log line
     double peakMiB = 0;
 };
@@ -33,7 +33,9 @@ Outcome RunGame(std::vector<std::string> args) {
     std::string prefs = std::string(dir) + "/prefs", shot = std::string(dir) + "/shot.png",
                 log = std::string(dir) + "/stderr";
     args.insert(args.begin(), TRILANE_BINARY);
-    for (const char* a : {"--prefs", prefs.c_str(), "--screenshot", shot.c_str()}) args.push_back(a);
+    // --verbose: the "first frame drawn" line is an info line, echoed only then.
+    for (const char* a : {"--prefs", prefs.c_str(), "--screenshot", shot.c_str(), "--verbose"})
+        args.push_back(a);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -55,7 +57,8 @@ Outcome RunGame(std::vector<std::string> args) {
     if (std::FILE* f = std::fopen(log.c_str(), "r")) {
         char line[512];
         while (std::fgets(line, sizeof line, f))
-            if (const char* at = std::strstr(line, "first frame drawn ")) out.firstFrameMs = std::atof(at + 18);
+            if (const char* at = std::strstr(line, "first frame drawn "))
+                out.firstFrameMs = std::atof(at + 18);
         std::fclose(f);
     }
     unlink(log.c_str());

@@ -11,7 +11,12 @@ namespace eng {
 void Log::Write(LogLevel level, std::string text, std::int64_t frame) {
     // Lines may quote outside bytes (a damaged file, a script); whoever reads the log gets UTF-8.
     if (!Utf8::IsValid(text)) text = Utf8::Escaped(text);
-    if (echo_) std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "error: " : "", text.c_str());
+    if (echo_ && level >= echoFrom_)
+        std::fprintf(stderr, "%s%s\n",
+                     level == LogLevel::Error     ? "error: "
+                     : level == LogLevel::Warning ? "warning: "
+                                                  : "",
+                     text.c_str());
     if (keep_) entries_.push_back({frame, level, std::move(text)});
 }
 

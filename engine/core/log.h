@@ -1,12 +1,15 @@
 #pragma once
-// The engine log: information and error lines in order, kept in memory and echoed to stderr in apps.
+// The engine log: information, warning and error lines in order, kept in memory and echoed to
+// stderr in apps (all of them, or only from a level up).
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace eng {
 
-enum class LogLevel { Info, Error };
+// In rising order of importance. The game writes info and error lines; warnings are the
+// platform's (a missing sound device).
+enum class LogLevel { Info, Warning, Error };
 
 struct LogEntry {
     std::int64_t frame;
@@ -21,12 +24,17 @@ public:
     void Clear() { entries_.clear(); }
     bool Contains(const std::string& text) const;
     int Count(const std::string& text) const;
-    void SetEcho(bool echo) { echo_ = echo; }
+    // Echoes the lines of at least the given level to stderr as they are written.
+    void SetEcho(bool echo, LogLevel from = LogLevel::Info) {
+        echo_ = echo;
+        echoFrom_ = from;
+    }
     void SetKeep(bool keep) { keep_ = keep; }
 
 private:
     std::vector<LogEntry> entries_;
     bool echo_ = false;
+    LogLevel echoFrom_ = LogLevel::Info;
     bool keep_ = true;
 };
 

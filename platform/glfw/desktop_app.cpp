@@ -50,11 +50,11 @@ bool DesktopApp::Open(eng::Engine& engine, const DesktopOptions& options, std::s
 
     if (options.audio) {
         std::string why;
-        audioOpen_ = audio_.Open(&why);
+        audioOpen_ = audio_.Open(&why, options.verbose);
         if (audioOpen_)
             engine.audio().SetOutput(&audio_);
         else
-            engine.log().Write(eng::LogLevel::Info, why, engine.frameCount());
+            engine.log().Write(eng::LogLevel::Warning, why, engine.frameCount());
     }
     return true;
 }

@@ -22,6 +22,8 @@ namespace platform {
 struct DesktopOptions {
     WindowOptions window;
     bool audio = true;
+    // Lets the sound libraries print their own messages while the device opens.
+    bool verbose = false;
     // Frames to run before Run returns; 0 runs until the window closes.
     int frames = 0;
     // Fixed frame time in seconds; 0 uses the real time between frames.

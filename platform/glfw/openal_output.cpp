@@ -2,9 +2,13 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/audio/audio_mixer.h"
@@ -16,9 +20,47 @@ OpenAlOutput::~OpenAlOutput() {
     Close();
 }
 
-bool OpenAlOutput::Open(std::string* error) {
+namespace {
+
+// Points stderr at /dev/null while it lives. ALSA prints its errors itself, with no switch to
+// turn them off, so this is the one way to keep a machine without sound from flooding the
+// terminal. Only the device search runs meanwhile, on the main thread.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+}  // namespace
+
+bool OpenAlOutput::Open(std::string* error, bool libraryMessages) {
     Close();
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = nullptr;
+    if (libraryMessages) {
+        device = alcOpenDevice(nullptr);
+    } else {
+        // OpenAL Soft also logs later, from its own threads: its log level keeps those quiet,
+        // unless the player set one.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        QuietStderr quiet;
+        device = alcOpenDevice(nullptr);
+    }
     if (!device) {
         if (error) *error = "audio: no sound device could be opened; playing silently";
         return false;

@@ -23,8 +23,9 @@ public:
     OpenAlOutput& operator=(const OpenAlOutput&) = delete;
 
     // Opens the default device; false with a message when there is none (the game then plays
-    // silently, as headless does).
-    bool Open(std::string* error);
+    // silently, as headless does). Unless libraryMessages, the sound libraries' own complaints
+    // while looking for a device (OpenAL Soft's and ALSA's, on stderr) are kept off the terminal.
+    bool Open(std::string* error, bool libraryMessages = false);
     void Close();
     bool isOpen() const { return context_ != nullptr; }
 
