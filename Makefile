@@ -9,7 +9,12 @@ DEPS := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev lib
 DEPS += libcurl4-openssl-dev   # the connectivity check's web request
 DEPS += dpkg-dev desktop-file-utils appstream   # the Debian package and the checks of its files
 
-.PHONY: play test bench deps build test-unit test-sanitize test-tsan clean format package install-test
+DEPS += clang   # libFuzzer harnesses of fuzz/ (make fuzz)
+
+# Seconds each fuzz harness runs in make fuzz; make test runs each for 10.
+FUZZ_SECONDS ?= 60
+
+.PHONY: play test bench deps build test-unit test-sanitize test-tsan clean format fuzz package install-test
 
 deps:
 	@bash scripts/install-deps.sh $(DEPS)
@@ -33,6 +38,7 @@ test: build
 	      -DTRILANE_SANITIZE=thread
 	cmake --build build-tsan -j $(JOBS) --target engine_tests game_tests
 	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -R 'Ads|Dispatcher|Prefs'
+	bash scripts/fuzz.sh 10
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; ALSOFT_DRIVERS=null bash scripts/with-display.sh $$b --benchmark_min_time=0.2; done
@@ -45,8 +51,11 @@ package: build
 install-test: build
 	bash scripts/test-install.sh $(BUILD)
 
+fuzz: deps
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-asan build-tsan
+	rm -rf build build-asan build-tsan build-fuzz
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
