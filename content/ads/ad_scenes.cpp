@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "game/ads/button_manager.h"
+#include "game/ads/interstitial_ad_by_me.h"
 #include "game/ads/interstitial_ads.h"
 #include "game/ads/interstitial_in_ch_menu.h"
 #include "game/ads/main_thread_dispatcher.h"
@@ -99,7 +100,7 @@ void NoInternetPanel(eng::GameObject& canvas) {
 }
 
 // Adds a binding to every button of the scene bound to `existing` (shown or not), run before
-// its other bindings.
+// its other bindings. The ads ride on buttons the menus build.
 void BindBefore(const std::string& existing, const std::string& name, const std::function<void()>& call) {
     for (eng::GameObject* g : eng::Engine::Current().objects())
         if (auto* b = g->GetComponent<eng::Button>(); b && b->IsBoundTo(existing))
@@ -151,6 +152,11 @@ void BuildMenuAds(eng::GameObject& canvas) {
     });
     rewards.rewardPanelOfPlayAgainCoins = &playAgain;
     NoInternetPanel(canvas);
+
+    // Between the menu and the character shop, one time in three.
+    auto& interstitial = eng::GameObject::Create("InterstitialAds").AddComponent<game::InterstitialAds>();
+    BindBefore("MainMenuUpdated.LoadCharacterSelection", "InterstitialAds.ShowAd",
+               [&interstitial] { interstitial.ShowAd(); });
 }
 
 void BuildRunAds(eng::GameObject& canvas) {
@@ -174,8 +180,22 @@ void BuildRunAds(eng::GameObject& canvas) {
                [&ui] { ui.OnWatchAdButtonClicked(); });
 }
 
-void BuildCharacterMenuAds(eng::GameObject& canvas) {
+void BuildCharacterMenuAds(eng::GameObject& canvas, int variant) {
     Dispatcher();
+    // On the way back to the menu. The shop the menu opens ("Character Selection 2") has its own
+    // placement, one time in two; the older shop scene keeps the older controller, which shows
+    // whenever its ad is ready.
+    if (variant == 2) {
+        auto& interstitial =
+            eng::GameObject::Create("InterstitialInChMenu").AddComponent<game::InterstitialInChMenu>();
+        BindBefore("LoadMenu.ToMenu", "InterstitialInChMenu.ShowAd",
+                   [&interstitial] { interstitial.ShowAd(); });
+    } else {
+        auto& interstitial =
+            eng::GameObject::Create("InterstitialAdByMe").AddComponent<game::InterstitialAdByMe>();
+        BindBefore("LoadMenu.ToMenu", "InterstitialAdByMe.ShowAd",
+                   [&interstitial] { interstitial.ShowAd(); });
+    }
 }
 
 }  // namespace content

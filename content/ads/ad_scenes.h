@@ -22,7 +22,8 @@ inline constexpr int kGameOverCoinReward = 100;
 // `canvas` is the scene's canvas; the reward panels go on top of what it holds already.
 void BuildMenuAds(eng::GameObject& canvas);
 void BuildRunAds(eng::GameObject& canvas);
-void BuildCharacterMenuAds(eng::GameObject& canvas);
+// variant: 1 for "Character Selection", 2 for "Character Selection 2".
+void BuildCharacterMenuAds(eng::GameObject& canvas, int variant);
 
 // The scene's ad-button object ("AdButtons": ButtonManager and UIManagerOfAdButtons), made on
 // first use, so buttons built before the scene's ads bind to the same one.

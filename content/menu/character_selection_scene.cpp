@@ -130,7 +130,7 @@ void BuildCharacterSelectionScene(int variant) {
     auto& loadMenu = canvas.AddComponent<game::LoadMenu>();
     SoundingButton(canvas, "Back", kBackButton, kBackLabel, kCloseSize, kCloseColor)
         .Bind("LoadMenu.ToMenu", [&loadMenu] { loadMenu.ToMenu(); });
-    BuildCharacterMenuAds(canvas);
+    BuildCharacterMenuAds(canvas, variant);
 }
 
 }  // namespace content

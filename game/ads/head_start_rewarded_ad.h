@@ -1,0 +1,15 @@
+#pragma once
+// The menu's head-start reward as a self-contained ad: one more head start in stock.
+#include "game/ads/single_reward_ad_controller.h"
+
+namespace game {
+
+class HeadStartRewardedAd : public SingleRewardAdController {
+public:
+    HeadStartRewardedAd();
+
+protected:
+    void Grant() override;
+};
+
+}  // namespace game

@@ -1,0 +1,103 @@
+// Every menu reward through `trilane --headless`, as a player earns it: the shop's watch-an-ad
+// buttons, the ad on the overlay, the reward once, the panel's Collect, the reload of that
+// purpose alone; and the interstitials on the way to and from the character shop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_support.h"
+
+namespace content {
+namespace {
+
+using testsupport::Json;
+using testsupport::RunResult;
+using testsupport::RunTrilane;
+using Texts = std::vector<std::string>;
+
+// An ad runs 5 s (300 frames) with the game suspended, then the reload takes 0.5 s.
+constexpr int kAdFrames = 360;
+
+// The lines of the managers' story, in order: rewards, closes and loads (response lines dropped).
+Texts Story(const RunResult& run) {
+    Texts out;
+    for (const std::string& l : run.LogTexts())
+        if (l.find(" is loaded") != std::string::npos || l.rfind("Rewarded the user", 0) == 0 ||
+            l == "Ad is closed" || l == "Invalid reward type!")
+            out.push_back(l);
+    return out;
+}
+
+TEST(AdsHeadlessRewardsTest, EachMenuRewardIsWatchedGrantedOnceAndOnlyItsSlotReloads) {
+    int f = 40;  // the ads have loaded
+    std::string script = std::to_string(f) + " click @MainMenuUpdated.EnableStorePanel\n";
+    auto at = [&](int gap, const std::string& line) {
+        f += gap;
+        script += std::to_string(f) + " " + line + "\n";
+    };
+    at(10, "click @ButtonManager.ShowCoinRewardedAd");
+    at(kAdFrames, "click @RewardManager.AddRewardedCoins");
+    at(10, "click @ButtonManager.ShowPlayAgainCoinRewardedAd");
+    at(kAdFrames, "click @RewardManager.AddRewardedPlayAgainCoins");
+    at(10, "click @RewardManager.AddRewardedPlayAgainCoins");  // the panel has gone: nothing to press
+    at(10, "click @ShopMenu.SwitchToBoostPanel");
+    at(10, "click @ButtonManager.ShowHeadStartRewardedAd");
+    at(kAdFrames, "click @ButtonManager.ShowScoreBoosterRewardedAd");
+    RunResult run = RunTrilane({"--scene", "Menu", "--frames", std::to_string(f + kAdFrames)}, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(run.dump) << run.dumpError;
+
+    EXPECT_EQ(Story(run), (Texts{
+                              "Coin is loaded",
+                              "PlayAgain is loaded",
+                              "ScoreBooster is loaded",
+                              "HeadStart is loaded",
+                              "Rewarded the user with a coin.",
+                              "Ad is closed",
+                              "Coin is loaded",
+                              "Rewarded the user with a PlayAgainCoin.",
+                              "Ad is closed",
+                              "PlayAgain is loaded",
+                              "Rewarded the user with a HeadStart.",
+                              "Ad is closed",
+                              "HeadStart is loaded",
+                              "Rewarded the user with a ScoreBooster.",
+                              "Ad is closed",
+                              "ScoreBooster is loaded",
+                          }));
+    const Json& ints = (*run.dump)["prefs"]["ints"];
+    EXPECT_EQ(ints["InGameCurrency"].AsInt(), 200);
+    EXPECT_EQ(ints["PlayAgainCoinNum"].AsInt(), 2);
+    EXPECT_EQ(ints["HeadStartNum"].AsInt(), 1);
+    EXPECT_EQ(ints["ScoreBoosterNum"].AsInt(), 1);
+    for (const char* panel : {"Canvas/RewardPanelOfGems", "Canvas/RewardPanelOfPlayAgainCoins"}) {
+        const Json* p = run.Object(panel);
+        ASSERT_TRUE(p) << panel;
+        EXPECT_FALSE((*p)["active"].AsBool()) << panel << " closes with its Collect";
+    }
+    const Texts log = run.LogTexts();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "InternetIsOkay"), 4);
+}
+
+TEST(AdsHeadlessRewardsTest, TheCharacterShopIsReachedPastTheInterstitialsAndBack) {
+    // Seed 9 draws the one-in-three show on the way in, and the one-in-two on the way back.
+    std::string script =
+        "40 click @MainMenuUpdated.LoadCharacterSelection\n"
+        "400 click @LoadMenu.ToMenu\n";
+    RunResult run = RunTrilane({"--scene", "Menu", "--seed", "9", "--frames", "800"}, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(run.dump) << run.dumpError;
+    Texts scenes;
+    for (const Json& s : (*run.dump)["scenes"].items()) scenes.push_back(s["name"].AsString());
+    EXPECT_EQ(scenes, (Texts{"Menu", "Character Selection 2", "Menu"}));
+    const Texts log = run.LogTexts();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Showing interstitial ad."), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Interstitial ad full screen content closed."), 0)
+        << "each controller has gone with its scene by the time its ad closes";
+    EXPECT_EQ((*run.dump)["scene"].AsString(), "Menu");
+}
+
+}  // namespace
+}  // namespace content
