@@ -4,6 +4,7 @@
 #include <cmath>
 #include <future>
 
+#include "engine/core/threads.h"
 #include "render/shader_sources.h"
 #include "render/shape_mesh.h"
 #include "render/sky_clouds.h"
@@ -129,8 +130,10 @@ bool Renderer::Init(std::string* error, const Text* font) {
         return false;
     }
     // The font atlas and the cloud picture are plain CPU work: make them while the shaders compile.
-    auto atlasReady = std::async(std::launch::async, [f = font_] { f->Atlas(); });
-    auto cloudsReady = std::async(std::launch::async, [] { return SkyClouds::Build(); });
+    // Without threads they are made here, when the futures are read.
+    const std::launch making = eng::Threads::Available() ? std::launch::async : std::launch::deferred;
+    auto atlasReady = std::async(making, [f = font_] { f->Atlas(); });
+    auto cloudsReady = std::async(making, [] { return SkyClouds::Build(); });
     GLint vectors = 0;
     glGetIntegerv(GL_MAX_VERTEX_UNIFORM_VECTORS, &vectors);
     batch_ = std::clamp((vectors - kShapeFixedVectors) / shaders::kShapeItemVectors, 1, kMaxBatch);

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/threads.h"
+
 namespace content {
 
 namespace {
@@ -230,6 +232,11 @@ std::map<std::string, std::shared_future<eng::AudioClipPtr>>& Cache() {
     return cache;
 }
 
+// Without threads a clip is made by the first frame that asks for it.
+std::launch Making() {
+    return eng::Threads::Available() ? std::launch::async : std::launch::deferred;
+}
+
 eng::AudioClipPtr Make(const std::string& name, Samples (*maker)()) {
     auto clip = std::make_shared<eng::AudioClip>();
     clip->name = name;
@@ -243,7 +250,7 @@ eng::AudioClipPtr Make(const std::string& name, Samples (*maker)()) {
 void StartSynthesizingClips() {
     std::lock_guard<std::mutex> lock(CacheMutex());
     for (auto& [name, maker] : Makers())
-        if (!Cache().count(name)) Cache().emplace(name, std::async(std::launch::async, Make, name, maker).share());
+        if (!Cache().count(name)) Cache().emplace(name, std::async(Making(), Make, name, maker).share());
 }
 
 eng::AudioClipPtr SynthesizeClip(const std::string& name) {

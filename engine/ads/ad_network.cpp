@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/ads/ad_state.h"
+#include "engine/core/threads.h"
 
 namespace eng::ads {
 
@@ -57,6 +58,8 @@ struct AdNetwork::Impl {
     std::condition_variable wake;       // the network thread waits for time
     std::condition_variable delivered;  // AdvanceTo waits for the network thread
     std::thread::id threadId;
+    bool threaded = true;     // false: AdvanceTo delivers on the caller's thread
+    bool delivering = false;  // single-threaded: a callback of ours is running
 
     AdSettings settings;
     uint64_t random = 0;
@@ -152,6 +155,8 @@ AdNetwork::AdNetwork(AdSettings settings) : impl_(std::make_shared<Impl>()) {
     impl_->settings = Sanitized(std::move(settings));
     impl_->random = impl_->settings.seed;
     std::lock_guard lock(impl_->mutex);
+    impl_->threaded = Threads::Available();
+    if (!impl_->threaded) return;
     thread_ = std::thread(RunNetworkThread, impl_);
     impl_->threadId = thread_.get_id();
 }
@@ -167,6 +172,7 @@ AdNetwork::~AdNetwork() {
     }
     impl_->wake.notify_all();
     impl_->delivered.notify_all();
+    if (!thread_.joinable()) return;
     // Released from inside one of our own callbacks: the thread finishes that callback and exits.
     if (thread_.get_id() == std::this_thread::get_id())
         thread_.detach();
@@ -180,22 +186,26 @@ void AdNetwork::RunNetworkThread(std::shared_ptr<Impl> s) {
         s->wake.wait(lock, [&] { return s->stop || s->requested != s->finished; });
         if (s->stop) return;
         uint64_t pass = s->requested;
-        // Items scheduled by callbacks of this pass run in it too when they fall due by the target.
-        while (!s->stop && !s->queue.empty() && s->queue.front().due <= s->target) {
-            std::pop_heap(s->queue.begin(), s->queue.end(), Impl::Later);
-            Impl::Item item = std::move(s->queue.back());
-            s->queue.pop_back();
-            s->now = std::max(s->now, item.due);
-            lock.unlock();
-            item.run();
-            item.run = nullptr;  // release what the callback captured before taking the lock again
-            lock.lock();
-        }
+        DeliverDue(*s, lock);
         if (s->stop) return;
-        s->now = std::max(s->now, s->target);
         s->finished = pass;
         s->delivered.notify_all();
     }
+}
+
+void AdNetwork::DeliverDue(Impl& s, std::unique_lock<std::mutex>& lock) {
+    // Items scheduled by callbacks of this pass run in it too when they fall due by the target.
+    while (!s.stop && !s.queue.empty() && s.queue.front().due <= s.target) {
+        std::pop_heap(s.queue.begin(), s.queue.end(), Impl::Later);
+        Impl::Item item = std::move(s.queue.back());
+        s.queue.pop_back();
+        s.now = std::max(s.now, item.due);
+        lock.unlock();
+        item.run();
+        item.run = nullptr;  // release what the callback captured before taking the lock again
+        lock.lock();
+    }
+    if (!s.stop) s.now = std::max(s.now, s.target);
 }
 
 std::shared_ptr<AdNetwork> AdNetwork::Current() {
@@ -247,14 +257,22 @@ bool AdNetwork::IsInitialized() const {
 }
 
 void AdNetwork::AdvanceTo(double seconds) {
-    Impl& s = *impl_;
+    std::shared_ptr<Impl> keep = impl_;  // a callback may release this network
+    Impl& s = *keep;
     std::unique_lock lock(s.mutex);
-    if (std::this_thread::get_id() == s.threadId) return;  // waiting on ourselves would never end
+    if (s.threaded ? std::this_thread::get_id() == s.threadId : s.delivering)
+        return;  // waiting on ourselves would never end
     if (!std::isnan(seconds)) s.target = std::max(s.target, seconds);
     // Nothing falls due by then: the clock moves on here, as the network thread would move it,
     // and the frame does not wait on a thread that has nothing to do.
     if (s.requested == s.finished && (s.queue.empty() || s.queue.front().due > s.target)) {
         s.now = std::max(s.now, s.target);
+        return;
+    }
+    if (!s.threaded) {
+        s.delivering = true;
+        DeliverDue(s, lock);
+        s.delivering = false;
         return;
     }
     uint64_t pass = ++s.requested;
@@ -269,7 +287,7 @@ double AdNetwork::Now() const {
 
 bool AdNetwork::IsNetworkThread() const {
     std::lock_guard lock(impl_->mutex);
-    return std::this_thread::get_id() == impl_->threadId;
+    return impl_->threaded ? std::this_thread::get_id() == impl_->threadId : impl_->delivering;
 }
 
 AdOverlay AdNetwork::Overlay() const {

@@ -7,10 +7,12 @@
 // delivered; otherwise it just moves the clock, without waking the thread. A request made
 // at network time t with latency L completes in the first AdvanceTo(>= t + L). So a seed and a
 // script give the same deliveries in the same order, while callbacks still come from elsewhere.
+// Where there are no threads (eng::Threads), AdvanceTo delivers them itself, in the same order.
 //
 // One network per process (Instance); tests and apps replace it with Reset.
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -78,6 +80,7 @@ private:
     friend class MobileAds;
     struct Impl;
     static void RunNetworkThread(std::shared_ptr<Impl> s);
+    static void DeliverDue(Impl& s, std::unique_lock<std::mutex>& lock);
 
     void Initialize(std::function<void(InitializationStatus)> onInitialized);
     void StartLoad(const std::shared_ptr<AdState>& ad, const AdRequest& request,

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/core/threads.h"
+
 namespace eng {
 
 namespace {
@@ -36,6 +38,8 @@ SignalTarget& TheSignalTarget() {
     return target;
 }
 
+void PollFlushSignal();
+
 void DetachSignalFlush(const PrefStore* store) {
     SignalTarget& target = TheSignalTarget();
     std::lock_guard lock(target.mutex);
@@ -50,7 +54,7 @@ PrefStore::PrefStore(std::string path, ErrorSink onError)
     if (path_.empty()) return;
     persistent_ = true;
     Load();
-    if (persistent_) writer_ = std::thread([this] { WriterLoop(); });
+    if (persistent_ && Threads::Available()) writer_ = std::thread([this] { WriterLoop(); });
 }
 
 PrefStore::~PrefStore() {
@@ -62,6 +66,8 @@ PrefStore::~PrefStore() {
         }
         wake_.notify_one();
         writer_.join();
+    } else {
+        WriteNowIfDue(true);
     }
     DeliverWriterErrors();
 }
@@ -181,11 +187,23 @@ void PrefStore::Put(const std::string& key, PrefValue v) {
 }
 
 void PrefStore::Poll() {
+    if (!writer_.joinable()) {
+        WriteNowIfDue(false);
+        PollFlushSignal();
+    }
     if (writerNews_.load(std::memory_order_acquire)) DeliverWriterErrors();
 }
 
+void PrefStore::WriteNowIfDue(bool urgent) {
+    if (!persistent_) return;
+    std::unique_lock lock(mutex_);
+    if (WriteDue(urgent)) WriteBatch(lock);
+}
+
 void PrefStore::Flush() {
-    if (persistent_) {
+    if (persistent_ && !writer_.joinable()) {
+        WriteNowIfDue(true);
+    } else if (persistent_) {
         std::unique_lock lock(mutex_);
         unsigned long ticket = ++flushWanted_;
         wake_.notify_one();
@@ -287,38 +305,51 @@ void PrefStore::WriterLoop() {
 
         unsigned long ticket = flushWanted_;
         bool stopping = stop_;
-        batch_.swap(pending_);
-        lock.unlock();
-        for (auto& [key, value] : batch_) mirror_.insert_or_assign(key, std::move(value));
-        batch_.clear();
-        std::string error = PrefFile::WriteAtomically(path_, PrefFile::Encode(mirror_));
-        lock.lock();
-
-        if (error.empty()) {
-            dirty_ = false;
-            failing_ = false;
-            lastFailure_.clear();
-            if (!writerFailure_.empty()) {
-                writerFailure_.clear();
-                writerNews_.store(true, std::memory_order_release);
-            }
-        } else {
-            dirty_ = true;
-            failing_ = true;
-            retryAt_ = Clock::now() + kRetryDelay;
-            // A full disk fails every second; say so once per distinct failure.
-            if (error != lastFailure_) {
-                writerErrors_.push_back("prefs: " + error);
-                writerFailure_ = PrefFile::WriteFailureReason(path_, error);
-                writerNews_.store(true, std::memory_order_release);
-            }
-            lastFailure_ = error;
-        }
+        WriteBatch(lock);
         if (stopping) finalAttemptMade = true;
         if (ticket > flushDone_) {
             flushDone_ = ticket;
             flushed_.notify_all();
         }
+    }
+}
+
+bool PrefStore::WriteDue(bool urgent) const {
+    if (pending_.empty() && !dirty_) return false;
+    if (urgent) return true;
+    Clock::time_point due = failing_           ? retryAt_
+                            : pending_.empty() ? Clock::now()
+                                               : firstPendingAt_ + kGatherWindow;
+    return Clock::now() >= due;
+}
+
+void PrefStore::WriteBatch(std::unique_lock<std::mutex>& lock) {
+    batch_.swap(pending_);
+    lock.unlock();
+    for (auto& [key, value] : batch_) mirror_.insert_or_assign(key, std::move(value));
+    batch_.clear();
+    std::string error = PrefFile::WriteAtomically(path_, PrefFile::Encode(mirror_));
+    lock.lock();
+
+    if (error.empty()) {
+        dirty_ = false;
+        failing_ = false;
+        lastFailure_.clear();
+        if (!writerFailure_.empty()) {
+            writerFailure_.clear();
+            writerNews_.store(true, std::memory_order_release);
+        }
+    } else {
+        dirty_ = true;
+        failing_ = true;
+        retryAt_ = Clock::now() + kRetryDelay;
+        // A full disk fails every second; say so once per distinct failure.
+        if (error != lastFailure_) {
+            writerErrors_.push_back("prefs: " + error);
+            writerFailure_ = PrefFile::WriteFailureReason(path_, error);
+            writerNews_.store(true, std::memory_order_release);
+        }
+        lastFailure_ = error;
     }
 }
 
@@ -346,25 +377,38 @@ void OnFlushSignal(int sig) {
     errno = savedErrno;
 }
 
+bool gWatcherThread = false;
+
+void FlushAndDie(int sig) {
+    {
+        SignalTarget& target = TheSignalTarget();
+        std::lock_guard lock(target.mutex);
+        if (target.store) target.store->Flush();
+    }
+    ::signal(sig, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, sig);
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    ::raise(sig);
+    ::_exit(128 + sig);  // only if the signal did not end the process
+}
+
 void WatchFlushSignals() {
     for (;;) {
         unsigned char sig = 0;
         ssize_t n = ::read(gSignalPipe[0], &sig, 1);
         if (n < 0 && errno == EINTR) continue;
         if (n != 1) return;
-        {
-            SignalTarget& target = TheSignalTarget();
-            std::lock_guard lock(target.mutex);
-            if (target.store) target.store->Flush();
-        }
-        ::signal(sig, SIG_DFL);
-        sigset_t set;
-        sigemptyset(&set);
-        sigaddset(&set, sig);
-        ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-        ::raise(sig);
-        ::_exit(128 + sig);  // only if the signal did not end the process
+        FlushAndDie(sig);
     }
+}
+
+// The watcher's single-threaded form, once a frame: the pipe's read end never blocks.
+void PollFlushSignal() {
+    if (gWatcherThread || gSignalPipe[0] < 0) return;
+    unsigned char sig = 0;
+    if (::read(gSignalPipe[0], &sig, 1) == 1) FlushAndDie(sig);
 }
 
 bool StartSignalWatcher() {
@@ -372,7 +416,11 @@ bool StartSignalWatcher() {
     for (int fd : gSignalPipe) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     // The handler must never block on a full pipe.
     ::fcntl(gSignalPipe[1], F_SETFL, ::fcntl(gSignalPipe[1], F_GETFL) | O_NONBLOCK);
-    std::thread(WatchFlushSignals).detach();
+    gWatcherThread = Threads::Available();
+    if (gWatcherThread)
+        std::thread(WatchFlushSignals).detach();
+    else
+        ::fcntl(gSignalPipe[0], F_SETFL, ::fcntl(gSignalPipe[0], F_GETFL) | O_NONBLOCK);
     struct sigaction sa {};
     sa.sa_handler = OnFlushSignal;
     sigemptyset(&sa.sa_mask);

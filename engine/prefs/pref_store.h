@@ -7,6 +7,9 @@
 // snapshots and Poll. Flush may be called from any thread. The error sink is only ever called on
 // the owner thread: during construction, or from Poll, a setter, Flush or the destructor. The
 // engine polls once a frame, so a failed write reaches the log within a frame of the failure.
+//
+// Where there are no threads (eng::Threads) the writer has no thread either: Poll also writes
+// what has fallen due, and Flush and the destructor write at once.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -46,7 +49,8 @@ public:
 
     void Flush();  // blocks until what was written is on disk (or the attempt failed)
     // Owner thread, once a frame: hands what the writer found to the error sink and updates
-    // saveProblem(). Costs one atomic load when there is nothing new.
+    // saveProblem(). Costs one atomic load when there is nothing new. Without threads it is also
+    // the writer's turn (and the signal watcher's).
     void Poll();
     // Why progress is not reaching the disk right now, in words for the player ("" while it
     // is): the file could not be used at start-up, or the last write failed and no write has
@@ -73,6 +77,10 @@ private:
     void Report(const std::string& line);
     void DeliverWriterErrors();
     void WriterLoop();
+    // Writes pending_ (and a dirty mirror) to disk; called with the lock held, dropped meanwhile.
+    void WriteBatch(std::unique_lock<std::mutex>& lock);
+    bool WriteDue(bool urgent) const;  // under mutex_
+    void WriteNowIfDue(bool urgent);   // the writer's single-threaded form
 
     const std::string path_;
     const ErrorSink onError_;
@@ -111,6 +119,7 @@ private:
 
 // SIGINT/SIGTERM: flush, then die with the signal. A second signal while flushing dies at once.
 // Passing nullptr keeps the handlers but flushes nothing; a store being destroyed detaches itself.
+// Without threads the store's Poll does the watcher's work.
 void InstallPrefsSignalFlush(PrefStore*);
 
 }  // namespace eng

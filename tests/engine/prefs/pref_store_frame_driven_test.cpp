@@ -1,0 +1,62 @@
+// The preference writer's single-threaded form (the browser's): the frame loop drives it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/threads.h"
+#include "engine/prefs/pref_store.h"
+#include "tests/engine/prefs/prefs_support.h"
+
+namespace eng {
+namespace {
+
+using prefs_test::ErrorLog;
+using prefs_test::TempDir;
+
+int StoredInt(const std::string& path, const std::string& key) {
+    for (const auto& [k, v] : PrefFile::Read(path).entries)
+        if (k == key) return std::get<int>(v);
+    return -1;
+}
+
+struct SingleThreaded {
+    SingleThreaded() { Threads::SetSingleThreadedForTests(true); }
+    ~SingleThreaded() { Threads::SetSingleThreadedForTests(false); }
+};
+
+TEST(PrefsFrameDriven, PollWritesWhatFellDueAndFlushAndTheEndWriteAtOnce) {
+    SingleThreaded single;
+    TempDir dir;
+    const std::string path = dir.File("prefs");
+    ErrorLog errors;
+    {
+        PrefStore store(path, errors.Sink());
+        store.SetInt("InGameCurrency", 5);
+        // Frames come and go; within the gather window plus some slack the value is on disk.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (StoredInt(path, "InGameCurrency") != 5 && std::chrono::steady_clock::now() < deadline) {
+            store.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(StoredInt(path, "InGameCurrency"), 5);
+
+        store.SetInt("InGameCurrency", 6);
+        store.Flush();  // a page going away: no waiting for the window
+        EXPECT_EQ(StoredInt(path, "InGameCurrency"), 6);
+        store.SetInt("GemTakeNum", 2);
+    }
+    EXPECT_EQ(StoredInt(path, "GemTakeNum"), 2);  // the last change is written at the end
+    EXPECT_TRUE(errors.lines.empty()) << errors.All();
+
+    // A damaged file is kept aside and what could be read is used, as with the writer thread.
+    prefs_test::WriteBytes(path, "trilane-prefs 1\ni InGameCurrency 6\ni broken\n");
+    PrefStore again(path, errors.Sink());
+    EXPECT_EQ(again.GetInt("InGameCurrency"), 6);
+    EXPECT_TRUE(errors.Has("kept aside")) << errors.All();
+    again.Flush();
+    EXPECT_EQ(StoredInt(path, "InGameCurrency"), 6);
+}
+
+}  // namespace
+}  // namespace eng
