@@ -6,6 +6,8 @@
 #include "engine/input/input_state.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
+#include "game/pickups/power_up_manager.h"
 #include "game/runner/player_controller_v2.h"
 
 namespace content {
@@ -16,6 +18,7 @@ namespace {
 
 constexpr std::int64_t kFirstTapFrame = 10;  // frames after the run scene appears
 constexpr std::int64_t kTapAgainAfter = 90;  // if the run has not started by then
+constexpr float kDropSpeed = -10;            // a roll in the air drops the runner this fast
 
 int LaneOf(game::SIDE side) {
     return static_cast<int>(side) - 1;
@@ -76,6 +79,10 @@ void Autopilot::Play(eng::Engine& engine) {
     runner.grounded = controller_->isGrounded;
     runner.sliding = controller_->isSliding;
     runner.gliding = controller_->onGlider;
+    // The glider's countdown on the HUD says when the flight ends.
+    if (game::PowerUpManager* power = game::PowerUpManager::Instance.get();
+        power && power->gliderSliderOn && power->gliderPowerUpSlider)
+        runner.glideLeft = power->gliderPowerUpSlider->value();
     runner.running = true;
     runner.lane = LaneOf(controller_->m_Side);
     runner.speed = controller_->forwardSpeed;
@@ -88,7 +95,19 @@ void Autopilot::Play(eng::Engine& engine) {
         runner.height = controller_->ColHeight > 0 ? controller_->ColHeight : cc->height;
     }
     if (!scan_.Scan(runner)) return;
-    Decision d = planner_.Plan(runner, scan_.hazards(), scan_.coins());
+    Decision d;
+    if (wasGliding_ && !runner.gliding && !runner.grounded) {
+        // A flight has just ended, high above the track: a roll drops the runner at once (what the
+        // plan during the flight expected), unless falling freely is the way through.
+        RunnerState dropping = runner;
+        dropping.vy = kDropSpeed;
+        d = planner_.Plan(dropping, scan_.hazards(), scan_.coins());
+        d.roll = true;
+        if (planner_.trapped()) d = planner_.Plan(runner, scan_.hazards(), scan_.coins());
+    } else {
+        d = planner_.Plan(runner, scan_.hazards(), scan_.coins());
+    }
+    wasGliding_ = runner.gliding;
     Steer(engine, runner, d.lane);
     if (d.jump) Press(engine, alternate_ ? eng::KeyCode::W : eng::KeyCode::UpArrow);
     if (d.roll) Press(engine, alternate_ ? eng::KeyCode::S : eng::KeyCode::DownArrow);

@@ -41,6 +41,7 @@ private:
     game::PlayerControllerV2* controller_ = nullptr;
     std::int64_t sceneFrame_ = 0;  // frames since the runner appeared
     std::int64_t lastTap_ = -1000;
+    bool wasGliding_ = false;
     bool alternate_ = false;  // takes turns between the two keys of a direction
     TrackScan scan_;
     LanePlanner planner_;

@@ -18,6 +18,7 @@ constexpr float kSideBias = 0.0005f;  // per step off the middle lane, to keep o
 constexpr int kChangeCells = 3;       // a lane change crosses both lanes over this many steps
 constexpr float kGliderAltitude = 6.5f;
 constexpr float kGliderClimb = 6.5f;     // units per second
+constexpr float kDropSpeed = -10;        // of a roll in the air, as the autopilot lands a flight
 constexpr float kAirborne = 0.05f;       // feet above this count as off the ground
 constexpr float kRollLeadGround = 1.2f;  // roll when the gate is this close (units of travel)
 constexpr float kRollLeadAir = 2.8f;     // in the air the roll first drops the runner
@@ -46,9 +47,14 @@ void LanePlanner::Profile(const RunnerState& r) {
     for (int i = 0; i < kCells; ++i) {
         float t = (i + 0.5f) * kCell / u;
         float y = 0;
-        if (r.gliding)
+        if (r.gliding && t < r.glideLeft)
             y = std::min(kGliderAltitude, r.y + kGliderClimb * t);
-        else if (!r.grounded)
+        else if (r.gliding) {
+            // The flight ends on the way, and a roll drops the runner from where it got to.
+            float fall = t - r.glideLeft;
+            y = std::max(0.0f, std::min(kGliderAltitude, r.y + kGliderClimb * r.glideLeft) +
+                                   kDropSpeed * fall + 0.5f * r.gravity * fall * fall);
+        } else if (!r.grounded)
             y = std::max(0.0f, r.y + r.vy * t + 0.5f * r.gravity * t * t);
         // Once down it stays down: a bounce is not a plan.
         if (!r.gliding && i > 0 && feet_[i - 1] <= kAirborne) y = 0;

@@ -8,6 +8,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/pickups/coin_by_me.h"
+#include "game/pickups/glider.h"
+#include "game/pickups/magnet.h"
+#include "game/pickups/pickup_model.h"
+#include "game/pickups/score_multiplier.h"
 #include "game/track/enemy.h"
 #include "game/track/move_able_vehicle.h"
 #include "game/track/move_able_vehicle1.h"
@@ -30,6 +34,7 @@ constexpr float kRolledTop = 1.0f;     // the rolled capsule's top
 constexpr float kRollClearance = 0.1f;
 constexpr float kJumpClearance = 0.3f;  // below the jump's apex
 constexpr float kLaneCatch = 0.8f;      // a coin this close to a lane centre is in the lane
+constexpr int kPowerUpWorth = 4;        // coins: a power-up is worth a detour, never a risk
 
 bool Overlaps(float a0, float a1, float b0, float b1) {
     return a1 > b0 && a0 < b1;
@@ -70,6 +75,9 @@ const TrackScan::TileView& TrackScan::ViewOf(eng::GameObject& tile) {
     }
     for (eng::GameObject* g : all) {
         if (g->GetComponent<game::CoinByMe>()) view.coins.emplace_back(g);
+        if (g->GetComponent<game::Magnet>() || g->GetComponent<game::Glider>() ||
+            g->GetComponent<game::ScoreMultiplier>())
+            view.powerUps.emplace_back(g);
         if (!g->GetComponent<game::Obstacle>()) continue;
         Source src;
         src.object = g;
@@ -107,6 +115,12 @@ bool TrackScan::Scan(const RunnerState& runner) {
         for (const Source& src : view.sources) AddSource(src, runner);
         for (const auto& coin : view.coins)
             if (coin && coin->activeInHierarchy()) AddCoin(*coin, runner);
+        // A power-up still to be taken shows its model.
+        for (const auto& pickup : view.powerUps) {
+            eng::GameObject* model = pickup ? game::PickupModel(*pickup) : nullptr;
+            if (!model || !model->activeInHierarchy()) continue;
+            for (int i = 0; i < kPowerUpWorth; ++i) AddCoin(*pickup, runner);
+        }
     }
     if (game::ObjectPoolV2::instance)
         for (const auto& group : game::ObjectPoolV2::instance->objectPool)

@@ -30,6 +30,7 @@ struct RunnerState {
     int lane = 0;  // the lane it is in or moving to: -1, 0, +1
     float speed = 14, gravity = -20, jumpHeight = 1.5f, rollTime = 0.75f;
     float radius = 0.4f, height = 2, laneSpacing = 2.5f;
+    float glideLeft = 1e9f;  // seconds of glider flight left, as its countdown shows
 };
 
 enum class HazardKind { Jump, Roll, Block };
@@ -74,6 +75,7 @@ private:
     struct TileView {
         std::vector<Source> sources;
         std::vector<eng::Ref<eng::GameObject>> coins;
+        std::vector<eng::Ref<eng::GameObject>> powerUps;
     };
     const TileView& ViewOf(eng::GameObject& tile);
     void AddSource(const Source& src, const RunnerState& runner);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/hud/pause_shortcut.h"
+#include "content/hud/run_hud_parts.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/save_notice.h"
 #include "content/scenes/run_scene.h"
@@ -108,7 +109,7 @@ constexpr int kOfferSeconds = 3;
 constexpr float kOfferSliderMin = 1;  // the offer runs out when the slider reads exactly this
 
 // Game-over panel.
-constexpr Place kGameOverBox{0, 0, 900, 1200};
+constexpr Place kGameOverBox{0, 0, 900, 1400};
 const std::string kGameOverTitle = "Game over";
 constexpr Place kGameOverTitlePlace{0, 470, 800, 140};
 constexpr Place kScoreLabel{-170, 300, 400, 110};
@@ -124,6 +125,8 @@ constexpr Place kHighScoreValue{220, 0, 260, 140};
 constexpr Place kPlayAgainButton{0, -220, 620, 170};
 constexpr Place kMenuButton{0, -420, 620, 170};
 const std::string kPlayAgainLabel = "Play again";
+constexpr Place kCoinAdButton{0, -600, 620, 150};
+const std::string kCoinAdLabel = "Ad: more coins";
 constexpr const char* kMenuLabel = "Menu";
 
 // The start control built with the runner, destroyed at the first tap.
@@ -210,6 +213,7 @@ void BuildRunHud(RunSceneParts& parts) {
     menu::BindTapSound(pauseButton);
     pauseButton.Bind("PauseController.PauseGame", [p = &pause] { p->PauseGame(); });
     flow.AddComponent<PauseShortcut>().pauseButton = &pauseButton;
+    BuildPowerUpHud(inGame);
 
     // ---- Pause panel ----
     eng::GameObject& pausePanel = Panel(canvas, "PausePanel", kPauseBox);
@@ -275,9 +279,13 @@ void BuildRunHud(RunSceneParts& parts) {
     Button(gameOver, "Menu", kMenuButton, kMenuLabel, kNeutral).Bind("GameManager.ToMenu", [g = &gm] {
         g->ToMenu();
     });
+    BindButtonManager(Button(gameOver, "CoinAd", kCoinAdButton, kCoinAdLabel, kAd),
+                      "ShowCoinInGameRewardedAd");
     gm.gameOverPanel = &gameOver;
     offer.gameOverPanel = &gameOver;
     pause.gameOverPanel = &gameOver;
+
+    BuildBoosterOffers(canvas, inGame, gm);
 
     // ---- The run-flow duties of PlayerManager ----
     if (parts.playerManager) {

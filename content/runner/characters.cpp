@@ -13,6 +13,10 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "game/pickups/coin_detector.h"
+#include "game/pickups/glider_bubble_enabler.h"
+#include "game/pickups/glider_disable_manager.h"
+#include "game/pickups/glider_enabler.h"
 #include "game/runner/player_controller_v2.h"
 
 namespace content {
@@ -49,6 +53,14 @@ constexpr Vector3 kGliderWingSize{3.4f, 0.08f, 1.3f};
 constexpr Vector3 kGliderBarSize{0.06f, 0.8f, 0.06f};
 constexpr Color kGliderWingColor{0.95f, 0.85f, 0.2f, 1};
 constexpr Color kGliderBarColor{0.25f, 0.25f, 0.28f, 1};
+// A bubble round the flying runner, shown a second into the flight.
+constexpr Vector3 kGliderBubbleCenter{0, -1.25f, 0};  // from the glider, at the runner's middle
+constexpr float kGliderBubbleSize = 2.8f;
+constexpr Color kGliderBubbleColor{0.55f, 0.85f, 1.0f, 0.35f};
+// A small volume on the glider at the runner's feet, clear of the ground the runner stands on:
+// it hides the glider should the runner ever land with it out.
+constexpr Vector3 kGliderFeetCenter{0, 0.35f - kGliderPosition.y, 0};
+constexpr float kGliderFeetRadius = 0.2f;
 
 // What sits on a head: the quickest way to tell two runners apart from behind.
 enum class Hat { Cap, Headband, Beanie, SpikyHair, Mask, TopHat, Antenna };
@@ -270,6 +282,19 @@ eng::GameObject& BuildGlider(eng::GameObject& root) {
     wing.look = ShapeLook::Striped;
     Part(glider, "Bar", {0, -kGliderBarSize.y / 2, 0}, ShapeKind::Cylinder, kGliderBarSize, {},
          kGliderBarColor);
+    auto& bubble = Child(glider, "Glider bubble", kGliderBubbleCenter);
+    auto& ball = bubble.AddComponent<eng::Shape>();
+    ball.kind = ShapeKind::Sphere;
+    ball.size = Vector3::one() * kGliderBubbleSize;
+    ball.color = kGliderBubbleColor;
+    ball.look = ShapeLook::Glow;
+    bubble.SetActive(false);
+    glider.AddComponent<game::GliderBubbleEnabler>().gliderBubble = &bubble;
+    auto& feet = glider.AddComponent<eng::SphereCollider>();
+    feet.isTrigger = true;
+    feet.center = kGliderFeetCenter;
+    feet.radius = kGliderFeetRadius;
+    glider.AddComponent<game::GliderDisableManager>().gliderObj = &glider;
     glider.SetActive(false);
     return glider;
 }
@@ -333,7 +358,10 @@ eng::GameObject& BuildRunnerCharacter(int index) {
     magnetVolume.isTrigger = true;
     magnetVolume.center = kMagnetCenter;
     magnetVolume.radius = kMagnetRadius;
-    magnet.SetActive(false);
+    // On for the first second of the scene (CoinDetector's start-up step switches it off, while
+    // the runner still waits for the first tap and no coin is in reach); from then on only the
+    // magnet power-up switches it.
+    magnet.AddComponent<game::CoinDetector>();
 
     auto& runner = root.AddComponent<game::PlayerControllerV2>();
     runner.xValue = kLaneSpacing;
@@ -341,6 +369,9 @@ eng::GameObject& BuildRunnerCharacter(int index) {
     runner.groundLayer = kGroundMask;
     runner.groundCheck = &groundCheck.transform();
     runner.gliderObject = &glider;
+    auto& gliderLook = root.AddComponent<game::GliderEnabler>();
+    gliderLook.playerController = &runner;
+    gliderLook.gliderObj = &glider;
     return root;
 }
 

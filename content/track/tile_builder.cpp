@@ -13,6 +13,13 @@
 #include "engine/physics/rigidbody.h"
 #include "game/pickups/coin_above.h"
 #include "game/pickups/coin_by_me.h"
+#include "game/pickups/coin_move_by_me.h"
+#include "game/pickups/gem.h"
+#include "game/pickups/glider.h"
+#include "game/pickups/loot_box.h"
+#include "game/pickups/magnet.h"
+#include "game/pickups/play_again_coin.h"
+#include "game/pickups/score_multiplier.h"
 #include "game/track/coin_spawner.h"
 #include "game/track/disable_after.h"
 #include "game/track/enemy.h"
@@ -96,8 +103,9 @@ constexpr float kJumpSpeed = 7.746f;  // of the runner: sqrt(2 * 20 * 1.5)
 constexpr float kRunnerGravity = 20;
 constexpr float kRunnerSpeed = 14;
 constexpr float kHighCoinHeight = 7.4f;  // the glider flies with its feet at 6.5
-constexpr int kPoolGroupCoins = 5;
-constexpr float kPoolGroupSpacing = 1.6f;
+// A pooled group: rows are laid with whole groups, so a row of 4 or 5 gets 6 coins.
+constexpr int kPoolGroupCoins = 3;
+constexpr float kPoolGroupSpacing = kCoinSpacing;
 constexpr float kItemHeight = 1.0f;
 constexpr float kItemRadius = 0.5f;
 constexpr float kPowerUpRadius = 0.6f;
@@ -335,8 +343,12 @@ public:
                 EnemyPiece(p);
                 break;
             case PieceKind::Coins:
-                for (int i = 0; i < p.count; ++i)
-                    Coin(root_, {LaneX(p.lane), kCoinHeight, p.z + i * kCoinSpacing});
+                // A row is laid with the coin pool's groups, which come back full each time the
+                // pool gives them out: collected tile coins never return, and an endless run
+                // would run dry.
+                for (int i = 0; i < p.count; i += kPoolGroupCoins)
+                    Child(root_, "Coin spawner", {LaneX(p.lane), 0, p.z + i * kCoinSpacing})
+                        .AddComponent<game::CoinSpawner>();
                 break;
             case PieceKind::Arc:
                 CoinArc(p.lane, p.z);
@@ -577,6 +589,17 @@ private:
             auto& model = Child(pickup, "Model", {});
             Hover(Look(model, models[i], kPowerUpModelSize, colours[i], ShapeLook::Glow));
             model.AddComponent<game::Rotator>().rotationSpeed = {0, kItemSpin, 0};
+            switch (static_cast<PowerUpKind>(i)) {
+                case PowerUpKind::Magnet:
+                    pickup.AddComponent<game::Magnet>();
+                    break;
+                case PowerUpKind::Glider:
+                    pickup.AddComponent<game::Glider>();
+                    break;
+                case PowerUpKind::ScoreMultiplier:
+                    pickup.AddComponent<game::ScoreMultiplier>();
+                    break;
+            }
             pickup.SetActive(static_cast<int>(p.powerUp) == i);  // the scene's own choice
             holder.powerUps.push_back(&pickup);
         }
@@ -594,17 +617,20 @@ private:
     GameObject& GemItem(GameObject& parent, Vector3 local) {
         auto& gem = ItemBase(parent, "Gem", local);
         Hover(Look(gem, ShapeKind::Sphere, kGemModelSize, kGem, ShapeLook::Sparkle));
+        gem.AddComponent<game::Gem>();
         return gem;
     }
     GameObject& LootBoxItem(GameObject& parent) {
         auto& box = ItemBase(parent, "LootBox", {});
         Hover(Look(box, ShapeKind::Box, kLootBoxSize, kLootBox, ShapeLook::Striped));
+        box.AddComponent<game::LootBox>();
         return box;
     }
     GameObject& PlayAgainCoinItem(GameObject& parent) {
         auto& coin = ItemBase(parent, "PlayAgainCoin", {});
         Hover(Look(Child(coin, "Model", {}), ShapeKind::Cylinder, kPlayAgainCoinSize, kPlayAgainCoin,
                    ShapeLook::Glow));
+        coin.AddComponent<game::PlayAgainCoin>();
         return coin;
     }
 
@@ -625,6 +651,8 @@ public:
         volume.isTrigger = true;
         volume.radius = kCoinRadius;
         coin.AddComponent<game::CoinByMe>();
+        // Off: a coin rests until the magnet touches it (an enabled one would always fly).
+        coin.AddComponent<game::CoinMoveByMe>().SetEnabled(false);
         coin.AddComponent<game::Rotator>().rotationSpeed = {0, kCoinSpin, 0};
         // Stood on its edge to face the runner; the coin object spins about the vertical.
         auto& model = Child(coin, "Model", {});

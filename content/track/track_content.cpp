@@ -29,8 +29,11 @@ constexpr float kFirstSpawn = 0;  // zSpawn: the runner starts on the first tile
 // With three 30-unit tiles, a shift at 110 moves the world by 120 (four tiles) while zSpawn is
 // 180, so the fixed 60 written after the shift makes the next tile join the last one.
 constexpr float kShiftThreshold = 120;
-constexpr int kCoinPoolSize = 12;
-constexpr float kCoinPoolLifetime = 5;  // maxInteractionTime
+// Rows of coins are laid with pooled groups: three or four tiles in use hold about 30 at once.
+constexpr int kCoinPoolSize = 40;
+// maxInteractionTime: a tile comes into use 50 units ahead of the runner, so a group on its far
+// end is reached 80 units (5.7 s) later and passed a second after.
+constexpr float kCoinPoolLifetime = 8;
 constexpr int kEffectPoolSize = 15;
 constexpr float kSkyTurnRoad = 1;   // SkyboxRotation.rotationSpeed
 constexpr float kSkyTurnTrain = 2;  // SkyboxRotator.RotationPerSecond

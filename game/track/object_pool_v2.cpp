@@ -17,9 +17,15 @@ void ObjectPoolV2::Start() {
         if (eng::GameObject* copy = MakeCopy()) copy->SetActive(false);
 }
 
+eng::GameObject& ObjectPoolV2::Instantiate() {
+    eng::GameObject& copy = eng::Engine::Current().Instantiate(templateObject);
+    if (wholeParts_ < 0) wholeParts_ = copy.transform().childCount();
+    return copy;
+}
+
 eng::GameObject* ObjectPoolV2::MakeCopy() {
     if (!templateObject) return nullptr;
-    eng::GameObject& copy = eng::Engine::Current().Instantiate(templateObject);
+    eng::GameObject& copy = Instantiate();
     objectPool.emplace_back(copy);
     return &copy;
 }
@@ -29,6 +35,11 @@ eng::GameObject* ObjectPoolV2::GetObjectFromPool() {
     for (auto& entry : objectPool) {
         eng::GameObject* g = entry.get();
         if (!g || g->activeInHierarchy()) continue;
+        if (templateObject && g->transform().childCount() < wholeParts_) {
+            eng::Destroy(*g);
+            g = &Instantiate();
+            entry = *g;
+        }
         g->SetActive(true);
         if (auto* pooled = g->GetComponent<PooledObject>()) pooled->interactionTimer = 0;
         return g;

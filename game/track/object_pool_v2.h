@@ -21,11 +21,15 @@ public:
     void Awake() override;
     void Start() override;
 
-    // A free copy, activated and with its timer reset; a new copy when none is free.
+    // A free copy, activated and with its timer reset; a new copy when none is free. A copy that
+    // lost some of its parts (coins collected from a group) is replaced by a whole new one, so the
+    // coins a run meets never run dry.
     eng::GameObject* GetObjectFromPool();
 
 private:
+    eng::GameObject& Instantiate();
     eng::GameObject* MakeCopy();
+    int wholeParts_ = -1;  // children of a fresh copy
 };
 
 }  // namespace game

@@ -149,6 +149,7 @@ TEST_F(RunFlowTest, PaidContinuesCostOneTwoFourAndTheNextRunStartsAtOne) {
 TEST_F(RunFlowTest, TheOfferRunsOutIntoGameOverBankingTheCoinsOnce) {
     SetPref("InGameCurrency", 100);
     SetPref("GemTakeNum", 5);
+    Seconds(1.1);  // past the magnet volume's start-up second, so no coin is still flying in
     Tap();
     Seconds(1);  // long enough for the interstitial to load
     game::CoinCounter::Instance->coins = 12;

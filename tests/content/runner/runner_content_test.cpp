@@ -20,6 +20,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
+#include "game/pickups/coin_detector.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/player_manager.h"
 #include "game/runner/camera_follow_by_me.h"
@@ -167,7 +168,8 @@ TEST(CharacterTemplates, EveryCharacterIsAFullRunnerWithItsOwnLook) {
         EXPECT_EQ(detector->tag, "Coin detector");
         ASSERT_GE(detector->transform().childCount(), 1);
         eng::GameObject& magnet = detector->transform().GetChild(0).gameObject();
-        EXPECT_FALSE(magnet.activeSelf());
+        EXPECT_TRUE(magnet.activeSelf()) << "on for the start-up second";
+        EXPECT_NE(magnet.GetComponent<game::CoinDetector>(), nullptr);
         auto* magnetVolume = magnet.GetComponent<eng::SphereCollider>();
         ASSERT_NE(magnetVolume, nullptr);
         EXPECT_TRUE(magnetVolume->isTrigger);

@@ -30,6 +30,7 @@ TEST_P(AutopilotPassabilityTest, TenMinutesWithoutACrash) {
     EXPECT_GT(r.shifts, 60);
     EXPECT_LT(r.farthest, 300);
     EXPECT_GT(r.coins, 0);
+    EXPECT_GT(r.powerUps, 0) << "it takes the power-ups it meets";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMaps, AutopilotPassabilityTest,

@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/prefs/player_prefs.h"
 #include "game/ads/ad_network_link.h"
 #include "game/run/coin_counter.h"
 #include "game/run/game_state_manager.h"
@@ -63,6 +64,12 @@ RunReport PlayWithAutopilot(const std::string& scene, std::uint64_t seed, double
         eng::Random::InitState(seed);
         engine.LoadSceneNow(scene);
         if (prepare) prepare(engine);
+        auto powerUpsTaken = [] {
+            return eng::PlayerPrefs::GetInt("MagnetTakeNum", 0) +
+                   eng::PlayerPrefs::GetInt("GliderTakeNum", 0) +
+                   eng::PlayerPrefs::GetInt("ScoreMultiplierTakenNum", 0);
+        };
+        const int powerUpsBefore = powerUpsTaken();
         content::Autopilot pilot;
         const int frames = static_cast<int>(seconds * 60 + 0.5);
         float lastZ = 0;
@@ -96,6 +103,7 @@ RunReport PlayWithAutopilot(const std::string& scene, std::uint64_t seed, double
             }
         }
         if (game::CoinCounter::Instance) report.coins = game::CoinCounter::Instance->coins;
+        report.powerUps = powerUpsTaken() - powerUpsBefore;
     }
     eng::ads::AdNetwork::Reset();
     game::GameStateManager::ResetForTests();

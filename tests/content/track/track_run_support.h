@@ -20,6 +20,7 @@ struct RunReport {
     double travelled = 0;  // along the track, summed over the shifts
     int groundGaps = 0;    // physics steps with no ground under a grounded runner's feet
     int coins = 0;         // the run's coin count at the end
+    int powerUps = 0;      // magnets, gliders and score multipliers taken
 };
 
 // Loads the scene with the seed and lets the autopilot play for the game time given, one frame

@@ -139,13 +139,16 @@ namespace {
 // coins from the neighbouring lanes fly in, and more are collected than without it.
 TEST(MagnetSceneTest, TheDetectorVolumeDrawsInCoinsFromOtherLanes) {
     auto play = [](bool magnet) {
-        return track_run::PlayWithAutopilot("SceneRoad", 4, 8, {}, [magnet](eng::Engine& engine) {
-            track_run::LimitKinds(engine, 0, 2);
+        // From when the start-up second is over and the volume has switched itself off.
+        auto hold = [magnet](eng::Engine& engine) {
+            if (engine.frameCount() < 90) return;
             eng::GameObject* detector = engine.FindWithTag("Coin detector");
             ASSERT_NE(detector, nullptr);
             ASSERT_GT(detector->transform().childCount(), 0);
             detector->transform().GetChild(0).gameObject().SetActive(magnet);
-        });
+        };
+        return track_run::PlayWithAutopilot("SceneRoad", 4, 20, hold,
+                                            [](eng::Engine& engine) { track_run::LimitKinds(engine, 0, 2); });
     };
     track_run::RunReport without = play(false), with = play(true);
     EXPECT_EQ(without.crashes + with.crashes, 0) << without.crash << with.crash;

@@ -1,0 +1,167 @@
+// The booster offers of a run: the head-start and score-booster buttons shown for five seconds
+// from the run's start (and after each continue), and the buy panels they open when the stock is
+// empty: buy for coins, watch an ad, or close.
+#include <string>
+
+#include "content/hud/run_hud_parts.h"
+#include "content/menu/menu_widgets.h"
+#include "engine/core/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/ui/widgets.h"
+#include "game/boosters/disabling_head_start.h"
+#include "game/boosters/disabling_score_booster.h"
+#include "game/boosters/head_start.h"
+#include "game/boosters/score_boster.h"
+#include "game/progression/currency_ui_manager.h"
+#include "game/run/game_manager.h"
+
+namespace content {
+
+namespace {
+
+using eng::Color;
+using menu::Place;
+
+// ---- Everything the booster offers set ----------------------------------------------------------
+// Canvas units, reference 1080x1920; offsets from the screen's centre.
+
+// Prices in coins. A good run banks 100 to 200 coins: a head start (20 s of safe flight over
+// everything) costs about three of them, the score booster (double score for the whole run) two.
+constexpr int kHeadStartPrice = 500;
+constexpr int kScoreBoosterPrice = 300;
+
+// The offers sit low on the screen, clear of the centre where the player swipes.
+constexpr Place kHeadStartOffer{-250, -640, 420, 220};
+constexpr Place kScoreBoosterOffer{250, -640, 420, 220};
+constexpr Place kOfferLabel{0, 40, 400, 90};
+constexpr Place kOfferCount{0, -55, 400, 90};
+constexpr int kOfferLabelSize = 52;
+constexpr int kOfferCountSize = 64;
+constexpr Color kHeadStartColor{0.95f, 0.60f, 0.10f, 1};
+constexpr Color kScoreBoosterColor{0.55f, 0.30f, 0.90f, 1};
+constexpr Color kLabel{1, 1, 1, 1};
+
+// The buy panels.
+constexpr Color kDim{0, 0, 0, 0.55f};
+constexpr Color kPanel{0.08f, 0.12f, 0.26f, 0.96f};
+constexpr Color kTitle{1.0f, 0.80f, 0.15f, 1};
+constexpr Color kText{1, 1, 1, 1};
+constexpr Color kCoinText{1.0f, 0.84f, 0.20f, 1};
+constexpr Color kGo{0.18f, 0.70f, 0.28f, 1};
+constexpr Color kAd{0.20f, 0.45f, 0.85f, 1};
+constexpr Color kStop{0.80f, 0.25f, 0.25f, 1};
+constexpr Place kBuyBox{0, 0, 900, 1150};
+constexpr Place kBuyTitle{0, 430, 800, 130};
+constexpr Place kBuyWhat{0, 300, 820, 100};
+constexpr Place kBalanceLabel{-150, 190, 400, 90};
+constexpr Place kBalanceValue{200, 190, 240, 90};
+constexpr Place kBuyButton{0, 20, 640, 170};
+constexpr Place kAdButton{0, -180, 640, 170};
+constexpr Place kCloseButton{0, -380, 640, 170};
+constexpr int kTitleSize = 88;
+constexpr int kTextSize = 50;
+constexpr int kButtonSize = 60;
+
+// -------------------------------------------------------------------------------------------------
+
+eng::Button& PanelButton(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
+                         Color color) {
+    eng::Button& button = menu::MakeButton(parent, name, at, label, kButtonSize, color, kLabel);
+    menu::BindTapSound(button);
+    return button;
+}
+
+// The offer: one button with its name and the stock (or "GET"); its own object is what the run's
+// start list shows, and what its disabling step takes away again.
+eng::Button& Offer(eng::GameObject& inGame, const std::string& name, Place at, const std::string& label,
+                   Color color, eng::Text*& count) {
+    eng::Button& button = menu::MakeButton(inGame, name, at, "", kOfferLabelSize, color, kLabel);
+    menu::BindTapSound(button);
+    menu::MakeText(button.gameObject(), "Label", kOfferLabel, label, kOfferLabelSize, kLabel);
+    count = &menu::MakeText(button.gameObject(), "Count", kOfferCount, "GET", kOfferCountSize, kTitle);
+    button.gameObject().SetActive(false);
+    return button;
+}
+
+struct BuyPanel {
+    eng::GameObject* panel = nullptr;
+    eng::Button* buy = nullptr;
+    eng::Button* ad = nullptr;
+    eng::Button* close = nullptr;
+    eng::Text* balance = nullptr;
+};
+
+BuyPanel MakeBuyPanel(eng::GameObject& canvas, const std::string& name, const std::string& title,
+                      const std::string& what, int price) {
+    BuyPanel p;
+    eng::GameObject& screen = menu::MakeFill(canvas, name);
+    screen.AddComponent<eng::Image>().color = kDim;
+    menu::MakeImage(screen, "Box", kBuyBox, kPanel);
+    menu::MakeText(screen, "Title", kBuyTitle, title, kTitleSize, kTitle);
+    menu::MakeText(screen, "What", kBuyWhat, what, kTextSize, kText);
+    menu::MakeText(screen, "BalanceLabel", kBalanceLabel, "Your coins", kTextSize, kText);
+    p.balance = &menu::MakeText(screen, "Balance", kBalanceValue, "0", kTextSize, kCoinText);
+    p.buy = &PanelButton(screen, "Buy", kBuyButton, "Buy for " + std::to_string(price), kGo);
+    p.ad = &PanelButton(screen, "WatchAd", kAdButton, "Watch an ad", kAd);
+    p.close = &PanelButton(screen, "Close", kCloseButton, "No, thanks", kStop);
+    screen.SetActive(false);
+    p.panel = &screen;
+    return p;
+}
+
+}  // namespace
+
+void BindButtonManager(eng::Button& button, const char* operation) {
+    const std::string name = std::string("ButtonManager.") + operation;
+    button.Bind(name, [name] { eng::Debug::Log(name + ": no rewarded ad in this scene"); });
+}
+
+void BuildBoosterOffers(eng::GameObject& canvas, eng::GameObject& inGame, game::GameManager& gm) {
+    eng::GameObject& boosters = eng::GameObject::Create("Boosters");
+    auto& headStart = boosters.AddComponent<game::HeadStart>();
+    auto& scoreBooster = boosters.AddComponent<game::ScoreBoster>();
+    headStart.buyPrice = kHeadStartPrice;
+    scoreBooster.buyPrice = kScoreBoosterPrice;
+
+    // ---- Head start ----
+    eng::Button& headStartButton = Offer(inGame, "HeadStart", kHeadStartOffer, "Head start", kHeadStartColor,
+                                         headStart.headStartNumberText);
+    headStartButton.Bind("HeadStart.HeadStartGo", [h = &headStart] { h->HeadStartGo(); });
+    headStart.headStartButton = &headStartButton;
+    headStartButton.gameObject().AddComponent<game::DisablingHeadStart>().headStartAnimator =
+        &headStartButton.gameObject().AddComponent<eng::Animator>();
+
+    // ---- Score booster ----
+    eng::Button& scoreButton = Offer(inGame, "ScoreBooster", kScoreBoosterOffer, "Score x2",
+                                     kScoreBoosterColor, scoreBooster.scoreBosterNumberText);
+    scoreButton.Bind("ScoreBoster.ScoreBost", [s = &scoreBooster] { s->ScoreBost(); });
+    scoreBooster.scoreBosterButton = &scoreButton;
+    scoreButton.gameObject().AddComponent<game::DisablingScoreBooster>().scoreBosterAnimator =
+        &scoreButton.gameObject().AddComponent<eng::Animator>();
+
+    gm.objectsToEnableWhenGameStarts = {&headStartButton.gameObject(), &scoreButton.gameObject()};
+
+    // ---- The buy panels, above everything of the run ----
+    BuyPanel hs = MakeBuyPanel(canvas, "HeadStartBuyPanel", "Head start", "20 seconds of glider flight",
+                               kHeadStartPrice);
+    hs.buy->Bind("HeadStart.BuyHeadStart", [h = &headStart] { h->BuyHeadStart(); });
+    BindButtonManager(*hs.ad, "ShowFreeHeadStartRewardedAd");
+    hs.close->Bind("HeadStart.CloseHeadStartBuyPanel", [h = &headStart] { h->CloseHeadStartBuyPanel(); });
+    headStart.headStartBuyPanel = hs.panel;
+    headStart.headStartBuyButton = hs.buy;
+    // The head start has no balance text of its own.
+    hs.panel->AddComponent<game::CurrencyUIManager>().gemCoinText = hs.balance;
+
+    BuyPanel sb = MakeBuyPanel(canvas, "ScoreBoosterBuyPanel", "Score booster", "Double score for this run",
+                               kScoreBoosterPrice);
+    sb.buy->Bind("ScoreBoster.BuyScoreBooster", [s = &scoreBooster] { s->BuyScoreBooster(); });
+    BindButtonManager(*sb.ad, "ShowFreeScoreBoosterRewardedAd");
+    sb.close->Bind("ScoreBoster.CloseScoreBoosterBuyPanel",
+                   [s = &scoreBooster] { s->CloseScoreBoosterBuyPanel(); });
+    scoreBooster.scoreBosterBuyPanel = sb.panel;
+    scoreBooster.scoreBoosterBuyButton = sb.buy;
+    scoreBooster.testNumOfCurrency = sb.balance;
+}
+
+}  // namespace content

@@ -1,0 +1,25 @@
+#pragma once
+// The parts of the run's HUD built apart from its core: the power-ups' sliders and counters, and
+// the booster offers with their buy panels.
+namespace eng {
+class Button;
+class GameObject;
+}  // namespace eng
+namespace game {
+class GameManager;
+}
+
+namespace content {
+
+// Sliders and mission counters of the power-ups, on the in-run HUD; the power-up, loot-box and
+// play-again-coin managers.
+void BuildPowerUpHud(eng::GameObject& inGame);
+// The head-start and score-booster offers (on the in-run HUD, shown at the run's start through
+// the GameManager's list) and their buy panels (on the canvas, above everything of the run).
+void BuildBoosterOffers(eng::GameObject& canvas, eng::GameObject& inGame, game::GameManager& gm);
+
+// Binds a button to a ButtonManager operation by name. ButtonManager comes with the rewarded-ad
+// buttons; until a scene has one, a press only says so in the log.
+void BindButtonManager(eng::Button& button, const char* operation);
+
+}  // namespace content

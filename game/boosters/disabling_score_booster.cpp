@@ -1,0 +1,20 @@
+#include "game/boosters/disabling_score_booster.h"
+
+#include "engine/core/animator.h"
+#include "engine/core/game_object.h"
+#include "game/boosters/offer_timing.h"
+
+namespace game {
+
+void DisablingScoreBooster::OnEnable() {
+    StartCoroutine(CloseLater());
+}
+
+eng::Coroutine DisablingScoreBooster::CloseLater() {
+    co_await eng::WaitForSeconds{kOfferShownFor};
+    if (scoreBosterAnimator) scoreBosterAnimator->SetTrigger("Disabling");
+    co_await eng::WaitForSeconds{kOfferClosingFor};
+    gameObject().SetActive(false);
+}
+
+}  // namespace game

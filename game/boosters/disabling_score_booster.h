@@ -1,0 +1,22 @@
+#pragma once
+// Takes the score-booster offer off the screen 5 s after it shows: the closing animation at 4 s.
+#include "engine/core/component.h"
+#include "engine/core/coroutine.h"
+
+namespace eng {
+class Animator;
+}
+
+namespace game {
+
+class DisablingScoreBooster : public eng::Behaviour {
+public:
+    eng::Animator* scoreBosterAnimator = nullptr;
+
+    void OnEnable() override;
+
+private:
+    eng::Coroutine CloseLater();
+};
+
+}  // namespace game

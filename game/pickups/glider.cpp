@@ -1,0 +1,24 @@
+#include "game/pickups/glider.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "game/pickups/pickup_model.h"
+#include "game/pickups/power_up_manager.h"
+
+namespace game {
+
+void Glider::OnEnable() {
+    if (eng::GameObject* model = PickupModel(gameObject())) model->SetActive(true);
+}
+
+void Glider::OnTriggerEnter(eng::Collider& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    PowerUpManager* manager = PowerUpManager::Instance.get();
+    eng::Debug::Log("Glider On");
+    if (manager) manager->PlayerOnGlider();
+    // The pickup stays where it is; its model comes back with the tile.
+    if (eng::GameObject* model = PickupModel(gameObject())) model->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+// The glider pickup: lifts the runner into glider flight.
+#include "engine/core/component.h"
+
+namespace game {
+
+class Glider : public eng::Behaviour {
+public:
+    void OnEnable() override;
+    void OnTriggerEnter(eng::Collider& other) override;
+};
+
+}  // namespace game

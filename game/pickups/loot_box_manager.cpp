@@ -1,0 +1,19 @@
+#include "game/pickups/loot_box_manager.h"
+
+#include "engine/prefs/player_prefs.h"
+#include "game/run/pref_keys.h"
+
+namespace game {
+
+eng::Ref<LootBoxManager> LootBoxManager::Instance;
+
+void LootBoxManager::Awake() {
+    if (!Instance) Instance = this;
+    lootBoxNumber = eng::PlayerPrefs::GetInt(keys::LootBoxNum, 0);
+}
+
+void LootBoxManager::UpdateLootBoxNumberValue() {
+    eng::PlayerPrefs::SetInt(keys::LootBoxNum, ++lootBoxNumber);
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/pickups/magnet.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "game/pickups/pickup_model.h"
+#include "game/pickups/power_up_manager.h"
+
+namespace game {
+
+void Magnet::OnEnable() {
+    if (eng::GameObject* model = PickupModel(gameObject())) model->SetActive(true);
+}
+
+void Magnet::OnTriggerEnter(eng::Collider& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    PowerUpManager* manager = PowerUpManager::Instance.get();
+    if (manager) {
+        if (manager->magnetOn)
+            manager->MagnetPowerOff();
+        else
+            manager->magnetOn = true;
+        manager->MagnetPowerOn();
+    }
+    // The pickup stays where it is; its model comes back with the tile.
+    if (eng::GameObject* model = PickupModel(gameObject())) model->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/pickups/score_multiplier.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "game/pickups/pickup_model.h"
+#include "game/pickups/power_up_manager.h"
+
+namespace game {
+
+void ScoreMultiplier::OnEnable() {
+    if (eng::GameObject* model = PickupModel(gameObject())) model->SetActive(true);
+}
+
+void ScoreMultiplier::OnTriggerEnter(eng::Collider& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    PowerUpManager* manager = PowerUpManager::Instance.get();
+    if (manager) {
+        if (manager->scoreMultiplierStatus)
+            manager->ScoreMultiplierOff();
+        else
+            manager->scoreMultiplierStatus = true;
+        manager->ScoreMultiplierOn();
+    }
+    // The pickup stays where it is; its model comes back with the tile.
+    if (eng::GameObject* model = PickupModel(gameObject())) model->SetActive(false);
+}
+
+}  // namespace game
