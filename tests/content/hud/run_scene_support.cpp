@@ -12,12 +12,19 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/ads/ad_network_link.h"
+#include "game/pickups/gem.h"
+#include "game/pickups/glider.h"
+#include "game/pickups/loot_box.h"
+#include "game/pickups/magnet.h"
+#include "game/pickups/play_again_coin.h"
+#include "game/pickups/score_multiplier.h"
 #include "game/run/game_manager.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/player_manager.h"
 #include "game/run/score.h"
 #include "game/runner/player_controller_v2.h"
 #include "game/track/obstacle.h"
+#include "game/track/tile.h"
 
 namespace content::testing {
 
@@ -50,12 +57,31 @@ void RunSceneTest::TearDown() {
     game::Score::stopWatchActive = false;
 }
 
+namespace {
+
+template <class... Pickup>
+void DestroyAll(eng::GameObject& g) {
+    auto one = [&g](auto* c) {
+        if (c) eng::Destroy(*c);
+    };
+    (one(g.GetComponent<Pickup>()), ...);
+}
+
+void DisarmPickups(eng::GameObject& g) {
+    DestroyAll<game::Magnet, game::Glider, game::ScoreMultiplier, game::Gem, game::LootBox,
+               game::PlayAgainCoin>(g);
+}
+
+}  // namespace
+
 void RunSceneTest::Frames(int n) {
     for (int i = 0; i < n; ++i) {
         engine.Frame(1.0 / 60);
         if (disarmFrames_ > 0) {
             --disarmFrames_;
             for (eng::GameObject* g : engine.objects()) {
+                // The track's power-ups and items too: they change the run only when a test says.
+                if (g->transform().root()->gameObject().GetComponent<game::Tile>()) DisarmPickups(*g);
                 auto obstacles = g->GetComponents<game::Obstacle>();
                 if (obstacles.empty()) continue;
                 for (eng::Collider* c : g->GetComponents<eng::Collider>()) c->SetEnabled(false);
