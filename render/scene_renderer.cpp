@@ -134,6 +134,23 @@ void DrawPicture(const std::string& sprite, const eng::Rect& r, Rgba base, DrawL
             rect(x - 0.015f, 0, 0.03f, 1, {0.75f, 0.75f, 0.8f, 1});  // rails
         rect(0.3f, 0.45f, 0.4f, 0.35f, {0.2f, 0.45f, 0.75f, 1});     // a carriage
         rect(0.35f, 0.65f, 0.3f, 0.08f, {0.8f, 0.9f, 1, 1});
+    } else if (sprite.rfind("tip_", 0) == 0) {
+        // How-to-play pictures: three lanes seen from above, a runner, and what the tip is about.
+        rect(0.1f, 0, 0.8f, 1, {0.25f, 0.26f, 0.28f, 1});
+        for (float x : {0.36f, 0.63f}) rect(x, 0.05f, 0.015f, 0.9f, {1, 1, 1, 0.8f});
+        const Rgba runner{0.85f, 0.15f, 0.12f, 1}, arrow{1.0f, 0.8f, 0.15f, 1};
+        if (sprite == "tip_lanes") {
+            rect(0.44f, 0.15f, 0.12f, 0.2f, runner);
+            rect(0.18f, 0.22f, 0.22f, 0.06f, arrow);  // swipe left or right
+            rect(0.60f, 0.22f, 0.22f, 0.06f, arrow);
+        } else if (sprite == "tip_jump") {
+            rect(0.14f, 0.55f, 0.72f, 0.08f, {0.9f, 0.3f, 0.2f, 1});  // a barrier
+            rect(0.44f, 0.68f, 0.12f, 0.2f, runner);                    // over it
+            rect(0.47f, 0.3f, 0.06f, 0.3f, arrow);                      // swipe up
+        } else if (sprite == "tip_coins") {
+            for (int i = 0; i < 5; ++i) rect(0.46f, 0.4f + i * 0.11f, 0.08f, 0.07f, {1.0f, 0.85f, 0.1f, 1});
+            rect(0.44f, 0.12f, 0.12f, 0.2f, runner);
+        }
     }
 }
 

@@ -61,10 +61,12 @@ constexpr int kChooserSize = 64;
 constexpr Place kPlayButton{0, -540, 660, 200};
 constexpr int kPlaySize = 96;
 
-constexpr int kNavSize = 52;
-constexpr Place kMissionsButton{-350, -780, 330, 150};
-constexpr Place kShopButton{0, -780, 330, 150};
-constexpr Place kCharactersButton{350, -780, 330, 150};
+// Four ways on along the foot of the screen.
+constexpr int kNavSize = 48;
+constexpr Place kMissionsButton{-405, -780, 255, 150};
+constexpr Place kShopButton{-135, -780, 255, 150};
+constexpr Place kCharactersButton{135, -780, 255, 150};
+constexpr Place kSettingsButton{405, -780, 255, 150};
 
 // What the screens say.
 const std::string kCoinsLabel = "Coins";
@@ -78,6 +80,7 @@ const std::string kPlayLabel = "Play";
 const std::string kMissionsLabel = "Missions";
 const std::string kShopLabel = "Shop";
 const std::string kCharactersLabel = "Characters";
+const std::string kSettingsLabel = "Settings";
 
 // ------------------------------------------------------------------------------------------------
 
@@ -166,9 +169,14 @@ void BuildMenuScene() {
         .Bind("MainMenuUpdated.LoadCharacterSelection",
               [&menuUpdated] { menuUpdated.LoadCharacterSelection(); });
 
+    eng::Button& settingsButton =
+        SoundingButton(canvas, "Settings", kSettingsButton, kSettingsLabel, kNavSize, kNavColor);
+
     // Panels last, so they lie over everything else when open.
     menuUpdated.missionMenuPanel = &menu::BuildMissionPanel(canvas);
     menuUpdated.storeMenuPanel = &menu::BuildStorePanel(canvas, shopButton);
+    eng::GameObject& settings = menu::BuildSettingsPanel(canvas, menuUpdated);
+    settingsButton.Bind("GameObject.SetActive", [&settings] { settings.SetActive(true); });
     BuildMenuAds(canvas);
     menu::MakeSaveNotice(canvas);
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/ui_system.h"
+#include "engine/core/url_opener.h"
 
 namespace eng {
 
@@ -626,10 +627,17 @@ void Engine::ResumeSequences(bool endOfFrame) {
 
 void Application::OpenURL(const std::string& url) {
     Engine& e = Engine::Current();
-    if (e.openUrl)
-        e.openUrl(url);
-    else
-        e.log().Write(LogLevel::Info, "open url: " + url, e.frameCount());
+    std::string why;
+    if (!IsOpenableUrl(url, &why)) {
+        // The link as it came, with anything unprintable shown as '?', so the line stays one line.
+        std::string shown;
+        for (unsigned char c : url) shown += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
+        e.log().Write(LogLevel::Error, "OpenURL: refused \"" + shown + "\": " + why, e.frameCount());
+        return;
+    }
+    e.log().Write(LogLevel::Info, "open url: " + url, e.frameCount());
+    if (UrlOpener* opener = e.urlOpener(); opener && !opener->Open(url, &why))
+        e.log().Write(LogLevel::Error, "OpenURL: could not open \"" + url + "\": " + why, e.frameCount());
 }
 
 float Shader::GetGlobalFloat(const std::string& name) {

@@ -22,6 +22,7 @@ class PhysicsWorld;
 class InputState;
 class AudioSystem;
 class UiSystem;
+class UrlOpener;
 
 using Prefab = std::function<GameObject&()>;
 
@@ -109,8 +110,10 @@ public:
     // Shader globals and the sky material: floats the renderer reads every frame.
     std::map<std::string, float>& shaderGlobals() { return shaderGlobals_; }
     std::map<std::string, float>& skyMaterial() { return skyMaterial_; }
-    // Opening a link is the platform's; headless records it in the log.
-    std::function<void(const std::string&)> openUrl;
+    // Opening a link is the platform's opener (not owned); without one the link is only
+    // recorded in the log, as headless runs do.
+    void SetUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
+    UrlOpener* urlOpener() const { return urlOpener_; }
 
     // --- used by Behaviour ------------------------------------------------------------
     CoroutineHandle StartCoroutine(Behaviour& owner, Coroutine c);
@@ -177,6 +180,7 @@ private:
     Log log_;
     RandomSource random_;
     std::map<std::string, float> shaderGlobals_, skyMaterial_;
+    UrlOpener* urlOpener_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;  // creation order
@@ -232,6 +236,7 @@ struct SceneManager {
 
 struct Application {
     static void SetTargetFrameRate(int fps) { Engine::Current().targetFrameRate = fps; }
+    // Refuses, with an error line, anything but an absolute http(s) link that needs no quoting.
     static void OpenURL(const std::string& url);
 };
 

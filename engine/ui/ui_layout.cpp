@@ -200,6 +200,34 @@ std::string UiSystem::WhyNotPressable(const Button& button) const {
            (top ? "it lands on " + PathOf(top->gameObject()) : std::string("something covers it")) + ")";
 }
 
+Slider* UiSystem::SliderAt(Vector2 screen) const {
+    auto order = DrawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject* g = *it;
+        auto* rt = g->GetComponent<RectTransform>();
+        if (!rt || !rt->ScreenRect().Contains(screen)) continue;
+        auto* graphic = g->GetComponent<Graphic>();
+        bool target = (graphic && graphic->raycastTarget && graphic->enabled()) ||
+                      g->GetComponent<Button>() || g->GetComponent<Slider>();
+        if (!target) continue;
+        // The topmost target takes the press; it drags the nearest slider up its hierarchy.
+        for (Transform* t = &g->transform(); t; t = t->parent())
+            if (auto* s = t->gameObject().GetComponent<Slider>())
+                return (s->interactable && s->isActiveAndEnabled()) ? s : nullptr;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void UiSystem::DragTo(Vector2 screen) {
+    Slider* s = dragged_.get();
+    if (!s || !s->interactable || !s->isActiveAndEnabled()) return;
+    // The value follows the pointer along the slider's width, left to right.
+    Rect r = s->gameObject().GetComponent<RectTransform>()->ScreenRect();
+    float t = r.width > 0 ? std::clamp((screen.x - r.x) / r.width, 0.0f, 1.0f) : 0.0f;
+    s->SetValue(s->minValue() + t * (s->maxValue() - s->minValue()));
+}
+
 void UiSystem::ProcessPointer(const InputState& input) {
     if (pressed_) pressed_->pressedLook = false;
     // Event by event: a press and its release inside one frame click as a press held over
@@ -208,10 +236,15 @@ void UiSystem::ProcessPointer(const InputState& input) {
         switch (e.kind) {
             case PointerEvent::Kind::Press:
                 pressed_ = ButtonAt(e.position);
+                dragged_ = pressed_ ? nullptr : SliderAt(e.position);
+                DragTo(e.position);
                 break;
             case PointerEvent::Kind::Move:
+                DragTo(e.position);
                 break;
             case PointerEvent::Kind::Release: {
+                DragTo(e.position);
+                dragged_ = nullptr;
                 Button* b = pressed_.get();
                 pressed_ = nullptr;
                 if (b && ButtonAt(e.position) == b) b->Press();
@@ -219,6 +252,7 @@ void UiSystem::ProcessPointer(const InputState& input) {
             }
             case PointerEvent::Kind::Cancel:
                 pressed_ = nullptr;
+                dragged_ = nullptr;
                 break;
         }
     }

@@ -11,6 +11,7 @@ namespace eng {
 
 class InputState;
 class Button;
+class Slider;
 class Canvas;
 class GameObject;
 
@@ -24,7 +25,8 @@ public:
     float MeasureText(const std::string& text, int fontSize) const;
 
     // Pointer presses on buttons: a press that starts and ends on the same interactable button
-    // clicks it. The press still reaches the game as a tap through the input layer.
+    // clicks it. A press that starts on an interactable slider drags its value until released. The press
+    // still reaches the game as a tap through the input layer.
     void ProcessPointer(const InputState& input);
     Button* pressedButton() const { return pressed_.get(); }
 
@@ -43,7 +45,10 @@ public:
     GameObject* FindByPath(const std::string& path) const;
 
 private:
+    Slider* SliderAt(Vector2 screen) const;
+    void DragTo(Vector2 screen);
     Ref<Button> pressed_;
+    Ref<Slider> dragged_;  // a press that began on a slider drags it until released
 };
 
 }  // namespace eng

@@ -1,9 +1,20 @@
 #include "game/progression/main_menu_updated.h"
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/ui/widgets.h"
+#include "game/run/pref_keys.h"
 
 namespace game {
+
+void MainMenuUpdated::Start() {
+    if (volumeSlider) volumeSlider->SetValue(eng::PlayerPrefs::GetFloat(keys::Music, 0.0f));
+    if (sfxSlider) sfxSlider->SetValue(eng::PlayerPrefs::GetFloat(keys::SFX, 0.0f));
+    SetVolume();
+    SetSFXVolume();
+}
 
 void MainMenuUpdated::EnableMissionMenu() {
     if (missionMenuPanel) missionMenuPanel->SetActive(true);
@@ -15,6 +26,19 @@ void MainMenuUpdated::EnableStorePanel() {
 
 void MainMenuUpdated::LoadCharacterSelection() {
     eng::SceneManager::LoadScene("Character Selection 2");
+}
+
+// The slider's value goes to the mixer unchanged: the sliders' range is in decibels.
+void MainMenuUpdated::SetVolume() {
+    if (!volumeSlider) return;
+    if (mixer) mixer->SetFloat("music", volumeSlider->value());
+    eng::PlayerPrefs::SetFloat(keys::Music, volumeSlider->value());
+}
+
+void MainMenuUpdated::SetSFXVolume() {
+    if (!sfxSlider) return;
+    if (mixer) mixer->SetFloat("SFX", sfxSlider->value());
+    eng::PlayerPrefs::SetFloat(keys::SFX, sfxSlider->value());
 }
 
 }  // namespace game

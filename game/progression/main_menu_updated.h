@@ -1,11 +1,13 @@
 #pragma once
-// The newer main menu: opens the missions and store panels and loads its character shop.
-// The volume sliders belong here as well; they come with the settings.
+// The newer main menu: opens the missions and store panels, loads its character shop, and holds
+// the music and effects volume sliders, applied to the mixer and stored at every menu start.
 #include "engine/core/component.h"
 
 namespace eng {
+class AudioMixer;
 class GameObject;
-}
+class Slider;
+}  // namespace eng
 
 namespace game {
 
@@ -13,10 +15,18 @@ class MainMenuUpdated : public eng::Behaviour {
 public:
     eng::GameObject* missionMenuPanel = nullptr;
     eng::GameObject* storeMenuPanel = nullptr;
+    eng::Slider* volumeSlider = nullptr;  // music level in decibels
+    eng::Slider* sfxSlider = nullptr;     // effects level in decibels
+    eng::AudioMixer* mixer = nullptr;
+
+    void Start() override;
 
     void EnableMissionMenu();
     void EnableStorePanel();
     void LoadCharacterSelection();  // "Character Selection 2"
+
+    void SetVolume();     // mixer "music" and the key "music"
+    void SetSFXVolume();  // mixer "SFX" and the key "SFX"
 };
 
 }  // namespace game

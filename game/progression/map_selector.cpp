@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/run/pref_keys.h"
 
@@ -34,6 +35,14 @@ void MapSelector::SelecSubway() {
 }
 
 void MapSelector::StartGame() {
+    // A damaged or edited store can name a scene the game does not have; Play would then do
+    // nothing. The road map is played instead, and the stored name is left as it is.
+    if (!eng::Engine::Current().HasScene(mapName)) {
+        eng::Debug::LogError("MapSelector: stored MapName \"" + mapName + "\" names no scene; playing " +
+                             roadScene);
+        eng::SceneManager::LoadScene(roadScene);
+        return;
+    }
     eng::SceneManager::LoadScene(mapName);
 }
 

@@ -35,6 +35,7 @@ bool DesktopApp::Open(eng::Engine& engine, const DesktopOptions& options, std::s
         return false;
     }
     engine_ = &engine;
+    engine.SetUrlOpener(&urlOpener_);
     swapInterval_ = options.window.vsync ? 1 : 0;
 
     window_.onKey = [this](int key, int action) { OnKey(key, action); };
@@ -64,6 +65,7 @@ void DesktopApp::Close() {
         engine_->onRender = nullptr;
         engine_->ui().measureText = nullptr;
         if (engine_->audio().output() == &audio_) engine_->audio().SetOutput(nullptr);
+        if (engine_->urlOpener() == &urlOpener_) engine_->SetUrlOpener(nullptr);
         engine_ = nullptr;
     }
     audio_.Close();

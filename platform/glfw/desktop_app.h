@@ -8,6 +8,7 @@
 #include "engine/input/key_code.h"
 #include "platform/glfw/glfw_window.h"
 #include "platform/glfw/openal_output.h"
+#include "platform/glfw/xdg_url_opener.h"
 #include "render/draw_list.h"
 #include "render/render_target.h"
 #include "render/renderer.h"
@@ -88,6 +89,7 @@ private:
     render::RenderTarget offscreen_;
     render::DrawList list_;
     OpenAlOutput audio_;
+    XdgUrlOpener urlOpener_;
     bool audioOpen_ = false;
     int swapInterval_ = -1;
     float cursorX_ = 0, cursorY_ = 0;

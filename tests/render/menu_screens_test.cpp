@@ -56,6 +56,7 @@ const Screen kScreens[] = {
      "Menu",
      {"Canvas/Shop", "Canvas/StorePanel/BoostTab"},
      "Canvas/StorePanel/BoostPage/HeadStart/Buy"},
+    {"Settings", "Menu", {"Canvas/Settings"}, "Canvas/SettingsPanel/Music/Slider"},
     {"CharacterSelection", "Character Selection", {"Canvas/Next"}, "Canvas/Buy"},
     {"CharacterSelection2", "Menu", {"Canvas/Characters"}, "Canvas/Select"},
 };

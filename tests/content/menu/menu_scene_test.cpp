@@ -201,7 +201,8 @@ TEST_F(MenuSceneTest, EveryScreenFitsAPhoneAndOnlyTheTopPageTakesTaps) {
         {"missions", {"Canvas/Missions"}, "Canvas/MissionPanel"},
         {"store", {"Canvas/Shop"}, "Canvas/StorePanel"},
         {"upgrades", {"Canvas/Shop", "Canvas/StorePanel/UpgradeTab"}, "Canvas/StorePanel"},
-        {"boosters", {"Canvas/Shop", "Canvas/StorePanel/BoostTab"}, "Canvas/StorePanel"}};
+        {"boosters", {"Canvas/Shop", "Canvas/StorePanel/BoostTab"}, "Canvas/StorePanel"},
+        {"settings", {"Canvas/Settings"}, "Canvas/SettingsPanel"}};
     const eng::Rect screenRect{0, 0, 1080, 1920};
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.name);
@@ -227,7 +228,7 @@ TEST_F(MenuSceneTest, EveryScreenFitsAPhoneAndOnlyTheTopPageTakesTaps) {
                 << name << " leaves the screen";
             auto* b = g->GetComponent<eng::Button>();
             if (!b) continue;
-            EXPECT_GE(r.width, 300) << name;
+            EXPECT_GE(r.width, 250) << name;  // four fit side by side
             EXPECT_GE(r.height, 140) << name;
             EXPECT_TRUE(b->IsBoundTo("AudioManager.PlayTapSound")) << name;
             EXPECT_GE(b->BindingNames().size(), 2u) << name << " does nothing but click";

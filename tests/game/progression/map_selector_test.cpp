@@ -61,7 +61,7 @@ struct StoredMap {
     const char* stored;  // nullptr: never written
     const char* mapName;
     bool roadShows, subwayShows;
-    const char* loaded;  // the active scene after StartGame ("" = the load failed)
+    const char* loaded;  // the active scene after StartGame
 };
 
 TEST_F(MapSelectorTest, StoredNameDecidesPicturesAndSceneBeforeFirstFrame) {
@@ -72,7 +72,8 @@ TEST_F(MapSelectorTest, StoredNameDecidesPicturesAndSceneBeforeFirstFrame) {
         {"SceneTrain", "SceneTrain", false, true, "SceneTrain"},
         // Anything else keeps the scene's pictures (both showing here) but is still loaded.
         {"SceneOther", "SceneOther", true, true, "SceneOther"},
-        {"scenetrain", "scenetrain", true, true, ""},
+        // A name of no scene at all (a damaged store) plays the road map instead.
+        {"scenetrain", "scenetrain", true, true, "SceneRoad"},
     };
     for (const StoredMap& c : cases) {
         SCOPED_TRACE(c.stored ? std::string("stored '") + c.stored + "'" : std::string("nothing stored"));
@@ -94,13 +95,14 @@ TEST_F(MapSelectorTest, FirstStartWithoutChoosingWritesNothing) {
     EXPECT_EQ(engine->prefs().Strings().count("MapName"), 0u);
 }
 
-TEST_F(MapSelectorTest, UnknownStoredSceneIsReportedByTheLoad) {
+TEST_F(MapSelectorTest, StoredNameOfNoSceneIsReportedAndTheRoadMapPlays) {
     engine->prefs().SetString("MapName", "Bermuda");
     MapMenu m = Build();
     m.selector->StartGame();
-    EXPECT_EQ(Loaded(), "");
-    EXPECT_TRUE(engine->log().Contains(
-        "Scene 'Bermuda' couldn't be loaded because it has not been added to the build settings"));
+    EXPECT_EQ(Loaded(), "SceneRoad");
+    EXPECT_TRUE(
+        engine->log().Contains("MapSelector: stored MapName \"Bermuda\" names no scene; playing SceneRoad"));
+    EXPECT_EQ(engine->prefs().GetString("MapName"), "Bermuda") << "the store is left as it is";
 }
 
 TEST_F(MapSelectorTest, SelectSwapsPicturesAndStoresTheChoice) {

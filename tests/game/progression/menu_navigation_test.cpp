@@ -4,9 +4,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/url_opener.h"
 #include "game/progression/links.h"
 #include "game/progression/load_menu.h"
 #include "game/progression/main_menu.h"
@@ -108,11 +110,32 @@ TEST_F(MenuNavigationTest, EachShopSwitchLeavesExactlyItsPanelActive) {
     }
 }
 
-TEST_F(MenuNavigationTest, LinksHandTheLinkToThePlatform) {
-    std::string opened;
-    engine.openUrl = [&](const std::string& url) { opened = url; };
-    holder->AddComponent<game::Links>().OpenURL("https://example.org/privacy");
-    EXPECT_EQ(opened, "https://example.org/privacy");
+TEST_F(MenuNavigationTest, LinksHandOnlyPlainWebLinksToThePlatform) {
+    eng::RecordingUrlOpener opener;
+    engine.SetUrlOpener(&opener);
+    auto& links = holder->AddComponent<game::Links>();
+    const std::vector<std::string> good{"https://example.org/privacy", "http://example.org/a?b=c&d=%20#top",
+                                        "HTTPS://example.org"};
+    for (const std::string& url : good) links.OpenURL(url);
+    EXPECT_EQ(opener.opened, good);
+    EXPECT_EQ(engine.log().entries().size(), good.size()) << "one info line per link, no errors";
+
+    const char* refused[] = {
+        "file:///etc/passwd",         "javascript:alert(1)",    "https://example.org/a b",
+        "https://example.org/\"x",    "https://example.org/'x", "https://example.org/$(reboot)`x`",
+        "https://example.org/\nnext", "https:///no-host",       "https:example.org",
+        "-https://example.org",       "mailto:a@example.org",   ""};
+    for (const char* url : refused) {
+        SCOPED_TRACE(url);
+        const std::size_t before = engine.log().entries().size();
+        links.OpenURL(url);
+        ASSERT_EQ(engine.log().entries().size(), before + 1);
+        const eng::LogEntry& line = engine.log().entries().back();
+        EXPECT_EQ(line.level, eng::LogLevel::Error);
+        EXPECT_EQ(line.text.rfind("OpenURL: refused", 0), 0u) << line.text;
+        EXPECT_EQ(line.text.find('\n'), std::string::npos) << "one line per refusal";
+    }
+    EXPECT_EQ(opener.opened, good) << "a refused link reached the platform";
 }
 
 }  // namespace

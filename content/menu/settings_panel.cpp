@@ -1,0 +1,85 @@
+// The settings panel: music and effects volume, a how-to-play slideshow and the game's links.
+#include <string>
+#include <vector>
+
+#include "content/menu/menu_panels.h"
+#include "content/menu/menu_theme.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "game/progression/image_transition.h"
+#include "game/progression/links.h"
+#include "game/progression/main_menu_updated.h"
+
+namespace content::menu {
+
+namespace {
+
+// ---- Everything the settings panel sets ------------------------------------------------------------
+
+const std::string kTitle = "Settings";
+// Decibels: 0 is the sound as made, -80 is silence (the mixer's floor).
+constexpr float kQuietest = -80, kLoudest = 0;
+constexpr Place kMusicRow{0, 560, 1000, 170};
+constexpr Place kEffectsRow{0, 370, 1000, 170};
+constexpr Place kRowLabel{-330, 0, 300, 80};
+constexpr Place kRowSlider{160, 0, 600, 100};
+
+// The slideshow: pictures the renderer draws, four seconds each with the default timing.
+const std::vector<std::string> kSlides{"tip_lanes", "tip_jump", "tip_coins"};
+constexpr Place kSlideCaption{0, 200, 900, 70};
+constexpr Place kSlidePlace{0, -60, 720, 420};
+constexpr eng::Color kSlideColor{0.20f, 0.30f, 0.55f, 1};
+
+// Where the links lead; each button carries its own.
+const std::string kPrivacyLink = "https://trilane.example.org/privacy";
+const std::string kWebsiteLink = "https://trilane.example.org/";
+constexpr Place kPrivacyButton{-260, -520, 480, 140};
+constexpr Place kWebsiteButton{260, -520, 480, 140};
+
+const std::string kMusicLabel = "Music";
+const std::string kEffectsLabel = "Effects";
+const std::string kHowToPlay = "How to play";
+const std::string kPrivacyLabel = "Privacy policy";
+const std::string kWebsiteLabel = "Website";
+
+// ------------------------------------------------------------------------------------------------
+
+eng::Slider& VolumeRow(eng::GameObject& panel, const std::string& name, Place at, const std::string& label) {
+    eng::GameObject& row = MakeImage(panel, name, at, kRowColor).gameObject();
+    MakeText(row, "Label", kRowLabel, label, kButtonSize, kLabelColor, eng::TextAnchor::MiddleLeft);
+    auto& slider = MakeRect(row, "Slider", kRowSlider).AddComponent<eng::Slider>();
+    slider.SetMinValue(kQuietest);
+    slider.SetMaxValue(kLoudest);
+    return slider;
+}
+
+}  // namespace
+
+eng::GameObject& BuildSettingsPanel(eng::GameObject& canvas, game::MainMenuUpdated& menu) {
+    eng::GameObject& panel = Panel(canvas, "SettingsPanel", kTitle);
+
+    menu.mixer = &eng::Engine::Current().audio().mixer();
+    menu.volumeSlider = &VolumeRow(panel, "Music", kMusicRow, kMusicLabel);
+    menu.volumeSlider->Bind("MainMenuUpdated.SetVolume", [&menu](float) { menu.SetVolume(); });
+    menu.sfxSlider = &VolumeRow(panel, "Effects", kEffectsRow, kEffectsLabel);
+    menu.sfxSlider->Bind("MainMenuUpdated.SetSFXVolume", [&menu](float) { menu.SetSFXVolume(); });
+
+    MakeText(panel, "HowToPlay", kSlideCaption, kHowToPlay, kButtonSize, kTitleColor);
+    auto& show = panel.AddComponent<game::ImageTransition>();
+    show.sprites = kSlides;
+    eng::Image& back = MakeImage(panel, "SlideBack", kSlidePlace, kSlideColor);
+    back.color.a = 0;  // fades in over the front picture's fade-out
+    eng::Image& front = MakeImage(panel, "SlideFront", kSlidePlace, kSlideColor);
+    show.frontImage = &front;
+    show.backImage = &back;
+
+    auto& links = panel.AddComponent<game::Links>();
+    SoundingButton(panel, "Privacy", kPrivacyButton, kPrivacyLabel, kButtonSize, kTabColor)
+        .Bind("Links.OpenURL", [&links] { links.OpenURL(kPrivacyLink); });
+    SoundingButton(panel, "Website", kWebsiteButton, kWebsiteLabel, kButtonSize, kTabColor)
+        .Bind("Links.OpenURL", [&links] { links.OpenURL(kWebsiteLink); });
+    return panel;
+}
+
+}  // namespace content::menu
