@@ -121,14 +121,14 @@ TEST(HeadlessRun, PrefsFromTheCommandLineAreStoredBeforeTheFirstFrame) {
     TempDir dir;
     std::string prefs = dir.File("prefs");
     auto r = RunTrilane({"--frames", "2", "--prefs", prefs, "--pref", "PlayAgainCoinNum=int:7", "--pref",
-                         "SFX=float:0.25", "--pref", "Player Name=string:a b=c:d", "--pref",
+                         "SFX=float:-12.25", "--pref", "Player Name=string:a b=c:d", "--pref",
                          "PlayAgainCoinNum=int:8", "--dump-at", "0"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_TRUE(r.dump) << r.dumpError;
     const Json& end = *r.dump;
     for (const Json* d : {&end, &end["snapshots"][0]}) {
         EXPECT_EQ((*d)["prefs"]["ints"]["PlayAgainCoinNum"].AsInt(), 8);
-        EXPECT_DOUBLE_EQ((*d)["prefs"]["floats"]["SFX"].AsNumber(), 0.25);
+        EXPECT_DOUBLE_EQ((*d)["prefs"]["floats"]["SFX"].AsNumber(), -12.25);  // decibels, within the slider
         EXPECT_EQ((*d)["prefs"]["strings"]["Player Name"].AsString(), "a b=c:d");
     }
     // The menu read the balance as it built itself.
