@@ -310,21 +310,33 @@ void SceneRenderer::WalkUi(eng::Engine& engine, DrawList& list) {
     std::stable_sort(roots.begin(), roots.end(), [](eng::GameObject* a, eng::GameObject* b) {
         return a->GetComponent<eng::Canvas>()->sortingOrder < b->GetComponent<eng::Canvas>()->sortingOrder;
     });
-    // Each entry carries whether a button above it is disabled: its label greys out with it.
-    std::vector<std::pair<eng::GameObject*, bool>> stack;
+    // Each entry carries whether a button above it is disabled (its label greys out with it) and
+    // how far its ancestors are drawn from their places, in screen pixels.
+    struct Entry {
+        eng::GameObject* object;
+        bool disabled;
+        eng::Vector2 offset;
+    };
+    std::vector<Entry> stack;
+    const eng::Vector2 screen = engine.ui().screenSize;
     for (eng::GameObject* root : roots) {
-        stack.assign(1, {root, false});
+        const float scale = root->GetComponent<eng::Canvas>()->ScaleFactor(screen);
+        stack.assign(1, {root, false, {}});
         while (!stack.empty()) {
-            auto [g, disabled] = stack.back();
+            auto [g, disabled, offset] = stack.back();
             stack.pop_back();
             if (!g->activeSelf() || !g->IsAlive()) continue;
+            // Only a button that shows itself looks disabled: an invisible catcher's label stays as it is.
             if (auto* button = g->GetComponent<eng::Button>();
                 button && (!button->interactable || !button->enabled()))
-                disabled = true;
+                if (auto* image = g->GetComponent<eng::Image>(); image && image->color.a > 0) disabled = true;
+            if (auto* rt = g->GetComponent<eng::RectTransform>()) offset = offset + rt->drawOffset * scale;
+            const std::size_t first = list.ui.size();
             AddUiElement(*g, disabled, list);
+            for (std::size_t i = first; i < list.ui.size(); ++i) list.ui[i].x += offset.x, list.ui[i].y += offset.y;
             const auto& children = g->transform().children();
             for (auto it = children.rbegin(); it != children.rend(); ++it)
-                stack.push_back({&(*it)->gameObject(), disabled});
+                stack.push_back({&(*it)->gameObject(), disabled, offset});
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/hud/pause_shortcut.h"
+#include "content/hud/count_pop.h"
+#include "content/hud/crash_feedback.h"
 #include "content/hud/run_hud_parts.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/save_notice.h"
@@ -52,6 +54,7 @@ constexpr Color kNeutral{0.45f, 0.30f, 0.75f, 1};
 constexpr Color kLabel{1, 1, 1, 1};
 constexpr Color kSliderBack{0.15f, 0.15f, 0.20f, 1};
 constexpr Color kSliderFill{1.0f, 0.80f, 0.15f, 1};
+constexpr Color kFlash{1, 1, 1, 0};  // the crash's flash: white, shown by CrashFeedback
 
 // Score panel: a fixed left edge; ScorePanelController fits its width to the score.
 constexpr float kScorePanelLeft = 40, kScorePanelY = -110, kScorePanelHeight = 110;
@@ -207,6 +210,7 @@ void BuildRunHud(RunSceneParts& parts) {
     coins.coinText = &Caption(inGame, "Coins", kCoins, "0", kCounterSize, kCoinText);
     eng::Text& gemsText = Caption(inGame, "Gems", kGems, "0", kCounterSize, kGemText);
     eng::Text& loveText = Caption(inGame, "LoveCoins", kLoveCoins, "0", kCounterSize, kLoveText);
+    for (eng::Text* counter : {coins.coinText, &gemsText, &loveText}) counter->gameObject().AddComponent<CountPop>();
 
     eng::Button& pauseButton =
         menu::MakeButton(inGame, "PauseButton", kPauseButton, kPauseLabel, kPauseLabelSize, kNeutral, kLabel);
@@ -260,6 +264,11 @@ void BuildRunHud(RunSceneParts& parts) {
     offer.startSeconds = kOfferSeconds;
     offer.currentTime = static_cast<float>(kOfferSeconds);
     gm.continueMenu = &continueMenu;
+    // Last on the panel, so the crash's flash lies over the offer as it slides in.
+    eng::Image& flash = menu::MakeFill(continueMenu, "Flash").AddComponent<eng::Image>();
+    flash.color = kFlash;
+    flash.raycastTarget = false;
+    continueMenu.AddComponent<CrashFeedback>().flash = &flash;
 
     // ---- Game-over panel ----
     eng::GameObject& gameOver = Panel(canvas, "GameOverPanel", kGameOverBox);

@@ -6,6 +6,7 @@
 #include "content/ads/ad_scenes.h"
 #include "content/menu/menu_theme.h"
 #include "content/menu/menu_widgets.h"
+#include "content/runner/character_animation.h"
 #include "content/runner/characters.h"
 #include "content/scenes/run_scene.h"
 #include "content/scenes/scenes.h"
@@ -77,7 +78,8 @@ void BuildStage(int variant, game::ShopManager& shop) {
 
     for (int i = 0; i < CharacterCount(); ++i) {
         eng::GameObject& model = BuildCharacterModel(i, CharacterName(i));
-        model.AddComponent<eng::Animator>();  // stands idle, arms swaying
+        model.AddComponent<eng::Animator>();
+        model.AddComponent<CharacterAnimation>();  // stands idle, arms swaying
         model.AddComponent<game::Rotator>().rotationSpeed = {0, kTurnSpeed, 0};
         shop.shopCharacters.push_back(&model);
         game::ShopElement e;

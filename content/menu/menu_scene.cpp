@@ -57,6 +57,10 @@ constexpr int kMapCaptionSize = 64;
 constexpr Place kRoadChooser{-230, -330, 420, 150};
 constexpr Place kTrainChooser{230, -330, 420, 150};
 constexpr int kChooserSize = 64;
+// The chosen map's button is framed: the frame belongs to that map's picture, so it shows exactly
+// while the picture does, and lies under the button (drawn before it) as a border round it.
+constexpr float kChosenBorder = 14;
+constexpr Color kChosenColor{1.0f, 0.85f, 0.2f, 1};
 
 constexpr Place kPlayButton{0, -540, 660, 200};
 constexpr int kPlaySize = 96;
@@ -95,6 +99,13 @@ eng::Text& BalanceCell(eng::GameObject& canvas, const std::string& name, Place a
     return value;
 }
 
+// The frame round the button of the map a picture shows, placed from the picture's centre.
+void ChosenFrame(eng::GameObject& picture, Place button) {
+    Place frame{button.x - kMapPicture.x, button.y - kMapPicture.y, button.width + 2 * kChosenBorder,
+                button.height + 2 * kChosenBorder};
+    menu::MakeImage(picture, "Chosen", frame, kChosenColor).raycastTarget = false;
+}
+
 // The map's name on a dark band across the foot of its picture.
 void MapCaption(eng::GameObject& picture, const std::string& name) {
     eng::Image& band = menu::MakeImage(picture, "Caption", kMapCaption, kCaptionBand);
@@ -124,8 +135,10 @@ void BuildMapChoice(eng::GameObject& canvas) {
 
     eng::Image& road = menu::MakeImage(map, "RoadDesign", kMapPicture, kRoadPicture, kRoadSprite);
     MapCaption(road.gameObject(), kRoadName);
+    ChosenFrame(road.gameObject(), kRoadChooser);
     eng::Image& train = menu::MakeImage(map, "SubwayDesign", kMapPicture, kTrainPicture, kTrainSprite);
     MapCaption(train.gameObject(), kTrainName);
+    ChosenFrame(train.gameObject(), kTrainChooser);
     // The scene opens on the road map; the stored choice decides before the first frame.
     train.gameObject().SetActive(false);
     selector.roadDesign = &road.gameObject();

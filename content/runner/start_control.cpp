@@ -25,7 +25,10 @@ const std::string kPromptText = "Tap to start";
 constexpr eng::Color kCatcherColor = eng::Color::clear();  // the button itself is invisible
 constexpr eng::Color kPromptColor{1, 1, 1, 1};
 constexpr int kPromptSize = 110;
-constexpr eng::Vector2 kLabelPosition{0, -420};  // below the runner, canvas units from the centre
+// Above the runner's head, under the far track: canvas units from the centre. The outline keeps
+// it readable over the sky, the track and the traffic alike.
+constexpr eng::Vector2 kLabelPosition{0, 80};
+constexpr eng::Color kPromptOutline{0.05f, 0.07f, 0.15f, 0.85f};
 constexpr eng::Vector2 kLabelSize{1000, 200};
 
 }  // namespace
@@ -65,6 +68,7 @@ eng::GameObject& BuildStartControl(RunSceneParts& parts) {
     text.fontSize = kPromptSize;
     text.color = kPromptColor;
     text.bold = true;
+    text.outline = kPromptOutline;
     return prompt;
 }
 

@@ -18,6 +18,10 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition{};
     Vector2 sizeDelta{100, 100};
+    // Where the element (and everything under it) is drawn, in canvas units from its place, for
+    // slide-ins and the like. Presses still land on its place, so a moving picture never makes
+    // a press miss.
+    Vector2 drawOffset{};
 
     enum class Axis { Horizontal, Vertical };
     // Sets the size along an axis, keeping the anchors.

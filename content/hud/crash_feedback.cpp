@@ -1,0 +1,44 @@
+#include "content/hud/crash_feedback.h"
+
+#include <algorithm>
+
+#include "engine/core/camera.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
+
+namespace content {
+
+void CrashFeedback::Awake() {
+    // Everything on the panel moves but the flash; the dim backdrop is the panel's own image.
+    for (eng::Transform* c : transform().children()) {
+        if (flash && &c->gameObject() == &flash->gameObject()) continue;
+        if (auto* rect = c->gameObject().GetComponent<eng::RectTransform>()) pieces_.push_back(rect);
+    }
+}
+
+void CrashFeedback::OnEnable() {
+    openedAt_ = eng::Time::realtimeSinceStartup();
+    Show(0);
+}
+
+void CrashFeedback::OnDisable() {
+    Show(kSlideSeconds + kFlashSeconds + kShakeSeconds);
+}
+
+void CrashFeedback::Update() {
+    Show(static_cast<float>(eng::Time::realtimeSinceStartup() - openedAt_));
+}
+
+void CrashFeedback::Show(float elapsed) {
+    const float slide = std::clamp(elapsed / kSlideSeconds, 0.0f, 1.0f);
+    const float ease = 1 - (1 - slide) * (1 - slide) * (1 - slide);  // fast, then settling
+    offset_ = kSlideFrom * (1 - ease);
+    for (eng::RectTransform* p : pieces_) p->drawOffset = {0, -offset_};
+    if (flash) flash->color.a = kFlashAlpha * std::max(0.0f, 1 - elapsed / kFlashSeconds);
+    if (eng::Camera* cam = eng::Camera::main())
+        cam->shake = kShake * std::max(0.0f, 1 - elapsed / kShakeSeconds);
+}
+
+}  // namespace content
