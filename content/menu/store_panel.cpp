@@ -21,7 +21,7 @@ namespace {
 
 // Prices in coins. A run of a minute banks about 100-200 coins, a mission pays 500 and up, a
 // loot box 500: a booster costs a couple of runs, the first upgrade (300) a little less.
-constexpr int kHeadStartPrice = 400;
+constexpr int kHeadStartPrice = 500;  // the run's own buy panel asks the same
 constexpr int kScoreBoosterPrice = 300;
 constexpr int kLootBoxReward = 500;  // coins per box, the same for every box
 
@@ -82,9 +82,9 @@ const std::string kWatchLabel = "Watch ad";
 const std::string kUpgradeCaptionText = "Next level for";
 const std::string kMaxText = "Max level";
 const std::string kHeadStartTitle = "Head start";
-const std::string kHeadStartInfo = "Start a run flying far ahead";
+const std::string kHeadStartInfo = "20 seconds of glider flight at the start";
 const std::string kScoreBoosterTitle = "Score booster";
-const std::string kScoreBoosterInfo = "Your score grows faster for a while";
+const std::string kScoreBoosterInfo = "Double score for a run";
 const std::string kOwnedText = "Owned:";
 const std::string kFreeLabel = "Free (ad)";
 

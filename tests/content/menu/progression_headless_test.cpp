@@ -46,4 +46,42 @@ TEST(ProgressionHeadless, CoinsOfARunFillTheGemsMissionWhichIsClaimedAndPaidInTh
     EXPECT_EQ((*info)["text"].AsString(), "Collect 20000 gems");
 }
 
+TEST(ProgressionHeadless, BoostersBoughtInTheMenuAreOfferedAndSpentInTheNextRun) {
+    TempDir dir;
+    const std::string prefs = dir.File("prefs");
+    RunResult menu = RunTrilane(
+        {"--scene", "Menu", "--frames", "40", "--prefs", prefs, "--pref", "InGameCurrency=int:1800"},
+        "3 click Canvas/Shop\n6 click Canvas/StorePanel/BoostTab\n"
+        "9 click Canvas/StorePanel/BoostPage/HeadStart/Buy\n"
+        "12 click Canvas/StorePanel/BoostPage/HeadStart/Buy\n"
+        "15 click Canvas/StorePanel/BoostPage/HeadStart/Buy\n"
+        "18 click Canvas/StorePanel/BoostPage/ScoreBooster/Buy\n");
+    ASSERT_EQ(menu.exitCode, 0) << menu.err;
+    ASSERT_TRUE(menu.dump) << menu.dumpError;
+    EXPECT_EQ(Int(menu, "HeadStartNum"), 3);
+    EXPECT_EQ(Int(menu, "ScoreBoosterNum"), 1);
+    EXPECT_EQ(Int(menu, "InGameCurrency"), 0);
+    // Nothing left for a fourth: the button turned off.
+    const auto* buy = menu.Object("Canvas/StorePanel/BoostPage/HeadStart/Buy");
+    ASSERT_TRUE(buy);
+    EXPECT_FALSE((*buy)["button"]["interactable"].AsBool());
+
+    // The next run offers them at its start, and using them spends from the same stocks.
+    RunResult run =
+        RunTrilane({"--scene", "SceneRoad", "--frames", "60", "--prefs", prefs, "--dump-at", "30"},
+                   "10 tap\n40 click @HeadStart.HeadStartGo\n45 click @ScoreBoster.ScoreBost\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(run.dump) << run.dumpError;
+    bool shownThree = false;
+    const auto& objects = (*run.dump)["snapshots"][0]["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (objects[i]["path"].AsString() == "Canvas/InGameStuff/HeadStart/Count")
+            shownThree = objects[i]["active"].AsBool() && objects[i]["text"].AsString() == "3";
+    EXPECT_TRUE(shownThree) << "the run's head-start button does not show the 3 bought";
+    EXPECT_EQ(Int(run, "HeadStartNum"), 2);
+    EXPECT_EQ(Int(run, "HeadStartTakeNum"), 1);
+    EXPECT_EQ(Int(run, "ScoreBoosterNum"), 0);
+    EXPECT_EQ(Int(run, "ScoreBoosterTakeNum"), 1);
+}
+
 }  // namespace

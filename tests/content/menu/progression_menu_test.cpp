@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
+#include "game/pickups/power_up_manager.h"
 
 namespace {
 
@@ -208,6 +209,42 @@ TEST_F(ProgressionMenuTest, BoosterButtonsFollowTheBalanceAndPurchasesFillTheSto
         EXPECT_FALSE(Interactable(row + "/Buy"));
         EXPECT_TRUE(ButtonAt(row + "/WatchAd").IsBoundTo("UIManagerOfAdButtons.OnWatchAdButtonClicked"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// How long a magnet picked up in the next run lasts, in seconds of game time.
+double MagnetSeconds(eng::Engine& engine) {
+    engine.LoadSceneNow("SceneRoad");
+    engine.Frame(1.0 / 60);
+    game::PowerUpManager* powerUps = game::PowerUpManager::Instance.get();
+    if (!powerUps) {
+        ADD_FAILURE() << "the run has no power-up manager";
+        return 0;
+    }
+    powerUps->MagnetPowerOn();
+    const double from = engine.time();
+    double last = from;
+    for (int frame = 0; frame < 60 * 40 && powerUps->magnetOn; ++frame) {
+        engine.Frame(1.0 / 60);
+        if (powerUps->magnetOn) last = engine.time();
+    }
+    return last - from;
+}
+
+TEST_F(ProgressionMenuTest, AnUpgradeBoughtInTheShopMakesTheNextRunsMagnetLastLonger) {
+    Open();
+    const double before = MagnetSeconds(*engine);
+    EXPECT_NEAR(before, 5, 0.1);
+
+    prefs().SetInt("InGameCurrency", 300);
+    Open({"Canvas/Shop", "Canvas/StorePanel/UpgradeTab"});
+    ASSERT_TRUE(Press("Canvas/StorePanel/UpgradePage/Magnet/Upgrade"));
+    EXPECT_EQ(prefs().GetInt("InGameCurrency"), 0);
+    EXPECT_EQ(prefs().GetInt("MagnetUpgradeValue"), 1);
+    EXPECT_NEAR(MagnetSeconds(*engine), 8, 0.1);
 }
 
 }  // namespace
