@@ -1,5 +1,6 @@
 #include "content/ads/ad_scenes.h"
 
+#include <map>
 #include <string>
 
 #include "content/menu/menu_widgets.h"
@@ -122,10 +123,21 @@ void BindNoInternetCheck(eng::Button& button) {
     button.Bind("UIManagerOfAdButtons.OnWatchAdButtonClicked", [&ui] { ui.OnWatchAdButtonClicked(); });
 }
 
-void BindWatchAdButton(eng::Button& button, void (game::ButtonManager::*show)(), const std::string& name) {
+void BindWatchAdButton(eng::Button& button, const std::string& operation) {
+    using Show = void (game::ButtonManager::*)();
+    static const std::map<std::string, Show> operations{
+        {"ShowCoinRewardedAd", &game::ButtonManager::ShowCoinRewardedAd},
+        {"ShowPlayAgainCoinRewardedAd", &game::ButtonManager::ShowPlayAgainCoinRewardedAd},
+        {"ShowHeadStartRewardedAd", &game::ButtonManager::ShowHeadStartRewardedAd},
+        {"ShowScoreBoosterRewardedAd", &game::ButtonManager::ShowScoreBoosterRewardedAd},
+        {"ShowFreeHeadStartRewardedAd", &game::ButtonManager::ShowFreeHeadStartRewardedAd},
+        {"ShowFreeScoreBoosterRewardedAd", &game::ButtonManager::ShowFreeScoreBoosterRewardedAd},
+        {"ShowCoinInGameRewardedAd", &game::ButtonManager::ShowCoinInGameRewardedAd},
+    };
+    const Show show = operations.at(operation);
     BindNoInternetCheck(button);
     game::ButtonManager& buttons = SceneButtonManager();
-    button.Bind(name, [&buttons, show] { (buttons.*show)(); });
+    button.Bind("ButtonManager." + operation, [&buttons, show] { (buttons.*show)(); });
 }
 
 void BuildMenuAds(eng::GameObject& canvas) {

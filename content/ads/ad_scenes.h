@@ -31,8 +31,9 @@ game::ButtonManager& SceneButtonManager();
 game::UIManagerOfAdButtons& SceneAdButtonsUI();
 
 // A watch-an-ad button: the no-internet check, then the show request of one ButtonManager
-// operation, bound by its name ("ButtonManager.ShowCoinRewardedAd").
-void BindWatchAdButton(eng::Button& button, void (game::ButtonManager::*show)(), const std::string& name);
+// operation, named as the scenes bind it ("ShowCoinRewardedAd" binds
+// "ButtonManager.ShowCoinRewardedAd"). An operation ButtonManager lacks is a scene error.
+void BindWatchAdButton(eng::Button& button, const std::string& operation);
 // The no-internet check alone, for a watch-an-ad button whose ad is not a manager's.
 void BindNoInternetCheck(eng::Button& button);
 

@@ -3,11 +3,11 @@
 // empty: buy for coins, watch an ad, or close.
 #include <string>
 
+#include "content/ads/ad_scenes.h"
 #include "content/hud/run_hud_parts.h"
 #include "content/menu/menu_widgets.h"
 #include "engine/core/animator.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/ui/widgets.h"
 #include "game/boosters/disabling_head_start.h"
 #include "game/boosters/disabling_score_booster.h"
@@ -112,11 +112,6 @@ BuyPanel MakeBuyPanel(eng::GameObject& canvas, const std::string& name, const st
 
 }  // namespace
 
-void BindButtonManager(eng::Button& button, const char* operation) {
-    const std::string name = std::string("ButtonManager.") + operation;
-    button.Bind(name, [name] { eng::Debug::Log(name + ": no rewarded ad in this scene"); });
-}
-
 void BuildBoosterOffers(eng::GameObject& canvas, eng::GameObject& inGame, game::GameManager& gm) {
     eng::GameObject& boosters = eng::GameObject::Create("Boosters");
     auto& headStart = boosters.AddComponent<game::HeadStart>();
@@ -146,7 +141,7 @@ void BuildBoosterOffers(eng::GameObject& canvas, eng::GameObject& inGame, game::
     BuyPanel hs = MakeBuyPanel(canvas, "HeadStartBuyPanel", "Head start", "20 seconds of glider flight",
                                kHeadStartPrice);
     hs.buy->Bind("HeadStart.BuyHeadStart", [h = &headStart] { h->BuyHeadStart(); });
-    BindButtonManager(*hs.ad, "ShowFreeHeadStartRewardedAd");
+    BindWatchAdButton(*hs.ad, "ShowFreeHeadStartRewardedAd");
     hs.close->Bind("HeadStart.CloseHeadStartBuyPanel", [h = &headStart] { h->CloseHeadStartBuyPanel(); });
     headStart.headStartBuyPanel = hs.panel;
     headStart.headStartBuyButton = hs.buy;
@@ -156,7 +151,7 @@ void BuildBoosterOffers(eng::GameObject& canvas, eng::GameObject& inGame, game::
     BuyPanel sb = MakeBuyPanel(canvas, "ScoreBoosterBuyPanel", "Score booster", "Double score for this run",
                                kScoreBoosterPrice);
     sb.buy->Bind("ScoreBoster.BuyScoreBooster", [s = &scoreBooster] { s->BuyScoreBooster(); });
-    BindButtonManager(*sb.ad, "ShowFreeScoreBoosterRewardedAd");
+    BindWatchAdButton(*sb.ad, "ShowFreeScoreBoosterRewardedAd");
     sb.close->Bind("ScoreBoster.CloseScoreBoosterBuyPanel",
                    [s = &scoreBooster] { s->CloseScoreBoosterBuyPanel(); });
     scoreBooster.scoreBosterBuyPanel = sb.panel;

@@ -3,6 +3,7 @@
 // new-record panel, and the run's ads (the continue ad, the interstitial, the main-thread queue).
 #include <string>
 
+#include "content/ads/ad_scenes.h"
 #include "content/hud/pause_shortcut.h"
 #include "content/hud/count_pop.h"
 #include "content/hud/crash_feedback.h"
@@ -288,7 +289,7 @@ void BuildRunHud(RunSceneParts& parts) {
     Button(gameOver, "Menu", kMenuButton, kMenuLabel, kNeutral).Bind("GameManager.ToMenu", [g = &gm] {
         g->ToMenu();
     });
-    BindButtonManager(Button(gameOver, "CoinAd", kCoinAdButton, kCoinAdLabel, kAd),
+    BindWatchAdButton(Button(gameOver, "CoinAd", kCoinAdButton, kCoinAdLabel, kAd),
                       "ShowCoinInGameRewardedAd");
     gm.gameOverPanel = &gameOver;
     offer.gameOverPanel = &gameOver;

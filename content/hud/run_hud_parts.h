@@ -18,8 +18,4 @@ void BuildPowerUpHud(eng::GameObject& inGame);
 // the GameManager's list) and their buy panels (on the canvas, above everything of the run).
 void BuildBoosterOffers(eng::GameObject& canvas, eng::GameObject& inGame, game::GameManager& gm);
 
-// Binds a button to a ButtonManager operation by name. ButtonManager comes with the rewarded-ad
-// buttons; until a scene has one, a press only says so in the log.
-void BindButtonManager(eng::Button& button, const char* operation);
-
 }  // namespace content

@@ -2,7 +2,7 @@
 // ad), Upgrades (longer power-ups) and Boosters (head starts and score boosters).
 #include <string>
 
-#include "content/menu/ad_button_bindings.h"
+#include "content/ads/ad_scenes.h"
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_theme.h"
 #include "engine/core/game_object.h"
@@ -132,8 +132,8 @@ void BuildStorePage(eng::GameObject& store, eng::GameObject& page) {
                                  "ShowPlayAgainCoinRewardedAd"}}) {
         eng::GameObject& cell = Section(page, r.name, r.at, r.title);
         MakeText(cell, "Line", kAdLine, r.line, kBodySize, kLabelColor, eng::TextAnchor::MiddleLeft);
-        BindWatchAd(SoundingButton(cell, "Watch", kAdButton, kWatchLabel, kButtonSize, kAdColor),
-                    r.operation);
+        BindWatchAdButton(SoundingButton(cell, "Watch", kAdButton, kWatchLabel, kButtonSize, kAdColor),
+                          r.operation);
     }
 }
 
@@ -224,8 +224,9 @@ void BuildBoostPage(eng::GameObject& page) {
             SoundingButton(cell, "Buy", kBuyButton, "Buy " + std::to_string(r.price), kButtonSize, kBuyColor);
         buy.Bind(r.binding, [&boosters, op = r.buy] { (boosters.*op)(); });
         boosters.*r.button = &buy;
-        BindWatchAd(SoundingButton(cell, "WatchAd", kBoosterAdButton, kFreeLabel, kButtonSize, kAdColor),
-                    r.adOperation);
+        BindWatchAdButton(
+            SoundingButton(cell, "WatchAd", kBoosterAdButton, kFreeLabel, kButtonSize, kAdColor),
+            r.adOperation);
     }
 }
 

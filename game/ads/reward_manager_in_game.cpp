@@ -3,6 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
+#include "game/boosters/head_start.h"
+#include "game/boosters/score_boster.h"
 #include "game/run/pref_keys.h"
 
 namespace game {
@@ -16,11 +18,17 @@ void RewardManagerInGame::Awake() {
 }
 
 void RewardManagerInGame::GivePlayerHeadStart() {
-    eng::Debug::LogError("No HeadStart in this scene: the free head start is lost.");
+    if (HeadStart::instance)
+        HeadStart::instance->HeadStartReward();
+    else
+        eng::Debug::LogError("No HeadStart in this scene: the free head start is lost.");
 }
 
 void RewardManagerInGame::GivePlayerScoreBooster() {
-    eng::Debug::LogError("No ScoreBoster in this scene: the free score booster is lost.");
+    if (ScoreBoster::instance)
+        ScoreBoster::instance->ScoreBoostReward();
+    else
+        eng::Debug::LogError("No ScoreBoster in this scene: the free score booster is lost.");
 }
 
 void RewardManagerInGame::GivePlayerCoinReward() {

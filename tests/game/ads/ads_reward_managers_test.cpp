@@ -15,6 +15,8 @@
 #include "game/ads/reward_ad_manager_in_game.h"
 #include "game/ads/reward_manager.h"
 #include "game/ads/reward_manager_in_game.h"
+#include "game/boosters/head_start.h"
+#include "game/boosters/score_boster.h"
 #include "game_ads_support.h"
 
 namespace game {
@@ -53,6 +55,8 @@ protected:
         eng::GameObject& runObject = eng::GameObject::Create("RewardAdManagerInGame");
         run = &runObject.AddComponent<RewardAdManagerInGame>();
         runRewards = &runObject.AddComponent<RewardManagerInGame>();
+        runObject.AddComponent<HeadStart>();
+        runObject.AddComponent<ScoreBoster>();
         gameOverCoins = &eng::GameObject::Create("CoinRewardForGameOverPanel");
         gameOverCoins->SetActive(false);
         runRewards->coinRewardForGameOverPanel = gameOverCoins;
@@ -155,6 +159,22 @@ TEST_F(AdsRewardManagersTest, EachPurposeIsGrantedOnceThenOnlyItsOwnSlotReloads)
          {"I: Rewarded the user with a ScoreBooster.", "I: Ad is closed", kLoadedPrefix + "…",
           "I: ScoreBooster is loaded"},
          [&] { EXPECT_EQ(PlayerPrefs::GetInt("ScoreBoosterNum"), 1); }},
+        {"FreeHeadStart",
+         &ButtonManager::ShowFreeHeadStartRewardedAd,
+         &run->_headStartRewardAd,
+         AdUnitIds::runHeadStart,
+         {"I: Rewarded the user with a HeadStart.", "I: Ad is closed", kLoadedPrefix + "…",
+          "I: Free HeadStart is loaded"},
+         [&] {
+             EXPECT_EQ(PlayerPrefs::GetInt("HeadStartTakeNum"), 1) << "the free head start is used at once";
+         }},
+        {"FreeScoreBooster",
+         &ButtonManager::ShowFreeScoreBoosterRewardedAd,
+         &run->_scoreBoosterRewardAd,
+         AdUnitIds::runScoreBooster,
+         {"I: Rewarded the user with a ScoreBooster.", "I: Ad is closed", kLoadedPrefix + "…",
+          "I:  Free ScoreBooster is loaded"},
+         [&] { EXPECT_EQ(PlayerPrefs::GetInt("ScoreBoosterTakeNum"), 1); }},
         {"CoinInGame",
          &ButtonManager::ShowCoinInGameRewardedAd,
          &run->_coinInGameRewarAd,

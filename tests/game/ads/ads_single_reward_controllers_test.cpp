@@ -19,6 +19,8 @@
 #include "game/ads/rewarded_ad_by_me.h"
 #include "game/ads/score_booster_in_game_rewarded_ad.h"
 #include "game/ads/score_booster_rewarded_ad.h"
+#include "game/boosters/head_start.h"
+#include "game/boosters/score_boster.h"
 #include "game_ads_support.h"
 
 namespace game {
@@ -73,17 +75,13 @@ const Controller kControllers[] = {
          return g.AddComponent<HeadStartInGameRewardedAd>();
      },
      AdUnitIds::runHeadStart,
-     [](const GrantTargets&, const eng::Log& log) {
-         EXPECT_EQ(log.Count("No HeadStart in this scene: the free head start is lost."), 1);
-     }},
+     [](const GrantTargets&, const eng::Log&) { EXPECT_EQ(PlayerPrefs::GetInt("HeadStartTakeNum"), 1); }},
     {"ScoreBoosterInGameRewardedAd",
      [](eng::GameObject& g) -> SingleRewardAdController& {
          return g.AddComponent<ScoreBoosterInGameRewardedAd>();
      },
      AdUnitIds::runScoreBooster,
-     [](const GrantTargets&, const eng::Log& log) {
-         EXPECT_EQ(log.Count("No ScoreBoster in this scene: the free score booster is lost."), 1);
-     }},
+     [](const GrantTargets&, const eng::Log&) { EXPECT_EQ(PlayerPrefs::GetInt("ScoreBoosterTakeNum"), 1); }},
 };
 
 class AdsSingleRewardControllerTest : public testing::AdsEngineTest,
@@ -95,6 +93,8 @@ protected:
         eng::GameObject& rewards = eng::GameObject::Create("Rewards");
         targets.menu = &rewards.AddComponent<RewardManager>();
         targets.run = &rewards.AddComponent<RewardManagerInGame>();
+        rewards.AddComponent<HeadStart>();
+        rewards.AddComponent<ScoreBoster>();
         targets.coinPanel = &eng::GameObject::Create("RewardPanelOfGems");
         targets.playAgainPanel = &eng::GameObject::Create("RewardPanelOfPlayAgainCoins");
         targets.coinPanel->SetActive(false);
