@@ -43,8 +43,8 @@ constexpr Place kPlayAgainCell{260, 620, kCellWidth, kCellHeight};
 constexpr Place kGemsCell{-260, 480, kCellWidth, kCellHeight};
 constexpr Place kLoveCell{260, 480, kCellWidth, kCellHeight};
 constexpr Place kHighScoreCell{-260, 340, kCellWidth, kCellHeight};
-constexpr Place kRunnerCell{260, 340, kCellWidth, kCellHeight};
-constexpr Place kRunnerSwatch{-200, 0, 60, 80};  // in the runner cell: the clothes' colour
+constexpr Place kRunnerCell{260, 340, kCellWidth, 140};  // a button: a thumb's height
+constexpr Place kRunnerSwatch{-200, 0, 60, 80};          // in the runner cell: the clothes' colour
 constexpr Place kRunnerName{50, 0, 380, kCellHeight};
 
 // The map pictures share one place; only the chosen one shows.
@@ -62,7 +62,9 @@ constexpr int kChooserSize = 64;
 constexpr float kChosenBorder = 14;
 constexpr Color kChosenColor{1.0f, 0.85f, 0.2f, 1};
 
-constexpr Place kPlayButton{0, -540, 660, 200};
+constexpr Place kPlayButton{-130, -540, 580, 200};
+constexpr Place kClassicButton{330, -540, 300, 200};  // the classic road level, whatever the map
+constexpr int kClassicSize = 56;
 constexpr int kPlaySize = 96;
 
 // Four ways on along the foot of the screen.
@@ -81,6 +83,7 @@ const std::string kHighScoreLabel = "Best";
 const std::string kRoadName = "Road";
 const std::string kTrainName = "Train";
 const std::string kPlayLabel = "Play";
+const std::string kClassicLabel = "Classic";
 const std::string kMissionsLabel = "Missions";
 const std::string kShopLabel = "Shop";
 const std::string kCharactersLabel = "Characters";
@@ -114,9 +117,13 @@ void MapCaption(eng::GameObject& picture, const std::string& name) {
         .bold = true;
 }
 
-// The runner of the next run: its colour and its name, one of each per character.
-void BuildSelectedRunner(eng::GameObject& canvas) {
+// The runner of the next run: its colour and its name, one of each per character. A press opens
+// the character shop on it.
+void BuildSelectedRunner(eng::GameObject& canvas, game::MainMenuHome& home) {
     eng::GameObject& cell = MakeImage(canvas, "Runner", kRunnerCell, kCellColor).gameObject();
+    eng::Button& open = cell.AddComponent<eng::Button>();
+    menu::BindTapSound(open);
+    open.Bind("MainMenuHome.SelectionMenu", [&home] { home.SelectionMenu(); });
     auto& swatches = cell.AddComponent<game::CharacterEnable>();
     auto& names = cell.AddComponent<game::PlayerEnableInMenu>();
     for (int i = 0; i < CharacterCount(); ++i) {
@@ -170,8 +177,10 @@ void BuildMenuScene() {
     canvas.AddComponent<game::MainMenuUI>().highScoreText =
         &BalanceCell(canvas, "HighScore", kHighScoreCell, kHighScoreLabel);
 
-    BuildSelectedRunner(canvas);
+    BuildSelectedRunner(canvas, home);
     BuildMapChoice(canvas);
+    SoundingButton(canvas, "Classic", kClassicButton, kClassicLabel, kClassicSize, kChooserColor)
+        .Bind("MainMenuHome.PlayGame", [&home] { home.PlayGame(); });
 
     auto& menuUpdated = canvas.AddComponent<game::MainMenuUpdated>();
     SoundingButton(canvas, "Missions", kMissionsButton, kMissionsLabel, kNavSize, kNavColor)

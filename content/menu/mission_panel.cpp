@@ -20,7 +20,7 @@ constexpr float kRowPitch = 156;
 constexpr float kRowWidth = 1040, kRowHeight = 150;
 constexpr Place kInfoPlace{-190, 38, 620, 64};
 constexpr Place kBarPlace{-240, -34, 520, 40};
-constexpr Place kCountPlace{110, -34, 160, 60};
+constexpr Place kCountPlace{135, -34, 150, 60};
 constexpr Place kClaimPlace{370, 0, 300, 140};  // a thumb-sized target
 const std::string kClaimLabel = "Claim";
 const std::string kTitle = "Missions";

@@ -39,10 +39,10 @@ constexpr int kSectionTitleSize = 56;
 
 // Store page.
 constexpr Place kLootCell{0, 330, kSectionWidth, 460};
-constexpr Place kLootCount{0, 50, 400, 160};
+constexpr Place kLootCount{0, 75, 400, 140};
 constexpr int kLootCountSize = 96;
-constexpr Place kLootInfo{0, -80, 940, 70};
-constexpr Place kLootOpen{0, -150, 460, 140};
+constexpr Place kLootInfo{0, -30, 940, 70};
+constexpr Place kLootOpen{0, -148, 460, 140};
 constexpr Place kCoinAdCell{0, -40, kSectionWidth, 240};
 constexpr Place kPlayAgainAdCell{0, -320, kSectionWidth, 240};
 constexpr Place kAdLine{-180, -30, 600, 120};

@@ -143,21 +143,20 @@ TEST_F(MenuSceneTest, PanelsOpenOverTheMenuAndClose) {
     EXPECT_EQ(engine->activeScene().name, "SceneRoad");
 }
 
-TEST_F(MenuSceneTest, BothCharacterShopsLeadBackToTheMenu) {
-    for (const char* scene : {"Character Selection", "Character Selection 2"}) {
-        SCOPED_TRACE(scene);
-        engine->LoadSceneNow("Menu");
-        Frames(1);
-        if (std::string(scene) == "Character Selection 2") {
-            TapOn("Canvas/Characters");
-        } else {
-            engine->LoadSceneNow(scene);
-            Frames(1);
-        }
-        ASSERT_EQ(engine->activeScene().name, scene);
+TEST_F(MenuSceneTest, EveryOtherSceneIsReachedFromTheMenuAndTheShopsLeadBack) {
+    const struct {
+        const char* tap;
+        const char* scene;
+    } ways[] = {{"Canvas/Runner", "Character Selection"}, {"Canvas/Characters", "Character Selection 2"}};
+    for (auto way : ways) {
+        SCOPED_TRACE(way.tap);
+        TapOn(way.tap);
+        ASSERT_EQ(engine->activeScene().name, way.scene);
         TapOn("Canvas/Back");
         EXPECT_EQ(engine->activeScene().name, "Menu");
     }
+    TapOn("Canvas/Classic");
+    EXPECT_EQ(engine->activeScene().name, "Level");
 }
 
 int Started(eng::Engine& engine, const std::string& sound) {
