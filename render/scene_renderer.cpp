@@ -145,8 +145,8 @@ void DrawPicture(const std::string& sprite, const eng::Rect& r, Rgba base, DrawL
             rect(0.60f, 0.22f, 0.22f, 0.06f, arrow);
         } else if (sprite == "tip_jump") {
             rect(0.14f, 0.55f, 0.72f, 0.08f, {0.9f, 0.3f, 0.2f, 1});  // a barrier
-            rect(0.44f, 0.68f, 0.12f, 0.2f, runner);                    // over it
-            rect(0.47f, 0.3f, 0.06f, 0.3f, arrow);                      // swipe up
+            rect(0.44f, 0.68f, 0.12f, 0.2f, runner);                  // over it
+            rect(0.47f, 0.3f, 0.06f, 0.3f, arrow);                    // swipe up
         } else if (sprite == "tip_coins") {
             for (int i = 0; i < 5; ++i) rect(0.46f, 0.4f + i * 0.11f, 0.08f, 0.07f, {1.0f, 0.85f, 0.1f, 1});
             rect(0.44f, 0.12f, 0.12f, 0.2f, runner);
@@ -386,9 +386,14 @@ void SceneRenderer::AddUiElement(eng::GameObject& g, bool disabled, DrawList& li
             list.ui.push_back(label);
         }
     }
-    // A slider without child visuals of its own gets a track, a fill and a handle.
-    if (auto* slider = g.GetComponent<eng::Slider>();
-        slider && slider->enabled() && g.transform().childCount() == 0) {
+    // A slider without pictures of its own among its children (a caption may be one) gets a track,
+    // a fill and a handle.
+    auto ownLook = [&g] {
+        for (eng::Transform* c : g.transform().children())
+            if (c->gameObject().GetComponent<eng::Image>()) return true;
+        return false;
+    };
+    if (auto* slider = g.GetComponent<eng::Slider>(); slider && slider->enabled() && !ownLook()) {
         float span = slider->maxValue() - slider->minValue();
         float t = span != 0 ? std::clamp((slider->value() - slider->minValue()) / span, 0.0f, 1.0f) : 0.0f;
         float trackH = r.height * 0.4f, trackY = r.y + (r.height - trackH) / 2;

@@ -19,10 +19,10 @@ using eng::Color;
 using menu::Place;
 
 // ---- Everything the power-up HUD sets ---------------------------------------------------------
-// Canvas units, reference 1080x1920; offsets from the screen's centre.
+// Canvas units, reference 1080x1920; offsets from the corner each keeps to.
 
 // The sliders stack down the left side under the score, in the manager's order.
-constexpr float kSliderX = -220, kSliderTopY = 600, kSliderStep = 90;
+constexpr float kSliderX = 320, kSliderTopY = -330, kSliderStep = 80;
 constexpr float kSliderWidth = 300, kSliderHeight = 40;
 constexpr float kSliderLabelGap = 15;  // between the label and its slider, on the left
 constexpr float kSliderLabelWidth = 130;
@@ -31,14 +31,14 @@ constexpr Color kMagnetColor{1.0f, 0.35f, 0.35f, 1};
 constexpr Color kGliderColor{1.0f, 0.90f, 0.30f, 1};
 constexpr Color kMultiplierColor{0.80f, 0.50f, 1.0f, 1};
 
-// Mission counters and the play-again coin stock along the bottom.
-constexpr float kCounterY = -880, kCounterHeight = 70;
-constexpr Place kMagnetsTaken{-400, kCounterY, 220, kCounterHeight};
-constexpr Place kGlidersTaken{-160, kCounterY, 220, kCounterHeight};
-constexpr Place kMultipliersTaken{80, kCounterY, 220, kCounterHeight};
-constexpr Place kPlayAgainStock{360, kCounterY, 260, kCounterHeight};
-constexpr int kCounterSize = 40;
-constexpr float kCounterCaptionWidth = 0.6f;  // of the counter's place, the rest is the number
+// Mission counters along the bottom-left, the play-again coin stock bottom-right.
+constexpr float kCounterY = 60, kCounterHeight = 70;
+constexpr Place kMagnetsTaken{150, kCounterY, 250, kCounterHeight, menu::kBottomLeft};
+constexpr Place kGlidersTaken{410, kCounterY, 250, kCounterHeight, menu::kBottomLeft};
+constexpr Place kMultipliersTaken{670, kCounterY, 250, kCounterHeight, menu::kBottomLeft};
+constexpr Place kPlayAgainStock{-140, kCounterY, 250, kCounterHeight, menu::kBottomRight};
+constexpr int kCounterSize = 36;
+constexpr float kCounterCaptionWidth = 0.72f;  // of the counter's place, the rest is the number
 constexpr Color kStockColor{0.45f, 1.0f, 0.55f, 1};
 
 struct Row {
@@ -54,7 +54,7 @@ constexpr Row kRows[] = {{"GliderSlider", "Glider", kGliderColor},
 
 eng::Slider& CountdownSlider(eng::GameObject& parent, int row) {
     const Row& r = kRows[row];
-    Place at{kSliderX, kSliderTopY - row * kSliderStep, kSliderWidth, kSliderHeight};
+    Place at{kSliderX, kSliderTopY - row * kSliderStep, kSliderWidth, kSliderHeight, menu::kTopLeft};
     eng::GameObject& object = menu::MakeRect(parent, r.name, at);
     auto& slider = object.AddComponent<eng::Slider>();
     slider.interactable = false;
@@ -72,9 +72,10 @@ eng::Text& Counter(eng::GameObject& parent, const std::string& name, Place at, c
     const float captionWidth = at.width * kCounterCaptionWidth;
     const float numberWidth = at.width - captionWidth;
     menu::MakeText(parent, name + "Label",
-                   {at.x - at.width / 2 + captionWidth / 2, at.y, captionWidth, at.height}, caption,
-                   kCounterSize, color, eng::TextAnchor::MiddleRight);
-    return menu::MakeText(parent, name, {at.x + at.width / 2 - numberWidth / 2, at.y, numberWidth, at.height},
+                   {at.x - at.width / 2 + captionWidth / 2, at.y, captionWidth, at.height, at.anchor},
+                   caption, kCounterSize, color, eng::TextAnchor::MiddleRight);
+    return menu::MakeText(parent, name,
+                          {at.x + at.width / 2 - numberWidth / 2, at.y, numberWidth, at.height, at.anchor},
                           "0", kCounterSize, color, eng::TextAnchor::MiddleLeft);
 }
 
@@ -93,9 +94,9 @@ void BuildPowerUpHud(eng::GameObject& inGame) {
     power.magnetTakeNumText = &Counter(inGame, "MagnetTakeNum", kMagnetsTaken, "Magnets ", kMagnetColor);
     power.gliderTakeNumText = &Counter(inGame, "GliderTakeNum", kGlidersTaken, "Gliders ", kGliderColor);
     power.scoreMultiplierTakenNumText =
-        &Counter(inGame, "ScoreMultiplierTakenNum", kMultipliersTaken, "x3 taken ", kMultiplierColor);
+        &Counter(inGame, "ScoreMultiplierTakenNum", kMultipliersTaken, "Triples ", kMultiplierColor);
     auto& stock = inGame.AddComponent<game::CurrencyUIManager>();
-    stock.playAgainCoinText = &Counter(inGame, "PlayAgainCoins", kPlayAgainStock, "Play-again ", kStockColor);
+    stock.playAgainCoinText = &Counter(inGame, "PlayAgainCoins", kPlayAgainStock, "Continues ", kStockColor);
 }
 
 }  // namespace content

@@ -2,9 +2,8 @@
 // The parts of the run's HUD built apart from its core: the power-ups' sliders and counters, and
 // the booster offers with their buy panels.
 namespace eng {
-class Button;
 class GameObject;
-}  // namespace eng
+}
 namespace game {
 class GameManager;
 }

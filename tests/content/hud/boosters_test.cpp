@@ -2,6 +2,7 @@
 // use from stock, the buy panels (buy, refuse, close, the ad button) and both boosters together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/animator.h"
@@ -124,10 +125,10 @@ TEST_F(BoostersTest, AnEmptyStockOpensABuyPanelThatHoldsTheRun) {
             EXPECT_EQ(Find(std::string(c.panel) + "/Buy")->GetComponent<eng::Button>()->interactable,
                       !shortBy);
 
-            const std::string noAd = std::string(c.ad) + ": no rewarded ad in this scene";
-            const int noAds = Logged(noAd);
-            ASSERT_TRUE(Click(c.ad));
-            EXPECT_EQ(Logged(noAd), noAds + 1);
+            // The third way out, served by the run's rewarded ads.
+            eng::Button* ad = Find(std::string(c.panel) + "/WatchAd")->GetComponent<eng::Button>();
+            const auto binds = ad->BindingNames();
+            EXPECT_NE(std::find(binds.begin(), binds.end(), c.ad), binds.end());
             if (shortBy) {
                 EXPECT_FALSE(Click(c.buy));
                 ASSERT_TRUE(Click(c.close));
