@@ -17,6 +17,7 @@
 #include "game/pickups/play_again_coin.h"
 #include "game/pickups/power_up_manager.h"
 #include "game/pickups/score_multiplier.h"
+#include "game/run/game_manager.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/score.h"
 #include "game/runner/player_controller_v2.h"
@@ -207,6 +208,26 @@ TEST_F(PowerUpsTest, AGemALootBoxAndAPlayAgainCoinEachAddOneToTheirCount) {
     EXPECT_FALSE(coinRef);
     EXPECT_EQ(SoundsStarted("PickPlayAgain"), 1);
     EXPECT_EQ(Find("Canvas/InGameStuff/PlayAgainCoins")->GetComponent<eng::Text>()->text, "3");
+}
+
+// Once refused for want of play-again coins, the continue stays refused for the rest of the
+// run, even when a pickup then covers the price.
+TEST_F(PowerUpsTest, AContinueRefusedForWantOfCoinsStaysRefusedAfterAPickup) {
+    SetPref("PlayAgainCoinNum", 0);
+    Run();
+    game::GameManager::Instance->GameOver();
+    Frames(1);
+    eng::Button* button = Find("Canvas/ContinueMenu/Continue")->GetComponent<eng::Button>();
+    EXPECT_FALSE(button->interactable);
+    game::GameManager::Instance->SecondChanceReward();  // a watched ad
+    ASSERT_TRUE(RunUntil([&] { return State() == GameState::Gameplay; }, 300));
+    Ahead<game::PlayAgainCoin>("PlayAgainCoin", 3);
+    Seconds(0.5);
+    ASSERT_EQ(Pref("PlayAgainCoinNum"), 1);
+    game::GameManager::Instance->GameOver();
+    Frames(1);
+    EXPECT_EQ(Find("Canvas/ContinueMenu/Stock")->GetComponent<eng::Text>()->text, "1");
+    EXPECT_FALSE(button->interactable);
 }
 
 // The tiles' pickups are these components, on both maps.

@@ -202,6 +202,43 @@ TEST_F(CoinPoolTest, TheFirstPoolKeepsTheSlotAndADestroyedCopyIsNeverHandedOut) 
     EXPECT_EQ(pool->GetObjectFromPool(), pool->objectPool[1].get());
 }
 
+// Collected coins are destroyed; a group that lost some comes back as a whole new copy, in its
+// place in the pool, and a whole one is handed out as it is.
+TEST_F(CoinPoolTest, AGroupThatLostCoinsComesBackFull) {
+    engine.BeginBuild();
+    pool = &eng::GameObject::Create("Coin pool").AddComponent<game::ObjectPoolV2>();
+    pool->templateObject = [this]() -> eng::GameObject& {
+        ++made;
+        auto& g = eng::GameObject::Create("coins");
+        g.AddComponent<game::PooledObject>();
+        for (int i = 0; i < 3; ++i)
+            eng::GameObject::Create("coin").transform().SetParent(&g.transform(), false);
+        return g;
+    };
+    pool->poolSize = 2;
+    engine.EndBuild();
+    engine.Frame(1.0 / 60);
+    eng::GameObject* group = pool->GetObjectFromPool();
+    eng::Ref<eng::GameObject> collected(group);
+    eng::Destroy(group->transform().GetChild(0).gameObject());  // a coin picked up
+    engine.Frame(1.0 / 60);
+    group->SetActive(false);
+
+    eng::GameObject* whole = pool->objectPool[1].get();
+    eng::GameObject* again = pool->GetObjectFromPool();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, group);
+    EXPECT_EQ(again, pool->objectPool[0].get()) << "the new copy takes the old one's place";
+    EXPECT_EQ(again->transform().childCount(), 3);
+    EXPECT_TRUE(again->activeSelf());
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(pool->GetObjectFromPool(), whole) << "a whole one is handed out as it is";
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(pool->objectPool.size(), 2u);
+    engine.Frame(1.0 / 60);
+    EXPECT_FALSE(collected) << "the emptied copy is gone";
+}
+
 TEST_F(CoinPoolTest, ASpawnerPlacesAPoolObjectEachTimeItComesIntoUse) {
     Build(2);
     auto& tile = MakeTile("tile");
