@@ -47,9 +47,11 @@ struct ShapeItem {
 
 struct Fog {
     bool enabled = true;
-    Rgba colour{0.78f, 0.86f, 0.95f, 1};
-    float start = 40;  // distance from the camera where fog begins
-    float end = 160;   // distance where it fully hides a shape
+    Rgba colour{0.78f, 0.86f, 0.95f, 1};  // the sky's horizon, so the far world melts into it
+    // The run scenes stream tiles about 100 units ahead of the camera: the fog starts past the
+    // near tiles and has all but hidden the last one, so the world fades out instead of ending.
+    float start = 30;  // distance from the camera where fog begins
+    float end = 115;   // distance where it fully hides a shape
 };
 
 struct Light {
