@@ -7,6 +7,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 DEPS := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglfw3-dev libgles-dev \
         libegl-dev libgl1-mesa-dri libegl-mesa0 libopenal-dev libstb-dev fonts-dejavu-core xvfb xauth
 DEPS += libcurl4-openssl-dev   # the connectivity check's web request
+DEPS += libbullet-dev   # the physics benchmark's peer, for comparison only
 DEPS += dpkg-dev desktop-file-utils appstream   # the Debian package and the checks of its files
 
 DEPS += clang   # libFuzzer harnesses of fuzz/ (make fuzz)
