@@ -40,11 +40,11 @@ struct LongTrack {
         for (int t = 0; t < kTiles; ++t) {
             auto& tile = eng::GameObject::Create("Tile");
             tile.layer = 9;
-            tile.transform().localPosition = {0, 0, t * kTileLength};
+            tile.transform().SetLocalPosition({0, 0, t * kTileLength});
             auto child = [&](const std::string& name, eng::Vector3 at) -> eng::GameObject& {
                 auto& g = eng::GameObject::Create(name);
                 g.transform().SetParent(&tile.transform(), false);
-                g.transform().localPosition = at;
+                g.transform().SetLocalPosition(at);
                 return g;
             };
             // 20 solids: the ground and 19 blocks in the side lanes.
@@ -71,7 +71,7 @@ struct LongTrack {
         }
         auto& player = eng::GameObject::Create("Player");
         player.layer = 9;
-        player.transform().localPosition = kStart;
+        player.transform().SetLocalPosition(kStart);
         runner = &player.AddComponent<eng::CharacterController>();
         runner->center = kRunnerCenter;
         runner->radius = kRunnerRadius;

@@ -222,7 +222,7 @@ void SceneRenderer::WalkShapes(eng::GameObject& object, const Mat4& parentWorld,
     if (!object.activeSelf() || !object.IsAlive()) return;
     const eng::Transform& t = object.transform();
     const Mat4 world =
-        parentWorld * Mat4::Trs(ToVec(t.localPosition), ToQuat(t.localRotation), ToVec(t.localScale));
+        parentWorld * Mat4::Trs(ToVec(t.localPosition()), ToQuat(t.localRotation()), ToVec(t.localScale()));
     if (object.GetComponent<eng::Animator>())
         AddShadow(world.Translation(), kFigureShadow, kFigureShadow, list);
 

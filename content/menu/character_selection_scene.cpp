@@ -62,14 +62,14 @@ const std::string kBackLabel = "Back";
 void BuildStage(int variant, game::ShopManager& shop) {
     auto& camera = eng::GameObject::Create("Main Camera");
     camera.tag = "MainCamera";
-    camera.transform().localPosition = kCameraPosition;
-    camera.transform().localRotation = eng::Quaternion::Euler(kCameraAngles);
+    camera.transform().SetLocalPosition(kCameraPosition);
+    camera.transform().SetLocalRotation(eng::Quaternion::Euler(kCameraAngles));
     auto& cam = camera.AddComponent<eng::Camera>();
     cam.fieldOfView = kCameraFieldOfView;
     cam.backgroundColor = kSkyColour;
 
     auto& stand = eng::GameObject::Create("Stand");
-    stand.transform().localPosition = kStandPosition;
+    stand.transform().SetLocalPosition(kStandPosition);
     auto& shape = stand.AddComponent<eng::Shape>();
     shape.kind = eng::ShapeKind::Cylinder;
     shape.size = kStandSize;

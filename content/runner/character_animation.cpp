@@ -100,7 +100,7 @@ void CharacterAnimation::Awake() {
     auto part = [&](const std::string& name, Part& out) {
         for (eng::Transform* c : transform().children())
             if (c->gameObject().name == name) {
-                out = {c, c->localPosition, c->localRotation};
+                out = {c, c->localPosition(), c->localRotation()};
                 return;
             }
     };
@@ -196,8 +196,8 @@ void CharacterAnimation::Apply() {
             pos = hips_ + lean * (pos - hips_);
             rot = lean * rot;
         }
-        p.transform->localPosition = tilt * (pos + drop);
-        p.transform->localRotation = tilt * rot;
+        p.transform->SetLocalPosition(tilt * (pos + drop));
+        p.transform->SetLocalRotation(tilt * rot);
     };
     // Limbs hang down from their joints: a turn about x by a negative angle swings one forward.
     place(legL_, AboutX(-limbs_.legL), false);

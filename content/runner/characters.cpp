@@ -187,7 +187,7 @@ eng::GameObject& Part(eng::GameObject& parent, const char* name, Vector3 joint, 
                       Vector3 offset, Color color, ShapeLook look = ShapeLook::Plain) {
     auto& g = eng::GameObject::Create(name);
     g.transform().SetParent(&parent.transform(), false);
-    g.transform().localPosition = joint;
+    g.transform().SetLocalPosition(joint);
     auto& s = g.AddComponent<eng::Shape>();
     s.kind = kind;
     s.size = size;
@@ -269,7 +269,7 @@ void AddFigure(eng::GameObject& root, const Look& l) {
 eng::GameObject& Child(eng::GameObject& parent, const char* name, Vector3 position) {
     auto& g = eng::GameObject::Create(name);
     g.transform().SetParent(&parent.transform(), false);
-    g.transform().localPosition = position;
+    g.transform().SetLocalPosition(position);
     return g;
 }
 

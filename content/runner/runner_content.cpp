@@ -35,7 +35,7 @@ constexpr int kTargetFrameRate = 60;
 
 void BuildRunner(RunSceneParts& parts) {
     auto& spawner = eng::GameObject::Create("PlayerManager");
-    spawner.transform().localPosition = kSpawnPoint;
+    spawner.transform().SetLocalPosition(kSpawnPoint);
     auto& playerManager = spawner.AddComponent<game::PlayerManager>();
     playerManager.characterPrefabs = RunnerPrefabs();
     parts.playerManager = &spawner;
@@ -45,8 +45,8 @@ void BuildRunner(RunSceneParts& parts) {
     auto& camera = eng::GameObject::Create("Main Camera");
     camera.tag = "MainCamera";
     camera.layer = kCameraLayer;
-    camera.transform().localPosition = kCameraPosition;
-    camera.transform().localRotation = eng::Quaternion::Euler(kCameraPitch, 0, 0);
+    camera.transform().SetLocalPosition(kCameraPosition);
+    camera.transform().SetLocalRotation(eng::Quaternion::Euler(kCameraPitch, 0, 0));
     auto& cam = camera.AddComponent<eng::Camera>();
     cam.fieldOfView = kCameraFieldOfView;
     cam.farClipPlane = kCameraFar;

@@ -208,7 +208,7 @@ float LaneX(int lane) {
 GameObject& Child(GameObject& parent, const std::string& name, Vector3 local) {
     auto& g = GameObject::Create(name);
     g.transform().SetParent(&parent.transform(), false);
-    g.transform().localPosition = local;
+    g.transform().SetLocalPosition(local);
     return g;
 }
 
@@ -482,13 +482,13 @@ private:
         } else {
             // Turned a quarter to the right, its left is the runner's way back down the track; the
             // body is laid along the vehicle's own x to match.
-            vehicle.transform().localRotation = eng::Quaternion::Euler(0, -90, 0);
+            vehicle.transform().SetLocalRotation(eng::Quaternion::Euler(0, -90, 0));
             vehicle.AddComponent<game::MoveAbleVehicle1>().speed = speed;
             zone.AddComponent<game::TrainTrigger1>().train = &vehicle;
         }
         // The body lies in the track's axes whichever way the vehicle is turned.
         auto& body = Child(vehicle, "Body", {});
-        body.transform().localRotation = vehicle.transform().localRotation.Inverse();
+        body.transform().SetLocalRotation(vehicle.transform().localRotation().Inverse());
         BlockPiece(body, 0, 0, p.length, p.look);
         // Head lamps facing the runner.
         for (float side : {-kHeadLampX, kHeadLampX})
@@ -656,7 +656,7 @@ public:
         coin.AddComponent<game::Rotator>().rotationSpeed = {0, kCoinSpin, 0};
         // Stood on its edge to face the runner; the coin object spins about the vertical.
         auto& model = Child(coin, "Model", {});
-        model.transform().localRotation = eng::Quaternion::Euler(90, 0, 0);
+        model.transform().SetLocalRotation(eng::Quaternion::Euler(90, 0, 0));
         Hover(Look(model, ShapeKind::Cylinder, kCoinModelSize, kGold, ShapeLook::Sparkle));
         return coin;
     }
@@ -692,7 +692,7 @@ GameObject& BuildTile(MapKind map, int kind, int instance) {
 GameObject& BuildLeadIn(MapKind map) {
     auto& root = GameObject::Create(map == MapKind::Road ? "Road lead-in" : "Rail lead-in");
     root.layer = kWorldLayer;
-    root.transform().localPosition = {0, 0, -kTileLength};
+    root.transform().SetLocalPosition({0, 0, -kTileLength});
     TileBuilder builder(map, 0, root);
     builder.Ground();
     builder.Scenery();

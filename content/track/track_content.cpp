@@ -74,7 +74,7 @@ void BuildTrack(RunSceneParts& parts) {
     // lanes of the tiles already placed stay where the runner's lane positions are.
     auto& anchor = eng::GameObject::Create("World origin");
     anchor.layer = kWorldLayer;
-    if (parts.player) anchor.transform().localPosition = {0, 0, parts.player->transform().position().z};
+    if (parts.player) anchor.transform().SetLocalPosition({0, 0, parts.player->transform().position().z});
     anchor.AddComponent<game::CameraController>();
     anchor.AddComponent<game::FloatingOrigin>().threshold = kShiftThreshold;
 

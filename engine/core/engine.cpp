@@ -295,6 +295,7 @@ void Engine::DestroyNow(GameObject& root) {
             c->OnDetached();
             c->MarkDead();
         }
+        physics_->TransformGone(g->transform());
         g->MarkDead();
         g->dead_ = true;
         ++deadObjects_;

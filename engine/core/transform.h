@@ -23,9 +23,22 @@ public:
     // Reparents; keeps the world position when worldPositionStays (rotation and scale stay local).
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
-    Vector3 localPosition{};
-    Quaternion localRotation = Quaternion::identity();
-    Vector3 localScale = Vector3::one();
+    // Every change goes through these, so the physics knows what moved.
+    const Vector3& localPosition() const { return localPosition_; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Changed();
+    }
+    void SetLocalRotation(Quaternion r) {
+        localRotation_ = r;
+        Changed();
+    }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Changed();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -38,16 +51,27 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
     void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
-    void Rotate(Vector3 eulerDegrees) { localRotation = localRotation * Quaternion::Euler(eulerDegrees); }
+    void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
     // Depth-first search of the descendants by name.
     Transform* Find(const std::string& name) const;
 
 private:
     friend class GameObject;
     friend class Engine;
+    friend class PhysicsWorld;
+    // Tells the physics this transform, and so everything below it, may have moved.
+    void Changed() {
+        if (!moved_) Moved();
+    }
+    void Moved();
+
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    Vector3 localPosition_{};
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_ = Vector3::one();
+    bool moved_ = false;  // on the physics' list of moved transforms
 };
 
 }  // namespace eng

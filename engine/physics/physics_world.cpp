@@ -80,6 +80,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint32_t> longs, movers;
     float reachBack = 0;           // the longest z extent of the others
     std::vector<Collider*> fresh;  // switched on since the last refresh
+    std::vector<Transform*> moved;  // changed since the last refresh (their flag is set)
 
     struct Contact {
         std::uint64_t a, b;  // physics ids, a < b
@@ -232,6 +233,8 @@ void PhysicsWorld::Refresh() {
     }
     for (Collider* c : w.fresh) c->fresh_ = false;
     w.fresh.clear();
+    for (Transform* t : w.moved) t->moved_ = false;
+    w.moved.clear();
     w.sweep.Sort([&](std::uint32_t i) { return w.records[i].collider != nullptr; },
                  [&](std::uint32_t i) {
                      float z = w.records[i].swept.min.z;
@@ -239,6 +242,17 @@ void PhysicsWorld::Refresh() {
                  });
     w.reusable.insert(w.reusable.end(), w.freed.begin(), w.freed.end());
     w.freed.clear();
+}
+
+void PhysicsWorld::TransformMoved(Transform& t) {
+    t.moved_ = true;
+    impl_->moved.push_back(&t);
+}
+
+void PhysicsWorld::TransformGone(Transform& t) {
+    if (!t.moved_) return;
+    t.moved_ = false;
+    std::erase(impl_->moved, &t);
 }
 
 void PhysicsWorld::SyncTransforms() {

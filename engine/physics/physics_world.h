@@ -12,6 +12,7 @@ class Collider;
 class CharacterController;
 class Rigidbody;
 class GameObject;
+class Transform;
 
 namespace LayerMask {
 constexpr std::uint32_t Of(int layer) {
@@ -50,6 +51,10 @@ public:
     // Call this after teleporting colliders for queries to see their new places before the step.
     void SyncTransforms();
     static constexpr float kSyncMargin = 3.0f;
+    // A transform changed: the colliders at and below it are looked at again in the next step.
+    void TransformMoved(Transform& t);
+    // A moved transform's object is going: forget it.
+    void TransformGone(Transform& t);
     Vector3 gravity{0, -9.81f, 0};
 
     const std::vector<Collider*>& colliders() const { return colliders_; }

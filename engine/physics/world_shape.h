@@ -75,15 +75,15 @@ inline int DominantAxis(Vector3 d) {
 [[gnu::always_inline]] inline void WorldPose::Compute(const Transform& t, Vector3 localPoint) {
     point = localPoint;
     for (const Transform* x = &t; x; x = x->parent()) {
-        const Quaternion& r = x->localRotation;
+        const Quaternion& r = x->localRotation();
         bool turned = r.x != 0 || r.y != 0 || r.z != 0;
-        Vector3 scaled = Vector3::Scale(x->localScale, point);
-        point = (turned ? r * scaled : scaled) + x->localPosition;
+        Vector3 scaled = Vector3::Scale(x->localScale(), point);
+        point = (turned ? r * scaled : scaled) + x->localPosition();
         if (turned) {
             rotation = r * rotation;
             rotated = true;
         }
-        scale = Vector3::Scale(x->localScale, scale);
+        scale = Vector3::Scale(x->localScale(), scale);
     }
 }
 

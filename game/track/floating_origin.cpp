@@ -19,7 +19,7 @@ void FloatingOrigin::FixedUpdate() {
     for (eng::GameObject* g : eng::Engine::Current().objects())
         if (g->IsAlive() && !g->destroyPending() && !g->transform().parent() && g->layer == kWorldLayer)
             roots.push_back(g);
-    for (eng::GameObject* g : roots) g->transform().localPosition += shift;
+    for (eng::GameObject* g : roots) g->transform().SetLocalPosition(g->transform().localPosition() + shift);
 
     if (TileManager* streamer = eng::FindObjectOfType<TileManager>()) streamer->zSpawn = kSpawnAfterShift;
 }

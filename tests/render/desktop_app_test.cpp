@@ -33,7 +33,7 @@ protected:
         cam.tag = "MainCamera";
         cam.AddComponent<eng::Camera>();
         eng::GameObject& box = eng::GameObject::Create("Box");
-        box.transform().localPosition = {0, 0, 8};
+        box.transform().SetLocalPosition({0, 0, 8});
         auto& shape = box.AddComponent<eng::Shape>();
         shape.size = {3, 3, 3};
         shape.color = {1, 0, 0, 1};

@@ -68,13 +68,13 @@ protected:
 TEST_F(SceneRendererTest, ShapesFollowTheHierarchyAndItsActiveFlags) {
     MainCamera();
     GameObject& parent = GameObject::Create("Parent");
-    parent.transform().localPosition = {1, 2, 10};
-    parent.transform().localRotation = Quaternion::Euler(0, 90, 0);
-    parent.transform().localScale = {2, 2, 2};
+    parent.transform().SetLocalPosition({1, 2, 10});
+    parent.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    parent.transform().SetLocalScale({2, 2, 2});
     GameObject& child = GameObject::Create("Child");
     child.transform().SetParent(&parent.transform(), false);
-    child.transform().localPosition = {1, 0, 0};
-    child.transform().localRotation = Quaternion::Euler(30, 0, 0);
+    child.transform().SetLocalPosition({1, 0, 0});
+    child.transform().SetLocalRotation(Quaternion::Euler(30, 0, 0));
     auto& shape = AddShape(child, eng::ShapeKind::Capsule);
     shape.offset = {0, 0.5f, 0};
     shape.size = {1, 2, 1};
@@ -107,8 +107,8 @@ TEST_F(SceneRendererTest, ShapesFollowTheHierarchyAndItsActiveFlags) {
 
 TEST_F(SceneRendererTest, CameraGlobalsAndSkyComeFromTheScene) {
     GameObject& cam = MainCamera();
-    cam.transform().localPosition = {0, 4, -7};
-    cam.transform().localRotation = Quaternion::Euler(12, 0, 0);
+    cam.transform().SetLocalPosition({0, 4, -7});
+    cam.transform().SetLocalRotation(Quaternion::Euler(12, 0, 0));
     auto& c = *cam.GetComponent<eng::Camera>();
     c.fieldOfView = 55;
     c.farClipPlane = 250;
@@ -207,16 +207,16 @@ TEST_F(SceneRendererTest, SlidersAndFilledImagesShowTheirValue) {
 TEST_F(SceneRendererTest, FiguresAndShadowCastersGetSoftShadowsOnTheGround) {
     MainCamera();
     GameObject& runner = GameObject::Create("Runner");
-    runner.transform().localPosition = {2.5f, 0, 10};
+    runner.transform().SetLocalPosition({2.5f, 0, 10});
     runner.AddComponent<eng::Animator>();
     GameObject& bus = GameObject::Create("Bus");
-    bus.transform().localPosition = {-2.5f, 0, 20};
+    bus.transform().SetLocalPosition({-2.5f, 0, 20});
     auto& body = AddShape(bus);
     body.size = {2, 3, 8};
     body.offset = {0, 1.5f, 0};
     body.shadow = 2;
     GameObject& coin = GameObject::Create("Coin");
-    coin.transform().localPosition = {0, 6, 15};  // high above the track
+    coin.transform().SetLocalPosition({0, 6, 15});  // high above the track
     AddShape(coin, eng::ShapeKind::Cylinder).shadow = 0.8f;
     AddShape(GameObject::Create("Plain"));  // casts none
 
@@ -238,7 +238,7 @@ TEST_F(SceneRendererTest, FiguresAndShadowCastersGetSoftShadowsOnTheGround) {
 TEST_F(SceneRendererTest, BobbingShapesFloatUpAndDownWithTime) {
     MainCamera();
     GameObject& coin = GameObject::Create("Coin");
-    coin.transform().localPosition = {0, 1, 10};
+    coin.transform().SetLocalPosition({0, 1, 10});
     AddShape(coin).bob = 0.2f;
     float lowest = 1e9f, highest = -1e9f;
     for (int i = 0; i < 40; ++i) {
@@ -254,7 +254,7 @@ TEST_F(SceneRendererTest, BobbingShapesFloatUpAndDownWithTime) {
 
 TEST_F(SceneRendererTest, AShakingCameraJittersTheViewButNotItsTransform) {
     GameObject& cam = MainCamera();
-    cam.transform().localPosition = {0, 4, -6};
+    cam.transform().SetLocalPosition({0, 4, -6});
     engine.Frame(0.1);
     Build();
     ExpectNear(list.camera.position, {0, 4, -6});

@@ -133,7 +133,7 @@ TEST(CharacterTemplates, EveryCharacterIsAFullRunnerWithItsOwnLook) {
         }
         auto* body = ChildNamed(g, "Body")->GetComponent<eng::Shape>();
         bodyColours.insert({body->color.r, body->color.g, body->color.b});
-        heights.insert(ChildNamed(g, "Head")->transform().localPosition.y);
+        heights.insert(ChildNamed(g, "Head")->transform().localPosition().y);
 
         auto* cc = g.GetComponent<eng::CharacterController>();
         ASSERT_NE(cc, nullptr);
@@ -151,7 +151,7 @@ TEST(CharacterTemplates, EveryCharacterIsAFullRunnerWithItsOwnLook) {
             << "the probe would find the runner itself";
         ASSERT_NE(pc->groundCheck, nullptr);
         EXPECT_EQ(pc->groundCheck->parent(), &g.transform());
-        EXPECT_LE(pc->groundCheck->localPosition.y, 0.0f);  // at foot level
+        EXPECT_LE(pc->groundCheck->localPosition().y, 0.0f);  // at foot level
         ASSERT_NE(pc->gliderObject, nullptr);
         EXPECT_EQ(pc->gliderObject->name, "Glider");
         EXPECT_FALSE(pc->gliderObject->activeSelf());

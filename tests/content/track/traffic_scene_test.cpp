@@ -59,7 +59,7 @@ TEST_P(TrafficSceneTest, VehiclesAndTheEnemyAreSetOffByTheRunnerAndPassed) {
                 backwardMoving += v && v->isMoving;
                 leftMoving += v1 && v1->isMoving;
                 // Whichever mover drives it, it comes towards the runner.
-                float local = g->transform().localPosition.z;
+                float local = g->transform().localPosition().z;
                 comingDown += (v && v->isMoving && local < 0) || (v1 && v1->isMoving && local < 0);
             }
             horns = Started(engine, "CarHorn");

@@ -142,12 +142,12 @@ TEST_F(EngineTest, KeysAndMouseEdgesLastOneFrame) {
 
 TEST_F(EngineTest, TransformHierarchyComposesPositions) {
     auto& parent = GameObject::Create("p");
-    parent.transform().localPosition = {0, 0, 10};
+    parent.transform().SetLocalPosition({0, 0, 10});
     auto& child = GameObject::Create("c");
     child.transform().SetParent(&parent.transform(), false);
-    child.transform().localPosition = {1, 0, 0};
+    child.transform().SetLocalPosition({1, 0, 0});
     EXPECT_EQ(child.transform().position(), Vector3(1, 0, 10));
-    parent.transform().localRotation = Quaternion::Euler(0, 90, 0);
+    parent.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
     Vector3 p = child.transform().position();
     EXPECT_NEAR(p.x, 0, 1e-5);
     EXPECT_NEAR(p.z, 9, 1e-5);

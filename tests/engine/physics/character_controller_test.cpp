@@ -63,7 +63,7 @@ TEST_F(PhysicsTest, ControllerStopsAtWallsAndCeilingsAndSlidesAlongThem) {
     EXPECT_NEAR(cc.transform().position().x, 3.0f, 1e-5f);
     EXPECT_NEAR(cc.transform().position().z, 4.5f - 0.5f - kSkin, 1e-5f);
 
-    cc.transform().localPosition = {0, 0, -10};
+    cc.transform().SetLocalPosition({0, 0, -10});
     EXPECT_EQ(cc.Move({0, 5, 0}), CollidedAbove);
     EXPECT_NEAR(cc.transform().position().y, 3.0f - 2.0f - kSkin, 1e-5f)
         << "the head stops under the ceiling";
@@ -86,7 +86,7 @@ TEST_F(PhysicsTest, ControllerContactsWithRoundShapesAreExact) {
     EXPECT_NEAR(log.hits[0].point.x, 0.3f, 1e-3f);
     EXPECT_NEAR(log.hits[0].point.y, 0.4f, 1e-3f);
 
-    cc.transform().localPosition = {0, 3, 20};
+    cc.transform().SetLocalPosition({0, 3, 20});
     EXPECT_EQ(cc.Move({0, -5, 0}), CollidedNone) << "a ball just out of reach is passed";
     EXPECT_NEAR(cc.transform().position().y, -2.0f, 1e-5f);
 }
@@ -112,7 +112,7 @@ TEST_F(PhysicsTest, ControllerIsNotBlockedByWhatDoesNotCount) {
                                           BoxCollider& b) { b.transform().SetParent(&cc.transform()); }},
         {"a collider the controller is already inside",
          [](PhysicsTest&, CharacterController&, BoxCollider& b) {
-             b.transform().localPosition = {0, 1, 0};
+             b.transform().SetLocalPosition({0, 1, 0});
          }},
     };
     for (const Case& c : cases) {
@@ -137,7 +137,7 @@ TEST_F(PhysicsTest, DisabledControllerStaysPut) {
 TEST_F(PhysicsTest, ControllerFollowsItsScaleAndCentre) {
     Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
     auto& cc = Capsule("Player", {0, 5, 0});
-    cc.transform().localScale = {2, 2, 2};  // radius 1, height 4, centre 2 above the origin
+    cc.transform().SetLocalScale({2, 2, 2});  // radius 1, height 4, centre 2 above the origin
     cc.Move({0, -10, 0});
     EXPECT_NEAR(cc.transform().position().y, kSkin, 1e-5f);
     Collider::Bounds b = cc.WorldBounds();

@@ -15,16 +15,16 @@ TEST_F(PhysicsTest, CheckSphereSeesEveryCountingColliderOnTheMask) {
     hidden.transform().SetParent(&off.transform());
     off.SetActive(false);
     auto& scaled = GameObject::Create("Scaled");
-    scaled.transform().localPosition = {50, 0, 0};
-    scaled.transform().localScale = {2, 2, 2};
+    scaled.transform().SetLocalPosition({50, 0, 0});
+    scaled.transform().SetLocalScale({2, 2, 2});
     auto& ball = Sphere("Ball", {0, 0, 0}, 0.5f, false, 9);  // radius 1 in the world
     ball.transform().SetParent(&scaled.transform(), false);
     Box("Offset", {60, 0, 0}, {1, 1, 1}, false, 9).center = {0, 0, 3};
     auto& turned = Box("Turned", {70, 0, 0}, {4, 1, 1}, false, 9);
-    turned.transform().localRotation = Quaternion::Euler(0, 90, 0);  // now 1 wide, 4 deep
+    turned.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));  // now 1 wide, 4 deep
     auto& capsule = GameObject::Create("Capsule");
     capsule.layer = 9;
-    capsule.transform().localPosition = {80, 0, 0};
+    capsule.transform().SetLocalPosition({80, 0, 0});
     auto& cap = capsule.AddComponent<CapsuleCollider>();
     cap.height = 4;  // ends at y = ±2
     auto& player = Capsule("Player", {90, 0, 0});
@@ -72,11 +72,11 @@ TEST_F(PhysicsTest, QueriesBetweenStepsSeeMovesAtOnceAndTeleportsAfterASync) {
     const std::uint32_t nine = LayerMask::Of(9);
     auto& ground = Box("Ground", {0, -0.5f, 0}, {2, 1, 2}, false, 9);
     Frames(2);
-    ground.transform().localPosition = {0, -1.5f, 0};
+    ground.transform().SetLocalPosition({0, -1.5f, 0});
     EXPECT_FALSE(Physics::CheckSphere({0, 0.1f, 0}, 0.17f, nine))
         << "a move near where the step saw it counts";
 
-    ground.transform().localPosition = {0, -0.5f, -100};
+    ground.transform().SetLocalPosition({0, -0.5f, -100});
     EXPECT_FALSE(Physics::CheckSphere({0, 0.1f, -100}, 0.17f, nine)) << "a teleport waits for the step";
     world().SyncTransforms();
     EXPECT_TRUE(Physics::CheckSphere({0, 0.1f, -100}, 0.17f, nine));
@@ -87,7 +87,7 @@ TEST_F(PhysicsTest, QueriesBetweenStepsSeeMovesAtOnceAndTeleportsAfterASync) {
     floor.transform().SetParent(&tile.transform());
     tile.SetActive(false);
     Frames(2);
-    tile.transform().localPosition = {0, 0, 200};
+    tile.transform().SetLocalPosition({0, 0, 200});
     tile.SetActive(true);
     EXPECT_TRUE(Physics::CheckSphere({0, 0.1f, 200}, 0.17f, nine));
     auto& cc = Capsule("Player", {0, 3, 200});

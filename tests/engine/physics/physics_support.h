@@ -58,7 +58,7 @@ protected:
                           int layer = 0) {
         auto& g = eng::GameObject::Create(name);
         g.layer = layer;
-        g.transform().localPosition = pos;
+        g.transform().SetLocalPosition(pos);
         auto& b = g.AddComponent<eng::BoxCollider>();
         b.size = size;
         b.isTrigger = trigger;
@@ -68,7 +68,7 @@ protected:
                                 int layer = 0) {
         auto& g = eng::GameObject::Create(name);
         g.layer = layer;
-        g.transform().localPosition = pos;
+        g.transform().SetLocalPosition(pos);
         auto& s = g.AddComponent<eng::SphereCollider>();
         s.radius = radius;
         s.isTrigger = trigger;
@@ -77,7 +77,7 @@ protected:
     // A capsule 2 tall, radius 0.5, its origin at the feet (centre y 1), as the game's runner.
     eng::CharacterController& Capsule(const std::string& name, eng::Vector3 feet) {
         auto& g = eng::GameObject::Create(name);
-        g.transform().localPosition = feet;
+        g.transform().SetLocalPosition(feet);
         auto& cc = g.AddComponent<eng::CharacterController>();
         cc.center = {0, 1, 0};
         return cc;

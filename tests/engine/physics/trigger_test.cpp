@@ -120,7 +120,7 @@ TEST_F(PhysicsTest, VolumesBelowTheControllerMoveWithItAndIgnoreIt) {
     auto& bubble = GameObject::Create("Bubble");
     bubble.tag = "Player Bubble";
     bubble.transform().SetParent(&cc.transform(), false);
-    bubble.transform().localPosition = {0, 1, 0};
+    bubble.transform().SetLocalPosition({0, 1, 0});
     auto& volume = bubble.AddComponent<SphereCollider>();
     volume.radius = 1.2f;
     volume.isTrigger = true;

@@ -13,6 +13,13 @@
 namespace track_test {
 namespace {
 
+// Moves an object along z only.
+void ZTo(eng::Transform& t, float z) {
+    eng::Vector3 p = t.localPosition();
+    p.z = z;
+    t.SetLocalPosition(p);
+}
+
 class CoinTest : public TrackTest {
 protected:
     void SetUp() override {
@@ -31,7 +38,7 @@ protected:
     game::CoinByMe& MakeCoin(eng::Vector3 at) {
         engine.BeginBuild();
         auto& coin = eng::GameObject::Create("Coin");
-        coin.transform().localPosition = at;
+        coin.transform().SetLocalPosition(at);
         coin.AddComponent<eng::SphereCollider>().isTrigger = true;
         auto& c = coin.AddComponent<game::CoinByMe>();
         engine.EndBuild();
@@ -87,7 +94,7 @@ TEST_F(CoinTest, AFlyingCoinRestsWhereItGotWhenItComesBack) {
 TEST_F(CoinTest, AnAlwaysAttractedCoinFliesWithoutTheMagnet) {
     engine.BeginBuild();
     auto& coin = eng::GameObject::Create("Coin");
-    coin.transform().localPosition = {0, 0, 17};
+    coin.transform().SetLocalPosition({0, 0, 17});
     auto& c = coin.AddComponent<game::CoinByMe>();
     auto& move = coin.AddComponent<game::CoinMoveByMe>();
     engine.EndBuild();
@@ -111,7 +118,7 @@ TEST_F(CoinTest, HighCoinsShowWithinRangeDuringAFlightAndHideAfterIt) {
     auto& controller = runner->AddComponent<game::PlayerControllerV2>();
     auto row = [&](float z) -> game::CoinAbove& {
         auto& group = eng::GameObject::Create("High coins");
-        group.transform().localPosition = {0, 0, z};
+        group.transform().SetLocalPosition({0, 0, z});
         auto& above = group.AddComponent<game::CoinAbove>();
         for (int i = 0; i < 3; ++i) {
             auto& c = eng::GameObject::Create("high coin");
@@ -135,7 +142,7 @@ TEST_F(CoinTest, HighCoinsShowWithinRangeDuringAFlightAndHideAfterIt) {
     engine.Frame(1.0 / 60);
     EXPECT_EQ(shown(near), 3);
     EXPECT_EQ(shown(far), 0);
-    runner->transform().localPosition.z = 1;  // in range now; stays on from here
+    ZTo(runner->transform(), 1);  // in range now; stays on from here
     engine.Frame(1.0 / 60);
     EXPECT_EQ(shown(far), 3);
     eng::DestroyImmediate(*near.coinsAbove[1]);  // collected

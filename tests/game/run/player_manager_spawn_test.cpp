@@ -25,7 +25,7 @@ protected:
     game::PlayerManager& BuildScene() {
         engine.BeginBuild();
         auto& spawner = eng::GameObject::Create("PlayerManager");
-        spawner.transform().localPosition = {0, 0, 5};
+        spawner.transform().SetLocalPosition({0, 0, 5});
         auto& pm = spawner.AddComponent<game::PlayerManager>();
         for (int i = 0; i < 3; ++i)
             pm.characterPrefabs.push_back([i]() -> eng::GameObject& {

@@ -12,13 +12,13 @@ protected:
     eng::GameObject& MakeTarget(eng::Vector3 at) {
         auto& t = eng::GameObject::Create("Runner");
         t.tag = "Player";
-        t.transform().localPosition = at;
+        t.transform().SetLocalPosition(at);
         return t;
     }
     template <class Follow>
     Follow& MakeCamera(eng::Vector3 at) {
         auto& cam = eng::GameObject::Create("Main Camera");
-        cam.transform().localPosition = at;
+        cam.transform().SetLocalPosition(at);
         return cam.AddComponent<Follow>();
     }
 };
@@ -27,11 +27,11 @@ TEST_F(CameraFollowTest, FollowsSidewaysAndInDepthAndKeepsItsHeightOverAGrounded
     auto& target = MakeTarget({0, 0, 0});
     auto& follow = MakeCamera<game::CameraFollowByMe>({0, 4, -6});
     eng::Quaternion rot = eng::Quaternion::Euler(14, 0, 0);
-    follow.transform().localRotation = rot;
+    follow.transform().SetLocalRotation(rot);
     Frames(1);
     EXPECT_EQ(follow.offset, (eng::Vector3{0, 4, -6}));
 
-    target.transform().localPosition = {2.5f, 0, 10};
+    target.transform().SetLocalPosition({2.5f, 0, 10});
     Frames(1);
     eng::Vector3 p = follow.transform().position();
     float s = 10.0f / 60;
@@ -49,7 +49,7 @@ TEST_F(CameraFollowTest, LongFramesClampTheSmoothingFactors) {
     auto& target = MakeTarget({0, 0, 0});
     auto& follow = MakeCamera<game::CameraFollowByMe>({0, 4, -6});
     Frames(1);
-    target.transform().localPosition = {-2.5f, 2, 30};
+    target.transform().SetLocalPosition({-2.5f, 2, 30});
     // 0.1 s: sideways and depth clamp to 1 at once; the height, at 5 per second, goes half way.
     engine.Frame(0.1);
     eng::Vector3 p = follow.transform().position();
@@ -57,7 +57,7 @@ TEST_F(CameraFollowTest, LongFramesClampTheSmoothingFactors) {
     EXPECT_FLOAT_EQ(p.z, 24.0f);
     EXPECT_FLOAT_EQ(p.y, 4 + 1.0f);
     // 0.25 s: both factors clamp.
-    target.transform().localPosition = {2.5f, 1, 40};
+    target.transform().SetLocalPosition({2.5f, 1, 40});
     engine.Frame(0.25);
     p = follow.transform().position();
     EXPECT_FLOAT_EQ(p.x, 2.5f);
@@ -82,7 +82,7 @@ TEST_F(CameraFollowTest, SimpleControllerTracksDepthOnlyAFifthPerFrame) {
     auto& target = MakeTarget({0, 0, 0});
     auto& cam = MakeCamera<game::CameraController>({1, 5, -8});
     Frames(1);
-    target.transform().localPosition = {2.5f, 3, 10};
+    target.transform().SetLocalPosition({2.5f, 3, 10});
     engine.Frame(0.25);  // not scaled by frame time
     eng::Vector3 p = cam.transform().position();
     EXPECT_FLOAT_EQ(p.x, 1.0f);

@@ -28,13 +28,13 @@ protected:
         auto& root = eng::GameObject::Create("Old runner");
         root.tag = "Player";
         root.layer = runner_test::kGroundLayer;
-        root.transform().localPosition = at;
+        root.transform().SetLocalPosition(at);
         auto& cc = root.AddComponent<eng::CharacterController>();
         cc.height = 2;
         cc.radius = 0.4f;
         auto& probe = eng::GameObject::Create("groundCheck");
         probe.transform().SetParent(&root.transform(), false);
-        probe.transform().localPosition = {0, -1.175f, 0};
+        probe.transform().SetLocalPosition({0, -1.175f, 0});
         auto& r = root.AddComponent<Runner>();
         r.animator = &root.AddComponent<eng::Animator>();
         r.forwardSpeed = 10;
@@ -119,7 +119,7 @@ TEST_F(LaneIndexRunnerTest, PlayerControllerCrashDestroysTheObstacleAndRaisesGam
     auto& r = MakeOldRunner<game::PlayerController>();
     auto& block = eng::GameObject::Create("Block");
     block.tag = "Obstacle";
-    block.transform().localPosition = r.transform().position() + eng::Vector3{0, 0, 3};
+    block.transform().SetLocalPosition(r.transform().position() + eng::Vector3{0, 0, 3});
     block.AddComponent<eng::BoxCollider>().size = {2, 2, 1};
     eng::Ref<eng::GameObject> blockRef(block);
     Frames(30);
@@ -136,7 +136,7 @@ TEST_F(LaneIndexRunnerTest, PlayerControllerByMeStartsTheScoreAndTheStateAndNeve
     EXPECT_EQ(game::GameStateManager::Instance().CurrentGameState, game::GameState::Gameplay);
     auto& block = eng::GameObject::Create("Block");
     block.tag = "Obstacle";
-    block.transform().localPosition = r.transform().position() + eng::Vector3{0, 0, 3};
+    block.transform().SetLocalPosition(r.transform().position() + eng::Vector3{0, 0, 3});
     block.AddComponent<eng::BoxCollider>().size = {2, 2, 1};
     eng::Ref<eng::GameObject> blockRef(block);
     Frames(30);

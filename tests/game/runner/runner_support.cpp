@@ -47,7 +47,7 @@ eng::GameObject& RunnerTest::MakeGround() {
     auto& ground = eng::GameObject::Create("Ground");
     ground.tag = "Ground";
     ground.layer = kGroundLayer;
-    ground.transform().localPosition = {0, -0.5f, 900};
+    ground.transform().SetLocalPosition({0, -0.5f, 900});
     ground.AddComponent<eng::BoxCollider>().size = {9, 1, 2000};
     return ground;
 }
@@ -57,7 +57,7 @@ game::PlayerControllerV2& RunnerTest::MakeRunner(eng::Vector3 at) {
     auto& root = eng::GameObject::Create("Runner");
     root.tag = "Player";
     root.layer = kGroundLayer;
-    root.transform().localPosition = at;
+    root.transform().SetLocalPosition(at);
     auto& cc = root.AddComponent<eng::CharacterController>();
     cc.height = 2;
     cc.radius = 0.4f;
@@ -65,7 +65,7 @@ game::PlayerControllerV2& RunnerTest::MakeRunner(eng::Vector3 at) {
     root.AddComponent<eng::Animator>();
     auto& probe = eng::GameObject::Create("groundCheck");
     probe.transform().SetParent(&root.transform(), false);
-    probe.transform().localPosition = {0, 0, -0.6f};  // clear of the runner's own capsule
+    probe.transform().SetLocalPosition({0, 0, -0.6f});  // clear of the runner's own capsule
     auto& glider = eng::GameObject::Create("Glider");
     glider.transform().SetParent(&root.transform(), false);
     glider.SetActive(false);

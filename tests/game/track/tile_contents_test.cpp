@@ -244,9 +244,9 @@ TEST_F(CoinPoolTest, ASpawnerPlacesAPoolObjectEachTimeItComesIntoUse) {
     auto& tile = MakeTile("tile");
     auto& spawnPoint = eng::GameObject::Create("spawner");
     spawnPoint.transform().SetParent(&tile.transform(), false);
-    spawnPoint.transform().localPosition = {2.5f, 0, 12};
+    spawnPoint.transform().SetLocalPosition({2.5f, 0, 12});
     spawnPoint.AddComponent<game::CoinSpawner>();
-    tile.transform().localPosition = {0, 0, 300};
+    tile.transform().SetLocalPosition({0, 0, 300});
     tile.SetActive(true);
     eng::GameObject* first = pool->objectPool[0].get();
     EXPECT_TRUE(first->activeSelf());
@@ -264,7 +264,7 @@ TEST_F(TrackTest, TheEffectPoolHandsOutOnlyInactiveCopiesAndDoesNotGrow) {
     pool.objectToPool = [&made]() -> eng::GameObject& {
         ++made;
         auto& g = eng::GameObject::Create("sparkle");
-        g.transform().localRotation = eng::Quaternion::Euler(90, 0, 0);
+        g.transform().SetLocalRotation(eng::Quaternion::Euler(90, 0, 0));
         return g;
     };
     engine.EndBuild();

@@ -19,6 +19,13 @@
 namespace track_test {
 namespace {
 
+// Moves an object along z only.
+void ZTo(eng::Transform& t, float z) {
+    eng::Vector3 p = t.localPosition();
+    p.z = z;
+    t.SetLocalPosition(p);
+}
+
 class TileManagerTest : public TrackTest {
 protected:
     // Seven kinds in three instances each at k, k + 14, k + 21; the gap 7..13 stays empty.
@@ -45,7 +52,7 @@ protected:
         for (auto* t : streamer->activeTiles) z.push_back(t->transform().position().z);
         return z;
     }
-    void RunnerTo(float z) { player->transform().localPosition.z = z; }
+    void RunnerTo(float z) { ZTo(player->transform(), z); }
 
     eng::GameObject* player = nullptr;
     std::vector<eng::GameObject*> tiles;
@@ -154,20 +161,20 @@ protected:
         engine.BeginBuild();
         carrier = &eng::GameObject::Create("Carrier");
         carrier->layer = 9;
-        carrier->transform().localPosition = carrierAt;
+        carrier->transform().SetLocalPosition(carrierAt);
         origin = &carrier->AddComponent<game::FloatingOrigin>();
         world = &eng::GameObject::Create("World");
         world->layer = 9;
-        world->transform().localPosition = {1, 2, 50};
+        world->transform().SetLocalPosition({1, 2, 50});
         child = &eng::GameObject::Create("Child");
         child->layer = 9;
         child->transform().SetParent(&world->transform(), false);
-        child->transform().localPosition = {0, 0, 5};
+        child->transform().SetLocalPosition({0, 0, 5});
         other = &eng::GameObject::Create("Other layer");
-        other->transform().localPosition = {0, 0, 50};
+        other->transform().SetLocalPosition({0, 0, 50});
         parked = &eng::GameObject::Create("Inactive world");
         parked->layer = 9;
-        parked->transform().localPosition = {0, 0, 70};
+        parked->transform().SetLocalPosition({0, 0, 70});
         parked->SetActive(false);
         auto& holder = eng::GameObject::Create("TileManager");
         streamer = &holder.AddComponent<game::TileManager>();
@@ -186,7 +193,7 @@ TEST_F(FloatingOriginTest, ShiftsAtNinetyUnitsWithTheDefaultThreshold) {
     engine.Frame(0.02);
     EXPECT_FLOAT_EQ(carrier->transform().position().z, 89.9f);
     EXPECT_FLOAT_EQ(streamer->zSpawn, 180);
-    carrier->transform().localPosition = {54, 1, 72};  // 90 in the ground plane
+    carrier->transform().SetLocalPosition({54, 1, 72});  // 90 in the ground plane
     engine.Frame(0.02);
     EXPECT_FLOAT_EQ(carrier->transform().position().x, 0);
     EXPECT_FLOAT_EQ(carrier->transform().position().y, 1);  // height never changes
@@ -202,7 +209,7 @@ TEST_F(FloatingOriginTest, MovesOnlyRootObjectsOnLayerNineActiveOrNot) {
     EXPECT_FLOAT_EQ(world->transform().position().x, 1);
     EXPECT_FLOAT_EQ(world->transform().position().y, 2);
     EXPECT_FLOAT_EQ(child->transform().position().z, 55 - 120);  // carried by its root
-    EXPECT_FLOAT_EQ(child->transform().localPosition.z, 5);
+    EXPECT_FLOAT_EQ(child->transform().localPosition().z, 5);
     EXPECT_FLOAT_EQ(parked->transform().position().z, 70 - 120);
     EXPECT_FLOAT_EQ(other->transform().position().z, 50);
     EXPECT_FLOAT_EQ(streamer->zSpawn, 60);
@@ -235,17 +242,17 @@ TEST_F(TrackTest, TileManagerV2WalksItsListInOrderFreeingBeforePlacing) {
     }
     EXPECT_EQ(v2.currentTileIndex, 5);
     // z - 135 > 1000 - 1000 is strict.
-    player.transform().localPosition.z = 135;
+    ZTo(player.transform(), 135);
     engine.Frame(1.0 / 60);
     EXPECT_EQ(LogCount("TileSpwauned"), 0);
-    player.transform().localPosition.z = 135.5f;
+    ZTo(player.transform(), 135.5f);
     engine.Frame(1.0 / 60);
     EXPECT_EQ(LogCount("TileSpwauned"), 1);
     EXPECT_FALSE(list[0]->activeSelf());
     EXPECT_EQ(v2.activeTiles.back(), list[5]);
     EXPECT_EQ(v2.currentTileIndex, 0);  // wraps after the last entry
     // With all six in the row, the next exchange frees entry 1 and places entry 0 again.
-    player.transform().localPosition.z = 400;
+    ZTo(player.transform(), 400);
     engine.Frame(1.0 / 60);
     EXPECT_EQ(v2.activeTiles.back(), list[0]);
     EXPECT_FLOAT_EQ(list[0]->transform().position().z, 1200);
@@ -267,7 +274,7 @@ TEST_F(TrackTest, TileManagerByMeCopiesAheadDestroysBehindAndNeverRedrawsKindZer
     engine.BeginBuild();
     auto& player = MakePlayer();
     auto& holder = eng::GameObject::Create("TileManagerByMe");
-    holder.transform().localRotation = eng::Quaternion::Euler(0, 90, 0);  // forward is world +x
+    holder.transform().SetLocalRotation(eng::Quaternion::Euler(0, 90, 0));  // forward is world +x
     auto& byMe = holder.AddComponent<game::TileManagerByMe>();
     for (int k = 0; k < 5; ++k)
         byMe.tilePrefabs.push_back(CountingTemplate("kind" + std::to_string(k), &made));
@@ -280,7 +287,7 @@ TEST_F(TrackTest, TileManagerByMeCopiesAheadDestroysBehindAndNeverRedrawsKindZer
     EXPECT_EQ(byMe.activeTiles[2]->transform().rotation(), holder.transform().rotation());
     int exchanges = 0;
     for (int i = 0; i < 300; ++i) {
-        player.transform().localPosition.z = byMe.zSpawn - 150 + 35.5f;  // just past the strict margin
+        ZTo(player.transform(), byMe.zSpawn - 150 + 35.5f);  // just past the strict margin
         eng::GameObject* oldest = byMe.activeTiles.front();
         eng::Ref<eng::GameObject> oldestRef(oldest);
         engine.Frame(1.0 / 60);
@@ -306,7 +313,7 @@ TEST_F(TrackTest, TileManagerUpdatedDrawsKindZeroOnlyWhenItComesTwice) {
         EXPECT_EQ(upd.totalNumOfTiles, 3);
         EXPECT_EQ(upd.activeTiles.front()->name, "0");
         for (int i = 0; i < 600; ++i) {
-            player.transform().localPosition.z = upd.zSpawn - 1000 + 145.5f;
+            ZTo(player.transform(), upd.zSpawn - 1000 + 145.5f);
             engine.Frame(1.0 / 60);
             ++counts[std::stoi(upd.activeTiles.back()->name)];
             EXPECT_EQ(upd.activeTiles.size(), 5u);
@@ -322,7 +329,7 @@ TEST_F(TrackTest, TileManagerUpdatedDrawsKindZeroOnlyWhenItComesTwice) {
 TEST_F(TrackTest, TileManagerNewNeverRemovesAndMovesAnActiveTileInstead) {
     engine.BeginBuild();
     auto& player = MakePlayer();
-    player.transform().localPosition.z = -10000;  // stands still far behind: nothing placed
+    ZTo(player.transform(), -10000);  // stands still far behind: nothing placed
     std::vector<eng::GameObject*> list;
     for (int i = 0; i < 2; ++i) list.push_back(&MakeTile("n" + std::to_string(i)));
     auto& holder = eng::GameObject::Create("TileManagerNew");
@@ -344,7 +351,7 @@ TEST_F(TrackTest, TileManagerNewNeverRemovesAndMovesAnActiveTileInstead) {
     EXPECT_EQ(tmNew.activeTiles.size(), 1u);
     EXPECT_EQ(LogCount("Spawn tile"), 2);
 
-    player.transform().localPosition.z = 0;  // 0 - 110 > 200 - 1000: one placement per frame
+    ZTo(player.transform(), 0);  // 0 - 110 > 200 - 1000: one placement per frame
     for (int frame = 1; frame <= 20; ++frame) {
         engine.Frame(1.0 / 60);
         EXPECT_EQ(LogCount("Spawn tile"), 2 + frame);

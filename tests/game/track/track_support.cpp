@@ -26,7 +26,7 @@ eng::GameObject& TrackTest::MakePlayer(eng::Vector3 at) {
     auto& player = eng::GameObject::Create("Runner");
     player.tag = "Player";
     player.layer = 9;
-    player.transform().localPosition = at;
+    player.transform().SetLocalPosition(at);
     return player;
 }
 

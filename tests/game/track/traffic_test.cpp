@@ -54,8 +54,8 @@ template <class Mover, class Starter>
 Traffic<Mover, Starter> MakeTraffic(eng::Engine& engine, eng::Quaternion turn) {
     engine.BeginBuild();
     auto& vehicle = eng::GameObject::Create("vehicle");
-    vehicle.transform().localPosition = {2.5f, 0, 100};
-    vehicle.transform().localRotation = turn;
+    vehicle.transform().SetLocalPosition({2.5f, 0, 100});
+    vehicle.transform().SetLocalRotation(turn);
     auto& mover = vehicle.AddComponent<Mover>();
     auto& zone = eng::GameObject::Create("trigger zone");
     zone.AddComponent<eng::BoxCollider>().isTrigger = true;
