@@ -22,7 +22,7 @@ void CountPop::LateUpdate() {
         shown_ = text_->text;
         since_ = 0;
     } else {
-        since_ += eng::Time::unscaledDeltaTime();
+        since_ += eng::Time::deltaTime();
     }
     const float t = since_ / kSeconds;
     const float swell = t < 1 ? std::sin(t * 3.14159265f) : 0.0f;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/run_scene.h"
+#include "content/track/coin_sparkle.h"
 #include "content/track/track_catalogue.h"
 #include "engine/core/animator.h"
 #include "engine/core/game_object.h"
@@ -651,6 +652,7 @@ public:
         volume.isTrigger = true;
         volume.radius = kCoinRadius;
         coin.AddComponent<game::CoinByMe>();
+        coin.AddComponent<CoinSparkle>();  // after the pickup, which it follows
         // Off: a coin rests until the magnet touches it (an enabled one would always fly).
         coin.AddComponent<game::CoinMoveByMe>().SetEnabled(false);
         coin.AddComponent<game::Rotator>().rotationSpeed = {0, kCoinSpin, 0};

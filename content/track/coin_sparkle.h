@@ -1,0 +1,19 @@
+#pragma once
+// A short golden burst where a coin is picked up, so a player sees the pickup land.
+#include "engine/core/component.h"
+
+namespace content {
+
+class CoinSparkle : public eng::Behaviour {
+public:
+    // ---- Values at the top ----
+    // The burst lasts this long, then its object goes.
+    static constexpr float kSeconds = 0.35f;
+
+    void OnTriggerEnter(eng::Collider& other) override;
+
+private:
+    bool shown_ = false;
+};
+
+}  // namespace content
