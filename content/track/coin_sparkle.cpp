@@ -18,7 +18,7 @@ void CoinSparkle::OnTriggerEnter(eng::Collider& other) {
     shown_ = true;
     auto& burst = eng::GameObject::Create("Coin sparkle");
     burst.layer = kWorldLayer;  // moves with the world if it shifts meanwhile
-    burst.transform().localPosition = transform().position();
+    burst.transform().SetLocalPosition(transform().position());
     auto& sparks = burst.AddComponent<eng::ParticleSystem>();
     sparks.duration = kSeconds;
     sparks.color = kGoldSpark;
