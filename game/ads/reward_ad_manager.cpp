@@ -24,7 +24,7 @@ void RewardAdManager::Start() {
     LoadRewardedAd(playAgainCoinAdUnitId, Fill(_playAgainCoinAd, "PlayAgain is loaded"));
     LoadScoreBoosterRewardedAd();
     LoadHeadStartRewardedAd();
-    ListenForClose();
+    ListenForClose("RewardAdManager");
 }
 
 void RewardAdManager::LoadHeadStartRewardedAd() {

@@ -18,9 +18,9 @@ void RewardAdManagerBase::InitializeAds() {
     eng::ads::MobileAds::Initialize([](eng::ads::InitializationStatus) {});
 }
 
-void RewardAdManagerBase::ListenForClose() {
+void RewardAdManagerBase::ListenForClose(const std::string& managerName) {
     eng::Ref<RewardAdManagerBase> self(this);
-    OnAdClosedEvent.push_back({"RewardAdManager.OnAdClosed", [self] {
+    OnAdClosedEvent.push_back({managerName + ".OnAdClosed", [self] {
                                    if (auto* me = self.get()) me->OnAdClosed();
                                }});
 }

@@ -48,7 +48,8 @@ protected:
     // it replaces.
     OnAdLoaded Fill(std::shared_ptr<eng::ads::RewardedAd>& slot, std::string line);
     void InitializeAds();
-    void ListenForClose();
+    // Adds OnAdClosed to OnAdClosedEvent, under the manager's class name.
+    void ListenForClose(const std::string& managerName);
 
 private:
     void Loaded(std::shared_ptr<eng::ads::RewardedAd> ad, const eng::ads::LoadAdError* error,

@@ -21,7 +21,7 @@ void RewardAdManagerInGame::Start() {
     LoadRewardedAd(freeScoreBoosterAdUnitId, Fill(_scoreBoosterRewardAd, "Score Booster is loaded"));
     LoadRewardedAd(freeHeadStartAdUnitId, Fill(_headStartRewardAd, "HeadStart is loaded"));
     LoadCoinRewardAdInGame();
-    ListenForClose();
+    ListenForClose("RewardAdManagerInGame");
 }
 
 void RewardAdManagerInGame::LoadHeadStartRewardedAd() {

@@ -119,7 +119,7 @@ TEST_F(AdsRewardManagersTest, StartUpLoadsEverySlotInOrderWithItsLines) {
 TEST_F(AdsRewardManagersTest, EachPurposeIsGrantedOnceThenOnlyItsOwnSlotReloads) {
     struct Case {
         const char* name;
-        void (ButtonManager::*press)();
+        std::function<void()> press;
         std::shared_ptr<RewardedAd>* slot;
         std::string unit;
         Texts lines;  // from the show on
@@ -127,7 +127,7 @@ TEST_F(AdsRewardManagersTest, EachPurposeIsGrantedOnceThenOnlyItsOwnSlotReloads)
     };
     const Case cases[] = {
         {"Coin",
-         &ButtonManager::ShowCoinRewardedAd,
+         [&] { buttons->ShowCoinRewardedAd(); },
          &menu->_coinRewardAd,
          AdUnitIds::menuCoin,
          {"I: Rewarded the user with a coin.", "I: Ad is closed", kLoadedPrefix + "…", "I: Coin is loaded"},
@@ -136,7 +136,7 @@ TEST_F(AdsRewardManagersTest, EachPurposeIsGrantedOnceThenOnlyItsOwnSlotReloads)
              EXPECT_EQ(rewards->coinRewardsOwed(), 1);
          }},
         {"PlayAgainCoin",
-         &ButtonManager::ShowPlayAgainCoinRewardedAd,
+         [&] { buttons->ShowPlayAgainCoinRewardedAd(); },
          &menu->_playAgainCoinAd,
          AdUnitIds::playAgainCoin,
          {"I: Rewarded the user with a PlayAgainCoin.", "I: Ad is closed", kLoadedPrefix + "…",
@@ -146,21 +146,21 @@ TEST_F(AdsRewardManagersTest, EachPurposeIsGrantedOnceThenOnlyItsOwnSlotReloads)
              EXPECT_EQ(rewards->playAgainCoinRewardsOwed(), 1);
          }},
         {"headStartReward",
-         &ButtonManager::ShowHeadStartRewardedAd,
+         [&] { buttons->ShowHeadStartRewardedAd(); },
          &menu->_headStartRewardAd,
          AdUnitIds::menuHeadStart,
          {"I: Rewarded the user with a HeadStart.", "I: Ad is closed", kLoadedPrefix + "…",
           "I: HeadStart is loaded"},
          [&] { EXPECT_EQ(PlayerPrefs::GetInt("HeadStartNum"), 1); }},
         {"scoreBoosterReward",
-         &ButtonManager::ShowScoreBoosterRewardedAd,
+         [&] { buttons->ShowScoreBoosterRewardedAd(); },
          &menu->_scoreBoosterRewardAd,
          AdUnitIds::menuScoreBooster,
          {"I: Rewarded the user with a ScoreBooster.", "I: Ad is closed", kLoadedPrefix + "…",
           "I: ScoreBooster is loaded"},
          [&] { EXPECT_EQ(PlayerPrefs::GetInt("ScoreBoosterNum"), 1); }},
         {"FreeHeadStart",
-         &ButtonManager::ShowFreeHeadStartRewardedAd,
+         [&] { buttons->ShowFreeHeadStartRewardedAd(); },
          &run->_headStartRewardAd,
          AdUnitIds::runHeadStart,
          {"I: Rewarded the user with a HeadStart.", "I: Ad is closed", kLoadedPrefix + "…",
@@ -169,14 +169,14 @@ TEST_F(AdsRewardManagersTest, EachPurposeIsGrantedOnceThenOnlyItsOwnSlotReloads)
              EXPECT_EQ(PlayerPrefs::GetInt("HeadStartTakeNum"), 1) << "the free head start is used at once";
          }},
         {"FreeScoreBooster",
-         &ButtonManager::ShowFreeScoreBoosterRewardedAd,
+         [&] { buttons->ShowFreeScoreBoosterRewardedAd(); },
          &run->_scoreBoosterRewardAd,
          AdUnitIds::runScoreBooster,
          {"I: Rewarded the user with a ScoreBooster.", "I: Ad is closed", kLoadedPrefix + "…",
           "I:  Free ScoreBooster is loaded"},
          [&] { EXPECT_EQ(PlayerPrefs::GetInt("ScoreBoosterTakeNum"), 1); }},
         {"CoinInGame",
-         &ButtonManager::ShowCoinInGameRewardedAd,
+         [&] { buttons->ShowCoinInGameRewardedAd(); },
          &run->_coinInGameRewarAd,
          AdUnitIds::runCoin,
          {"I: Rewarded the user with a coin.", "I: Ad is closed", kLoadedPrefix + "…",
@@ -199,7 +199,7 @@ TEST_F(AdsRewardManagersTest, EachPurposeIsGrantedOnceThenOnlyItsOwnSlotReloads)
         const std::size_t loads = net->LoadHistory().size();
         const std::size_t from = LogSize();
 
-        (buttons->*c.press)();
+        c.press();
         Watch();
 
         EXPECT_EQ(WithoutResponses(Tagged(engine.log(), from)), c.lines);
