@@ -21,6 +21,7 @@
 #include "platform/glfw/key_map.h"
 #include "render/gl_context_support.h"
 #include "render/text.h"
+#include "tests/support/run_support.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ protected:
 };
 
 TEST_F(DesktopAppTest, RunsFramesDrawsTheSceneAndSavesAScreenshot) {
-    std::string path = ::testing::TempDir() + "desktop_app_shot.png";
-    std::remove(path.c_str());
+    testsupport::TempDir dir;  // its own: other test runs may share the machine's /tmp
+    std::string path = dir.File("shot.png");
     options.frames = 3;
     options.screenshotPath = path;
     std::string error;
@@ -87,7 +88,6 @@ TEST_F(DesktopAppTest, RunsFramesDrawsTheSceneAndSavesAScreenshot) {
     EXPECT_EQ(head[19], 180);  // IHDR width low byte
     EXPECT_EQ(head[22], 320 >> 8);
     EXPECT_EQ(head[23], 320 & 0xFF);
-    std::remove(path.c_str());
 }
 
 TEST_F(DesktopAppTest, AScreenshotThatCannotBeWrittenFailsTheRun) {

@@ -14,6 +14,7 @@
 #include "game/ads/ad_network_link.h"
 #include "platform/glfw/desktop_app.h"
 #include "render/gl_context_support.h"
+#include "tests/support/run_support.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -54,7 +55,9 @@ double ShareChanged(const Picture& a, const Picture& b) {
     if (a.rgb.size() != b.rgb.size() || a.rgb.empty()) return 0;
     std::size_t changed = 0;
     for (std::size_t i = 0; i < a.rgb.size(); i += 3)
-        if (std::abs(a.rgb[i] - b.rgb[i]) + std::abs(a.rgb[i + 1] - b.rgb[i + 1]) + std::abs(a.rgb[i + 2] - b.rgb[i + 2]) > 24)
+        if (std::abs(a.rgb[i] - b.rgb[i]) + std::abs(a.rgb[i + 1] - b.rgb[i + 1]) +
+                std::abs(a.rgb[i + 2] - b.rgb[i + 2]) >
+            24)
             ++changed;
     return static_cast<double>(changed) / (a.rgb.size() / 3);
 }
@@ -65,9 +68,9 @@ TEST_P(DesktopScenesTest, StartsPlaysAndDrawsAMovingPictureWithText) {
     REQUIRE_GL_CONTEXT();
     setenv("ALSOFT_DRIVERS", "null", 1);
     const std::string scene = GetParam();
-    std::string dir = ::testing::TempDir();
-    std::string early = dir + "desktop_" + std::to_string(std::hash<std::string>{}(scene)) + "_a.png";
-    std::string late = dir + "desktop_" + std::to_string(std::hash<std::string>{}(scene)) + "_b.png";
+    testsupport::TempDir dir;  // its own: other test runs may share the machine's /tmp
+    std::string early = dir.File("a.png");
+    std::string late = dir.File("b.png");
 
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::VirtualClock>());
     content::RegisterScenes(*engine);
@@ -112,8 +115,6 @@ TEST_P(DesktopScenesTest, StartsPlaysAndDrawsAMovingPictureWithText) {
     } else {
         EXPECT_GT(Colours(a), 20);
     }
-    std::remove(early.c_str());
-    std::remove(late.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, DesktopScenesTest, ::testing::ValuesIn(content::SceneOrder()),

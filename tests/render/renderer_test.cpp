@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "render/gl_context_support.h"
+#include "tests/support/run_support.h"
 
 using render::DrawList;
 using render::Rgba;
@@ -230,7 +231,8 @@ TEST_F(RendererTest, ScreenshotsSaveAsPng) {
     DrawList list = PlainScene();
     list.shapes.push_back(Box({0, 0, 10}, {2, 2, 2}, kRed));
     Screenshot shot = Draw(list, 64, 48);
-    std::string path = ::testing::TempDir() + "render_test_shot.png";
+    testsupport::TempDir dir;  // its own: other test runs may share the machine's /tmp
+    std::string path = dir.File("shot.png");
     std::string error;
     ASSERT_TRUE(shot.SavePng(path, &error)) << error;
     std::ifstream in(path, std::ios::binary);
@@ -240,7 +242,6 @@ TEST_F(RendererTest, ScreenshotsSaveAsPng) {
               (std::vector<unsigned char>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
     EXPECT_EQ(head[19], 64);  // IHDR width and height, big-endian
     EXPECT_EQ(head[23], 48);
-    std::remove(path.c_str());
 
     EXPECT_FALSE(shot.SavePng("/nonexistent-dir/shot.png", &error));
     EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos) << error;

@@ -16,6 +16,7 @@
 #include "game/ads/ad_network_link.h"
 #include "platform/glfw/desktop_app.h"
 #include "render/gl_context_support.h"
+#include "tests/support/run_support.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -39,7 +40,8 @@ constexpr double kMaxEdgeShare = 0.2;
 TEST(TrackAliasingTest, TheFarTrainTrackHasFewHardPixelEdges) {
     REQUIRE_GL_CONTEXT();
     setenv("ALSOFT_DRIVERS", "null", 1);
-    const std::string shot = ::testing::TempDir() + "track_aliasing.png";
+    testsupport::TempDir dir;  // its own: other test runs may share the machine's /tmp
+    const std::string shot = dir.File("track.png");
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::VirtualClock>());
     content::RegisterScenes(*engine);
     eng::ads::AdNetwork::Reset();
@@ -85,7 +87,6 @@ TEST(TrackAliasingTest, TheFarTrainTrackHasFewHardPixelEdges) {
             edges += differ(at(x, y), at(x + 1, y)) || differ(at(x, y), at(x, y + 1));
         }
     stbi_image_free(data);
-    if (!std::getenv("TRILANE_KEEP_SHOTS")) std::remove(shot.c_str());
     const double share = static_cast<double>(edges) / pixels;
     EXPECT_LT(share, kMaxEdgeShare) << "the far sleepers shimmer";
 }

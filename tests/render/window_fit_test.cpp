@@ -106,10 +106,10 @@ TEST_P(WindowFitTest, DrawsARealPictureAtEverySize) {
     REQUIRE_GL_CONTEXT();
     setenv("ALSOFT_DRIVERS", "null", 1);
     const std::string scene = GetParam();
+    testsupport::TempDir dir;  // its own: other test runs may share the machine's /tmp
     for (Window win : kWindows) {
         SCOPED_TRACE(Size(win));
-        const std::string shot = ::testing::TempDir() + "fit_" +
-                                 std::to_string(std::hash<std::string>{}(scene)) + "_" + Size(win) + ".png";
+        const std::string shot = dir.File(Size(win) + ".png");
         auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::VirtualClock>());
         content::RegisterScenes(*engine);
         eng::ads::AdSettings ads;
@@ -141,7 +141,6 @@ TEST_P(WindowFitTest, DrawsARealPictureAtEverySize) {
         ASSERT_TRUE(data);
         std::vector<unsigned char> rgb(data, data + static_cast<std::size_t>(w) * h * 3);
         stbi_image_free(data);
-        std::remove(shot.c_str());
         EXPECT_EQ(w, win.w);
         EXPECT_EQ(h, win.h);
         EXPECT_GT(Colours(rgb), 20) << "the picture is blank";
