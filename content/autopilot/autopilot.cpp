@@ -1,5 +1,6 @@
 #include "content/autopilot/autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -89,6 +90,10 @@ void Autopilot::Play(eng::Engine& engine) {
     runner.gravity = controller_->gravity;
     runner.jumpHeight = controller_->jumpHeight;
     runner.rollTime = controller_->slideDuration - 0.25f;
+    if (controller_->isSliding && !wasSliding_) rollStarted_ = engine.time();
+    wasSliding_ = controller_->isSliding;
+    if (runner.sliding)
+        runner.rollLeft = std::max(0.0f, runner.rollTime - static_cast<float>(engine.time() - rollStarted_));
     runner.laneSpacing = controller_->xValue;
     if (eng::CharacterController* cc = controller_->playerController) {
         runner.radius = cc->radius;
@@ -109,7 +114,9 @@ void Autopilot::Play(eng::Engine& engine) {
     }
     wasGliding_ = runner.gliding;
     Steer(engine, runner, d.lane);
-    if (d.jump) Press(engine, alternate_ ? eng::KeyCode::W : eng::KeyCode::UpArrow);
+    // Just after a jump the feet still touch the ground for a frame and the plan says "jump"
+    // again; a runner already on its way up has jumped.
+    if (d.jump && runner.vy <= 0) Press(engine, alternate_ ? eng::KeyCode::W : eng::KeyCode::UpArrow);
     if (d.roll) Press(engine, alternate_ ? eng::KeyCode::S : eng::KeyCode::DownArrow);
     alternate_ = !alternate_;
 }

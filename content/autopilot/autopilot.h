@@ -42,6 +42,8 @@ private:
     std::int64_t sceneFrame_ = 0;  // frames since the runner appeared
     std::int64_t lastTap_ = -1000;
     bool wasGliding_ = false;
+    bool wasSliding_ = false;
+    double rollStarted_ = 0;  // game time the roll under way began
     bool alternate_ = false;  // takes turns between the two keys of a direction
     TrackScan scan_;
     LanePlanner planner_;

@@ -71,6 +71,12 @@ void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards)
         Cell groundKind = h.kind == HazardKind::Jump   ? Cell::Jump
                           : h.kind == HazardKind::Roll ? Cell::Roll
                                                        : Cell::Block;
+        // A roll under way that ends inside the gate leaves no time for a new one: no roll can
+        // start before the last ends.
+        const float rollEnds = r.rollLeft * u;
+        const bool rollRunsOut = h.kind == HazardKind::Roll && r.sliding &&
+                                 rollEnds > h.s0 - kRollLeadGround && rollEnds < h.s1 + kFrameTravel;
+        if (rollRunsOut) groundKind = Cell::Block;
         if (h.kind == HazardKind::Jump) {
             // A jump has to start on the ground, early enough to clear the near edge.
             float up = 0, down = 0;
@@ -94,7 +100,9 @@ void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards)
             if (y > kAirborne) {
                 bool hit = y < h.top && y + r.height > h.bottom;
                 // A flight already under way clears it or not: no second jump, but a roll drops.
-                kind = !hit ? Cell::Free : h.kind == HazardKind::Roll ? Cell::Roll : Cell::Block;
+                kind = !hit                                         ? Cell::Free
+                       : h.kind == HazardKind::Roll && !rollRunsOut ? Cell::Roll
+                                                                    : Cell::Block;
             }
             for (int lane = 0; lane < 3; ++lane)
                 if (h.lanes & (1u << lane)) cells_[lane][i] = std::max(cells_[lane][i], kind);

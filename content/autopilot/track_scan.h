@@ -31,6 +31,7 @@ struct RunnerState {
     float speed = 14, gravity = -20, jumpHeight = 1.5f, rollTime = 0.75f;
     float radius = 0.4f, height = 2, laneSpacing = 2.5f;
     float glideLeft = 1e9f;  // seconds of glider flight left, as its countdown shows
+    float rollLeft = 0;      // seconds left of the roll under way (none can start before it ends)
 };
 
 enum class HazardKind { Jump, Roll, Block };

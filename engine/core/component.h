@@ -57,6 +57,12 @@ public:
     virtual void OnTriggerEnter(Collider& other) {}
     virtual void OnControllerColliderHit(const ControllerColliderHit& hit) {}
 
+protected:
+    // Lower runs earlier in every pass of a frame; equal ones run in the order they were added.
+    // Set in the constructor, for a component others read from within the same frame (the input
+    // that every reader must see in the frame it happens).
+    int executionOrder = 0;
+
 private:
     friend class Engine;
     friend class GameObject;
@@ -67,7 +73,7 @@ private:
     bool wantsUpdate_ = false, wantsLateUpdate_ = false, wantsFixedUpdate_ = false;
     bool registered_ = false;
     bool callable_ = false;        // started, enabled and active: on the engine's call lists
-    std::uint64_t callOrder_ = 0;  // when it was registered; the call lists keep this order
+    std::uint64_t callOrder_ = 0;  // execution order, then when it was registered; the lists keep it
 };
 
 }  // namespace eng

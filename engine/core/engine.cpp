@@ -53,7 +53,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Objects
@@ -115,7 +117,11 @@ void Engine::ComponentAttached(GameObject& g, Component& c) {
 
 void Engine::Register(Behaviour& b) {
     b.registered_ = true;
-    b.callOrder_ = nextCallOrder_++;
+    // The execution order in the high bits, registration below: one key the lists sort by.
+    constexpr int kOrderBias = 1 << 15;
+    const auto order =
+        static_cast<std::uint64_t>(std::clamp(b.executionOrder + kOrderBias, 0, 2 * kOrderBias - 1));
+    b.callOrder_ = (order << 40) | nextCallOrder_++;
     Recheck(b);
 }
 
@@ -256,7 +262,8 @@ void Engine::Destroy(GameObject& obj, float delay) {
 }
 
 void Engine::Destroy(Component& c) {
-    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), &c) == componentDestroyQueue_.end())
+    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), &c) ==
+        componentDestroyQueue_.end())
         componentDestroyQueue_.push_back(&c);
 }
 
@@ -302,7 +309,9 @@ void Engine::DestroyNow(GameObject& root) {
     }
 }
 
-void Engine::DontDestroyOnLoad(GameObject& obj) { obj.transform().root()->gameObject().keepOnLoad_ = true; }
+void Engine::DontDestroyOnLoad(GameObject& obj) {
+    obj.transform().root()->gameObject().keepOnLoad_ = true;
+}
 
 GameObject* Engine::FindWithTag(const std::string& tag) const {
     for (GameObject* g : order_)
@@ -384,7 +393,8 @@ void Engine::CollectGarbage() {
         owned_.erase(std::remove(owned_.begin(), owned_.end(), nullptr), owned_.end());
     }
     if (listsDirty_) {
-        pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+        pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
+                            pendingStart_.end());
         listsDirty_ = false;
     }
     g_graveyard.clear();
@@ -414,9 +424,10 @@ std::vector<std::string> Engine::SceneNames() const {
 
 void Engine::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
-        log_.Write(LogLevel::Error,
-                   "Scene '" + name + "' couldn't be loaded because it has not been added to the build settings",
-                   frameCount_);
+        log_.Write(
+            LogLevel::Error,
+            "Scene '" + name + "' couldn't be loaded because it has not been added to the build settings",
+            frameCount_);
         return;
     }
     pendingScene_ = name;
@@ -425,7 +436,8 @@ void Engine::LoadScene(const std::string& name) {
 
 void Engine::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes_.size())) {
-        log_.Write(LogLevel::Error, "Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded",
+        log_.Write(LogLevel::Error,
+                   "Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded",
                    frameCount_);
         return;
     }
@@ -602,11 +614,16 @@ bool Engine::WaitOver(const WaitState& w, bool endOfFrame) {
     if (endOfFrame) return false;
     if (frameCount_ <= w.fromFrame) return false;
     switch (w.kind) {
-        case WaitKind::Seconds: return time_ >= w.until - 1e-9;
-        case WaitKind::Realtime: return clock_->Now() >= w.until;
-        case WaitKind::Until: return w.predicate && w.predicate();
-        case WaitKind::Sequence: return !IsCoroutineRunning(CoroutineHandle{w.sequence});
-        default: return true;
+        case WaitKind::Seconds:
+            return time_ >= w.until - 1e-9;
+        case WaitKind::Realtime:
+            return clock_->Now() >= w.until;
+        case WaitKind::Until:
+            return w.predicate && w.predicate();
+        case WaitKind::Sequence:
+            return !IsCoroutineRunning(CoroutineHandle{w.sequence});
+        default:
+            return true;
     }
 }
 

@@ -13,6 +13,9 @@ public:
     // A drag must travel strictly further than this, in raw screen pixels, to count as a swipe.
     static constexpr float kSwipeThreshold = 70.0f;
 
+    // Before every reader of the flags, so a swipe acts in the frame it happens, as a key does.
+    SwipeManager() { executionOrder = -100; }
+
     bool isDraging = false;
     eng::Vector2 startTouch;
     eng::Vector2 swipeDelta;

@@ -152,9 +152,10 @@ TEST_F(RunFlowTest, TheOfferRunsOutIntoGameOverBankingTheCoinsOnce) {
     Seconds(1.1);  // past the magnet volume's start-up second, so no coin is still flying in
     Tap();
     Seconds(1);  // long enough for the interstitial to load
-    game::CoinCounter::Instance->coins = 12;
     Crash();
-    int frames = 0;
+    Frames(1);  // a coin the runner reached in its last step still counts
+    game::CoinCounter::Instance->coins = 12;
+    int frames = 1;
     while (!Shown(kGameOver) && frames < 600) {
         Frames(1);
         ++frames;

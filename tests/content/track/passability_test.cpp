@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
 #include "tests/content/track/track_run_support.h"
 
 namespace {
@@ -21,7 +23,19 @@ class AutopilotPassabilityTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(AutopilotPassabilityTest, TenMinutesWithoutACrash) {
     const Case& c = GetParam();
-    track_run::RunReport r = track_run::PlayWithAutopilot(c.scene, c.seed, 600);
+    // Each jump plays "Jump" once, as a player's does: never on two frames in a row.
+    std::size_t heard = 0;
+    std::int64_t lastJump = -10;
+    int jumps = 0, doubled = 0;
+    track_run::RunReport r = track_run::PlayWithAutopilot(c.scene, c.seed, 600, [&](eng::Engine& engine) {
+        const auto& started = engine.audio().started();
+        for (; heard < started.size(); ++heard) {
+            if (started[heard].name != "Jump") continue;
+            ++jumps;
+            doubled += started[heard].frame == lastJump + 1;
+            lastJump = started[heard].frame;
+        }
+    });
     EXPECT_TRUE(r.started);
     EXPECT_EQ(r.crashes, 0) << r.crash << " after " << r.frames << " frames";
     EXPECT_EQ(r.frames, 36000);
@@ -31,6 +45,8 @@ TEST_P(AutopilotPassabilityTest, TenMinutesWithoutACrash) {
     EXPECT_LT(r.farthest, 300);
     EXPECT_GT(r.coins, 0);
     EXPECT_GT(r.powerUps, 0) << "it takes the power-ups it meets";
+    EXPECT_GT(jumps, 20);
+    EXPECT_EQ(doubled, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMaps, AutopilotPassabilityTest,

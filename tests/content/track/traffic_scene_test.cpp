@@ -114,8 +114,9 @@ TEST(RunnerWithoutAPlayerTest, RunsIntoTheFirstObstacleInItsLane) {
         ASSERT_EQ(game::GameStateManager::Instance().CurrentGameState, game::GameState::Paused);
         EXPECT_TRUE(controller->isGameOn);
         float z = runner->transform().position().z;
-        // The middle barrier stands at z 10, 0.4 deep; the runner's capsule reaches 0.4 ahead.
-        EXPECT_NEAR(z, 9.8f - 0.4f, 0.3f);
+        // The middle barrier stands at z 10, 0.4 deep; the runner's capsule reaches 0.4 ahead, so
+        // it touches at 9.6 and the crash is found within about a frame's travel of that.
+        EXPECT_NEAR(z, 9.6f, 0.3f);
         EXPECT_EQ(Started(engine, "GameOver"), 1);
         for (eng::GameObject* g : engine.objects()) {
             if (g->GetComponent<game::Obstacle>() && g->activeInHierarchy()) {

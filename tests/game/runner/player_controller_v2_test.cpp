@@ -111,6 +111,21 @@ TEST_F(PlayerControllerV2Test, LaneChangeTable) {
     }
 }
 
+// The swipe input is made after the runner here, as in the run scene: a swipe must still act in
+// the frame the drag passes the threshold, the frame a key would.
+TEST_F(PlayerControllerV2Test, ASwipeActsInTheFrameItHappensAsAKeyDoes) {
+    eng::GameObject::Create("SwipeManager").AddComponent<game::SwipeManager>();
+    Go();
+    engine.input().MouseDown({500, 800});
+    Frames(1);
+    engine.input().MouseMove({400, 800});
+    Frames(1);
+    EXPECT_EQ(pc->m_Side, SIDE::Left) << "the swipe left of this frame";
+    engine.input().MouseUp({400, 800});
+    PressFor1Frame(KeyCode::D);
+    EXPECT_EQ(pc->m_Side, SIDE::Mid) << "the key of this frame";
+}
+
 TEST_F(PlayerControllerV2Test, LateralMotionIsSmoothedAndArrivesAtOnceOnALongFrame) {
     Go();
     Requests("D");
