@@ -9,13 +9,16 @@ DEPS := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev lib
 DEPS += libcurl4-openssl-dev   # the connectivity check's web request
 DEPS += libbullet-dev   # the physics benchmark's peer, for comparison only
 DEPS += dpkg-dev desktop-file-utils appstream   # the Debian package and the checks of its files
-
 DEPS += clang   # libFuzzer harnesses of fuzz/ (make fuzz)
+
+# Left out under ThreadSanitizer: the long track and autopilot simulations. Their work is all on
+# the main thread, they would cost some six CPU-minutes there, and make soak plays the same ground.
+TSAN_SKIP := AutopilotPassabilityTest|TilePairTest|GroundTest
 
 # Seconds each fuzz harness runs in make fuzz; make test runs each for 10.
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test bench deps build test-unit test-sanitize test-tsan clean format fuzz package install-test
+.PHONY: play test bench deps build test-unit test-sanitize test-tsan clean format fuzz soak package install-test
 
 deps:
 	@bash scripts/install-deps.sh $(DEPS)
@@ -30,15 +33,15 @@ play: build
 test: build
 	bash scripts/with-display.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	bash scripts/test-install.sh $(BUILD)
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTRILANE_WERROR=ON -DTRILANE_DESKTOP=OFF \
-	      -DTRILANE_SANITIZE=address,undefined
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTRILANE_WERROR=ON -DTRILANE_SANITIZE=address,undefined
 	cmake --build build-asan -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	      ctest --test-dir build-asan --output-on-failure -j $(JOBS)
-	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTRILANE_WERROR=ON -DTRILANE_DESKTOP=OFF \
-	      -DTRILANE_SANITIZE=thread
-	cmake --build build-tsan -j $(JOBS) --target engine_tests game_tests
-	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -R 'Ads|Dispatcher|Prefs'
+	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
+	      UBSAN_OPTIONS=print_stacktrace=1 \
+	      bash scripts/with-display.sh ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTRILANE_WERROR=ON -DTRILANE_SANITIZE=thread
+	cmake --build build-tsan -j $(JOBS)
+	TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/sanitizers/tsan.supp" \
+	      bash scripts/with-display.sh ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -E '$(TSAN_SKIP)'
 	bash scripts/fuzz.sh 10
 
 bench: build
@@ -54,6 +57,10 @@ install-test: build
 
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+# An hour of game time per map and seed under the autopilot; not part of make test.
+soak: build
+	$(BUILD)/tests/trilane_soak
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

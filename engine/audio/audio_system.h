@@ -34,6 +34,7 @@ public:
     // Every source that started, in order (the headless record).
     const std::vector<StartedSound>& started() const { return started_; }
     void RecordStart(const std::string& name, std::int64_t frame) { started_.push_back({frame, name}); }
+    void ClearStarted() { started_.clear(); }  // a watcher that has read the record (a soak)
     void Register(AudioSource& s);
     void Unregister(AudioSource& s);
     const std::vector<AudioSource*>& sources() const { return sources_; }

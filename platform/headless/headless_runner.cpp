@@ -192,6 +192,7 @@ int HeadlessRunner::Run(std::FILE* dump) {
         e.Frame(options_.dt);
         meter.Observe(e, stats_);
         snapshotIfAsked(f);
+        if (afterFrame) afterFrame(e, f);
     }
 
     stats_.frames = e.frameCount();

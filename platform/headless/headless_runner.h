@@ -3,11 +3,16 @@
 // script and/or the autopilot, and writes the state as JSON.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/headless/headless_options.h"
 #include "platform/headless/input_script.h"
+
+namespace eng {
+class Engine;
+}
 
 namespace headless {
 
@@ -34,6 +39,9 @@ public:
     const RunStats& stats() const { return stats_; }
     // "trilane: 600 frames of SceneRoad (10 s): distance 140.0, lane changes 3, jumps 2, rolls 1"
     std::string Summary() const;
+
+    // Called after every frame with the running engine: how a long soak watches a run.
+    std::function<void(eng::Engine&, std::int64_t frame)> afterFrame;
 
 private:
     HeadlessOptions options_;
