@@ -11,9 +11,10 @@ DEPS += libbullet-dev   # the physics benchmark's peer, for comparison only
 DEPS += dpkg-dev desktop-file-utils appstream   # the Debian package and the checks of its files
 DEPS += clang   # libFuzzer harnesses of fuzz/ (make fuzz)
 
-# Left out under ThreadSanitizer: the long track and autopilot simulations. Their work is all on
-# the main thread, they would cost some six CPU-minutes there, and make soak plays the same ground.
-TSAN_SKIP := AutopilotPassabilityTest|TilePairTest|GroundTest
+# Left out under ThreadSanitizer: long simulations and picture sweeps whose work is all on the
+# main thread and whose threads (ads, store, renderer) shorter tests already start. They would
+# cost some eight CPU-minutes there; make soak plays the same ground. Add long ones here.
+TSAN_SKIP := AutopilotPassabilityTest|TilePairTest|GroundTest|CoinSupplyTest|TrafficSceneTest|WindowFitTest|MenuScreensTest|FloatChars
 
 # Seconds each fuzz harness runs in make fuzz; make test runs each for 10.
 FUZZ_SECONDS ?= 60
