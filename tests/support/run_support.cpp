@@ -90,15 +90,12 @@ const Json* RunResult::Object(const std::string& path) const {
 
 const char* const kSetpriv = "/usr/bin/setpriv";
 
-bool CanRunAs(const std::string& user, std::string* why) {
-    passwd* pw = ::getpwnam(user.c_str());
-    if (!pw) {
-        *why = "there is no user '" + user + "' on this machine";
-        return false;
-    }
-    if (::geteuid() == pw->pw_uid) return true;
-    if (::geteuid() != 0) {
-        *why = "only root can run a program as '" + user + "'";
+const char* const kUnprivilegedUser = "nobody";
+
+bool CanRunUnprivileged(std::string* why) {
+    if (::geteuid() != 0) return true;
+    if (!::getpwnam(kUnprivilegedUser)) {
+        *why = std::string("we are root and there is no user '") + kUnprivilegedUser + "' to run as";
         return false;
     }
     if (::access(kSetpriv, X_OK) != 0) {
@@ -112,9 +109,9 @@ RunResult RunTrilane(const std::vector<std::string>& given, const std::string& s
                      const RunOptions& options) {
     TempDir dir;
     std::vector<std::string> args;
-    if (!options.asUser.empty() && ::geteuid() == 0) {
-        passwd* pw = ::getpwnam(options.asUser.c_str());
-        if (!pw) throw std::runtime_error("no user " + options.asUser);
+    if (options.unprivileged && ::geteuid() == 0) {
+        passwd* pw = ::getpwnam(kUnprivilegedUser);
+        if (!pw) throw std::runtime_error(std::string("no user ") + kUnprivilegedUser);
         args = {kSetpriv, "--reuid=" + std::to_string(pw->pw_uid), "--regid=" + std::to_string(pw->pw_gid),
                 "--clear-groups", "--"};
         // Its own files must be open to that user.

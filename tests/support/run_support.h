@@ -43,8 +43,9 @@ struct RunResult {
 // preferences to a fresh temporary store (--prefs), so a run never touches the player's own
 // store; pass --prefs to share a store between runs (a restart), --dump - to dump to stdout.
 struct RunOptions {
-    // Run the binary as this user (through setpriv, when the tests run as root); "" = as we are.
-    std::string asUser;
+    // Run as a user whom file permissions hold back: as we are, unless we are root (whom they do
+    // not hold back), then as nobody through setpriv. See CanRunUnprivileged.
+    bool unprivileged = false;
     // A run that hangs is killed after this long, so a hang fails the test instead of CI.
     std::chrono::seconds timeout{180};
     // false: the window's command line (no --headless, no --dump).
@@ -53,9 +54,8 @@ struct RunOptions {
 RunResult RunTrilane(const std::vector<std::string>& args, const std::string& script = "",
                      const RunOptions& options = {});
 
-// Whether RunOptions::asUser can work here: we are that user, or root with setpriv at hand.
-// Otherwise *why says what is missing.
-bool CanRunAs(const std::string& user, std::string* why);
+// Whether RunOptions::unprivileged can work here; otherwise *why says what is missing.
+bool CanRunUnprivileged(std::string* why);
 
 // The path of the built binary.
 std::string TrilaneBinary();
