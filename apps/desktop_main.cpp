@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
 #include "game/ads/ad_network_link.h"
+#include "platform/headless/dump_session.h"
 #include "platform/headless/headless_options.h"
 #include "platform/net/desktop_network.h"
 
@@ -42,7 +43,7 @@ struct DesktopArgs {
 
 // Takes out the options only the window has; the rest go to the shared parser.
 std::string SplitArgs(const std::vector<std::string>& args, DesktopArgs& out) {
-    static const char* headlessOnly[] = {"--dump", "--dump-at", "--input", "--dt", "--screen", "--pref"};
+    static const char* headlessOnly[] = {"--input", "--dt", "--screen", "--pref"};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         std::string name = a.substr(0, a.find('='));
@@ -87,13 +88,20 @@ std::string DesktopUsage() {
     return "       trilane [--scene NAME] [--seed N] [--prefs PATH] [--window WxH] [--fullscreen]\n"
            "               [--autopilot] [--screenshot FILE --frames N]\n"
            "               [--ad-fill P] [--ad-latency S] [--ad-error P] [--ad-length S] [--verbose]\n"
-           "               [--offline] [--connectivity-url URL]\n"
+           "               [--offline] [--connectivity-url URL] [--frames N]\n"
+           "               [--dump FILE [--dump-at FRAME]...]\n"
            "  Without --headless the game opens a window on \"Menu\" (or --scene).\n"
            "  --window WxH      window size in screen coordinates (default 540x960)\n"
            "  --fullscreen      start in full screen (F11 toggles)\n"
            "  --autopilot       the autopilot plays: a demo\n"
            "  --screenshot FILE write a PNG after frame N (--frames N) and exit\n"
-           "  --verbose         echo every log line (default: warnings and errors only)\n";
+           "  --verbose         echo every log line (default: warnings and errors only)\n"
+           "  --frames N        close the window after frame N\n"
+           "  --dump FILE       write the state as JSON when the window closes (as --headless does)\n"
+           "  --dump-at FRAME   also snapshot after this frame, into the dump's \"snapshots\" and, as\n"
+           "                    soon as the frame has run, into FILE.FRAME (run.json.300), written\n"
+           "                    whole; may be repeated\n"
+           "  Exit status: 0 closed, 1 the window, the screenshot or the dump failed, 2 a bad option.\n";
 }
 
 int RunDesktop(const std::vector<std::string>& args) {
@@ -102,7 +110,8 @@ int RunDesktop(const std::vector<std::string>& args) {
 #else
     DesktopArgs d;
     if (std::string err = SplitArgs(args, d); !err.empty()) return Fail(err);
-    headless::OptionsParse parsed = headless::ParseHeadlessOptions(d.rest, content::SceneOrder());
+    headless::OptionsParse parsed =
+        headless::ParseHeadlessOptions(d.rest, content::SceneOrder(), !d.framesGiven);
     if (!parsed.ok()) return Fail(parsed.error);
     const headless::HeadlessOptions& o = parsed.options;
 
@@ -110,7 +119,16 @@ int RunDesktop(const std::vector<std::string>& args) {
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::SteadyClock>());
     // A player's terminal shows what went wrong, not the game's running commentary.
     engine->log().SetEcho(true, o.verbose ? eng::LogLevel::Info : eng::LogLevel::Warning);
-    engine->log().SetKeep(false);
+    // A dump holds the log; without one nothing needs to keep it.
+    engine->log().SetKeep(!o.dumpFile.empty());
+    // The same dump as headless; each snapshot also goes to a file of its own as soon as its frame
+    // has run, so whoever drives the window can wait for a state.
+    headless::DumpSession dump(o.dumpFile, o.dumpAt, true);
+    if (!o.dumpFile.empty())
+        if (std::string why = dump.Open(); !why.empty()) {
+            std::fprintf(stderr, "trilane: %s\n", why.c_str());
+            return 1;
+        }
     eng::Engine* enginePtr = engine.get();
     std::string prefsPath = o.prefsPath.value_or(eng::PrefStore::DefaultPath());
     auto store = std::make_unique<eng::PrefStore>(prefsPath, [enginePtr](const std::string& line) {
@@ -143,7 +161,13 @@ int RunDesktop(const std::vector<std::string>& args) {
     content::Autopilot autopilot;
     if (o.autopilot) engine->frameStartHooks.push_back([&] { autopilot.Play(*enginePtr); });
 
+    const bool dumping = !o.dumpFile.empty();
+    if (dumping) {
+        dump.Attach(*engine);
+        desktop.afterFrame = [&dump, enginePtr] { dump.FrameDone(*enginePtr); };
+    }
     engine->LoadSceneNow(o.scene);
+    if (dumping) dump.FrameDone(*engine);
     // Start-up is over when the first frame is on the screen; the log says how long it took.
     auto draw = engine->onRender;
     engine->onRender = [enginePtr, draw, first = true]() mutable {
@@ -159,6 +183,15 @@ int RunDesktop(const std::vector<std::string>& args) {
             enginePtr->frameCount());
     };
     int status = desktop.Run();
+    if (dumping) {
+        // The window closed or the frames ran out: the state as it was left.
+        if (std::string why = dump.Finish(*engine); !why.empty()) {
+            std::fprintf(stderr, "trilane: %s\n", why.c_str());
+            if (status == 0) status = 1;
+        }
+        dump.Detach(*engine);
+        desktop.afterFrame = nullptr;
+    }
     desktop.Close();
     return status;
 #endif

@@ -117,6 +117,7 @@ bool DesktopApp::Frame(double dt) {
     engine_->Frame(dt);
     if (audioOpen_) audio_.Update(engine_->audio().mixer());
     window_.SwapBuffers();
+    if (afterFrame) afterFrame();
     return !window_.ShouldClose();
 }
 

@@ -2,6 +2,7 @@
 // The desktop platform: a GLFW window with OpenGL ES 2, the renderer, OpenAL sound and the
 // keyboard and mouse, hooked to an engine. The app makes the engine (with the real clock),
 // loads its first scene, then calls Open and Run.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,8 @@ public:
     // One frame of dt seconds: window events and input, the engine's frame (which renders),
     // sound levels, then the buffer swap. False once the window wants to close.
     bool Frame(double dt);
+    // Called after each frame the engine ran (the dump's snapshots).
+    std::function<void()> afterFrame;
 
     // Saves the next drawn frame as PNG (at the end of that frame's render step).
     void RequestScreenshot(const std::string& path);

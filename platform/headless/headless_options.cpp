@@ -55,8 +55,8 @@ std::string Join(const std::vector<std::string>& names) {
 
 class Parser {
 public:
-    Parser(const std::vector<std::string>& args, const std::vector<std::string>& scenes)
-        : args_(args), scenes_(scenes) {}
+    Parser(const std::vector<std::string>& args, const std::vector<std::string>& scenes, bool endless)
+        : args_(args), scenes_(scenes), endless_(endless) {}
 
     OptionsParse Run() {
         OptionsParse result;
@@ -135,6 +135,7 @@ private:
             sceneGiven_ = true;
             o_.scene = v;
         } else if (name == "--frames") {
+            framesGiven_ = true;
             if (!ParseInteger(v, o_.frames) || o_.frames < 0)
                 BadValue(name, v, "a whole number of frames (0 or more)");
         } else if (name == "--dt") {
@@ -223,7 +224,7 @@ private:
             return Fail("--scene: unknown scene " + Quote(o_.scene) + "; the scenes are " + Join(scenes_));
         std::sort(o_.dumpAt.begin(), o_.dumpAt.end());
         o_.dumpAt.erase(std::unique(o_.dumpAt.begin(), o_.dumpAt.end()), o_.dumpAt.end());
-        if (!o_.dumpAt.empty() && o_.dumpAt.back() > o_.frames)
+        if (!o_.dumpAt.empty() && (framesGiven_ || !endless_) && o_.dumpAt.back() > o_.frames)
             return Fail("--dump-at " + std::to_string(o_.dumpAt.back()) +
                         " is after the last frame (--frames " + std::to_string(o_.frames) + ")");
         if (!o_.dumpAt.empty() && o_.dumpFile.empty())
@@ -235,6 +236,8 @@ private:
     HeadlessOptions o_;
     std::string error_;
     bool sceneGiven_ = false;
+    bool framesGiven_ = false;
+    bool endless_;  // without --frames the run goes on until it is closed
 };
 
 }  // namespace
@@ -251,8 +254,8 @@ bool ParseScreenSize(const std::string& text, int& width, int& height) {
 }
 
 OptionsParse ParseHeadlessOptions(const std::vector<std::string>& args,
-                                  const std::vector<std::string>& scenes) {
-    return Parser(args, scenes).Run();
+                                  const std::vector<std::string>& scenes, bool endless) {
+    return Parser(args, scenes, endless).Run();
 }
 
 std::string HeadlessUsage() {
@@ -268,7 +271,8 @@ the same dump, byte for byte.
   --dt SECONDS          frame time (default 1/60)
   --seed N              seed of the random source (default 1)
   --screen WxH          screen size in pixels (default 1080x1920)
-  --prefs PATH          preference file (default: the player's own store)
+  --prefs PATH          preference file (default: a fresh store that is never written, so the
+                        player's own progress is untouched and every run starts the same)
   --pref KEY=TYPE:VALUE write a preference before the first frame; TYPE is int, float or string
                         (e.g. --pref PlayAgainCoinNum=int:7); may be repeated
   --input FILE          script of input events, one per line: <frame> <verb> <args>
@@ -308,8 +312,14 @@ Lines of one frame happen in line order within it: "5 mouse down 540 960" and "5
 are a click inside one frame. Lines out of frame order are sorted by frame. A tap, swipe or click
 may not start while another one still holds the pointer.
 
-Exit status: 0 after a run, 2 for a bad option or script line (nothing runs), 1 if the dump
-cannot be written.
+Exit status:
+  0  the run completed (and its dump was written)
+  1  the dump could not be written: a file that cannot be opened (said before anything runs)
+     or a write that failed at the end; the message names the file
+  2  a bad option or script line; nothing runs
+  3  the script names an object that does not exist ("input.txt:4: no object 'Canvas/Nope' at
+     frame 30"); the run still completes and dumps. A target that exists but cannot be pressed
+     now (inactive, covered) is only an error line in the dump's log, as a player's miss would be.
 )";
 }
 

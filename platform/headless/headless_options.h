@@ -27,11 +27,12 @@ struct HeadlessOptions {
     std::uint64_t seed = 1;
     int screenWidth = 1080;
     int screenHeight = 1920;
-    std::optional<std::string> prefsPath;  // unset: the user's store (eng::PrefStore::DefaultPath())
-    std::vector<PrefSetting> prefs;        // in command-line order
-    std::string inputFile;                 // "" = no script
-    std::string dumpFile;                  // "" = no dump, "-" = stdout
-    std::vector<std::int64_t> dumpAt;      // ascending, no repeats
+    std::optional<std::string>
+        prefsPath;                   // unset: headless, a fresh store never written; the window, the player's
+    std::vector<PrefSetting> prefs;  // in command-line order
+    std::string inputFile;           // "" = no script
+    std::string dumpFile;            // "" = no dump, "-" = stdout
+    std::vector<std::int64_t> dumpAt;  // ascending, no repeats
     bool autopilot = false;
     bool verbose = false;  // echo log lines to stderr as they happen
 
@@ -55,8 +56,10 @@ struct OptionsParse {
 // `args` are the command-line words after the program name; "--headless" is accepted and
 // ignored. `scenes` are the known scene names in build order. Options take their value as the
 // next word or after '=' (`--frames 60`, `--frames=60`).
+// `endless` is the window's reading: without --frames it runs until closed, so --dump-at is
+// not held to the default frame count.
 OptionsParse ParseHeadlessOptions(const std::vector<std::string>& args,
-                                  const std::vector<std::string>& scenes);
+                                  const std::vector<std::string>& scenes, bool endless = false);
 
 // "WIDTHxHEIGHT" in whole pixels, each side 1 to 16384, with nothing else before, between or
 // after: the one reading of a screen or window size (--screen, --window).

@@ -17,6 +17,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/ui_system.h"
 #include "game/ads/ad_network_link.h"
+#include "platform/headless/dump_session.h"
 #include "platform/headless/script_player.h"
 #include "platform/headless/state_dump.h"
 #include "platform/net/desktop_network.h"
@@ -27,7 +28,7 @@ namespace {
 
 int Usage(const std::string& message) {
     std::fprintf(stderr, "trilane: %s\n", message.c_str());
-    return 2;
+    return HeadlessRunner::kBadCommand;
 }
 
 // The store's error lines go to the engine's log while there is one, then to stderr.
@@ -87,20 +88,17 @@ int HeadlessRunner::Main(const std::vector<std::string>& args) {
         script = std::move(sp.events);
     }
 
-    std::FILE* dump = nullptr;
-    if (o.dumpFile == "-") {
-        dump = stdout;
-    } else if (!o.dumpFile.empty()) {
-        dump = std::fopen(o.dumpFile.c_str(), "w");
-        if (!dump) return Usage("--dump: cannot write '" + o.dumpFile + "': " + std::strerror(errno));
-    }
-    HeadlessRunner runner(std::move(o), std::move(script), parsed.options.inputFile);
-    int status = runner.Run(dump);
-    if (dump && dump != stdout && std::fclose(dump) != 0 && status == 0) {
-        std::fprintf(stderr, "trilane: --dump: writing '%s' failed: %s\n", parsed.options.dumpFile.c_str(),
-                     std::strerror(errno));
-        status = 1;
-    }
+    // A dump that cannot be written is known before anything runs.
+    DumpSession dump(o.dumpFile, o.dumpAt, false);
+    if (!o.dumpFile.empty())
+        if (std::string error = dump.Open(); !error.empty()) {
+            std::fprintf(stderr, "trilane: %s\n", error.c_str());
+            return kDumpFailed;
+        }
+    const bool dumping = !o.dumpFile.empty();
+    std::string scriptName = o.inputFile;
+    HeadlessRunner runner(std::move(o), std::move(script), std::move(scriptName));
+    int status = runner.Run(dumping ? &dump : nullptr);
     std::fprintf(stderr, "%s\n", runner.Summary().c_str());
     return status;
 }
@@ -109,23 +107,23 @@ HeadlessRunner::HeadlessRunner(HeadlessOptions options, std::vector<ScriptEvent>
                                std::string scriptName)
     : options_(std::move(options)), script_(std::move(script)), scriptName_(std::move(scriptName)) {}
 
-int HeadlessRunner::Run(std::FILE* dump) {
+int HeadlessRunner::Run(DumpSession* dump) {
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::VirtualClock>());
     engine->log().SetEcho(options_.verbose);
 
     // The store outlives the engine: components may still write while the scene is torn down.
     auto errorTarget = std::make_shared<PrefsErrorTarget>();
     errorTarget->engine = engine.get();
-    std::string prefsPath = options_.prefsPath.value_or(eng::PrefStore::DefaultPath());
-    auto store = std::make_unique<eng::PrefStore>(prefsPath, [errorTarget](const std::string& line) {
-        if (errorTarget->engine)
-            errorTarget->engine->log().Write(eng::LogLevel::Error, line, errorTarget->engine->frameCount());
-        else
-            std::fprintf(stderr, "trilane: %s\n", line.c_str());
-    });
-    if (prefsPath.empty())
-        engine->log().Write(eng::LogLevel::Error, "prefs: no home directory; progress is kept in memory only",
-                            0);
+    // Without --prefs a run starts from a fresh store that is never written: it cannot change
+    // the player's progress, and the same command gives the same dump every time.
+    auto store = std::make_unique<eng::PrefStore>(
+        options_.prefsPath.value_or(""), [errorTarget](const std::string& line) {
+            if (errorTarget->engine)
+                errorTarget->engine->log().Write(eng::LogLevel::Error, line,
+                                                 errorTarget->engine->frameCount());
+            else
+                std::fprintf(stderr, "trilane: %s\n", line.c_str());
+        });
     engine->SetPrefs(store.get());
     eng::InstallPrefsSignalFlush(store.get());
 
@@ -159,15 +157,10 @@ int HeadlessRunner::Run(std::FILE* dump) {
     // On disk before the first frame, so a store that cannot be written says so on frame 1.
     if (!options_.prefs.empty()) store->Flush();
 
-    std::vector<SceneLoad> scenes;
     eng::Engine& e = *engine;
-    auto previousOnLoaded = e.onSceneLoaded;
-    e.onSceneLoaded = [&scenes, &e, previousOnLoaded](const eng::Scene& s) {
-        scenes.push_back({e.frameCount(), s.name});
-        if (previousOnLoaded) previousOnLoaded(s);
-    };
+    if (dump) dump->Attach(e);
 
-    ScriptPlayer player(script_);
+    ScriptPlayer player(script_, scriptName_);
     e.frameStartHooks.push_back([&] {
         player.Feed(e);
         CountKeys(e.input(), stats_);
@@ -178,20 +171,12 @@ int HeadlessRunner::Run(std::FILE* dump) {
     e.LoadSceneNow(options_.scene);
     meter.Observe(e, stats_);
 
-    JsonValue snapshots = JsonValue::MakeArray();
-    auto dumpAt = options_.dumpAt.begin();
-    auto snapshotIfAsked = [&](std::int64_t frame) {
-        if (dumpAt != options_.dumpAt.end() && *dumpAt == frame) {
-            snapshots.Push(StateDump::Snapshot(e, scenes));
-            ++dumpAt;
-        }
-    };
-    snapshotIfAsked(0);
+    if (dump) dump->FrameDone(e);
     for (std::int64_t f = 1; f <= options_.frames; ++f) {
         if (options_.autopilot) autopilot.Play(e);
         e.Frame(options_.dt);
         meter.Observe(e, stats_);
-        snapshotIfAsked(f);
+        if (dump) dump->FrameDone(e);
         if (afterFrame) afterFrame(e, f);
     }
 
@@ -206,23 +191,21 @@ int HeadlessRunner::Run(std::FILE* dump) {
             "trilane: warning: %s has lines after frame %lld, the last one run; they were not played\n",
             scriptName_.c_str(), static_cast<long long>(options_.frames));
 
-    int status = 0;
+    int status = kRan;
     if (dump) {
         // What the run wrote is on disk, or its failure is in the dump's log.
         store->Flush();
-        JsonValue d = StateDump::Snapshot(e, scenes);
-        d["snapshots"] = std::move(snapshots);
-        std::string text = d.Write();
-        text += '\n';
-        if (std::fwrite(text.data(), 1, text.size(), dump) != text.size() || std::fflush(dump) != 0) {
-            std::fprintf(stderr, "trilane: --dump: writing '%s' failed: %s\n", options_.dumpFile.c_str(),
-                         std::strerror(errno));
-            status = 1;
+        if (std::string error = dump->Finish(e); !error.empty()) {
+            std::fprintf(stderr, "trilane: %s\n", error.c_str());
+            status = kDumpFailed;
         }
+        dump->Detach(e);
     }
+    // The run is complete and dumped; a line naming what does not exist still fails it.
+    for (const std::string& fault : player.faults()) std::fprintf(stderr, "trilane: %s\n", fault.c_str());
+    if (status == kRan && !player.faults().empty()) status = kScriptFault;
 
     e.frameStartHooks.clear();
-    e.onSceneLoaded = nullptr;
     errorTarget->engine = nullptr;
     engine.reset();
     store.reset();

@@ -16,6 +16,8 @@ class Engine;
 
 namespace headless {
 
+class DumpSession;
+
 // What the run did, for the summary line.
 struct RunStats {
     std::int64_t frames = 0;
@@ -29,13 +31,18 @@ struct RunStats {
 
 class HeadlessRunner {
 public:
-    // The whole command: parse, run, dump. Returns the exit status (0 ran, 2 bad command line or
-    // script, 1 the dump could not be written).
+    // Exit statuses, as `trilane --help` gives them.
+    static constexpr int kRan = 0;
+    static constexpr int kDumpFailed = 1;   // the dump could not be opened (nothing ran) or written
+    static constexpr int kBadCommand = 2;   // a bad option or script line; nothing ran
+    static constexpr int kScriptFault = 3;  // the script names an object that does not exist
+
+    // The whole command: parse, run, dump. Returns the exit status.
     static int Main(const std::vector<std::string>& args);
 
     HeadlessRunner(HeadlessOptions options, std::vector<ScriptEvent> script, std::string scriptName = "");
-    // Runs and writes the dump to `dump` (null: no dump). Returns the exit status.
-    int Run(std::FILE* dump);
+    // Runs and writes the dump (null: no dump). Returns the exit status.
+    int Run(DumpSession* dump);
     const RunStats& stats() const { return stats_; }
     // "trilane: 600 frames of SceneRoad (10 s): distance 140.0, lane changes 3, jumps 2, rolls 1"
     std::string Summary() const;

@@ -29,7 +29,13 @@ void Error(eng::Engine& engine, const std::string& text) {
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
+ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events, std::string scriptName)
+    : events_(std::move(events)), scriptName_(std::move(scriptName)) {}
+
+void ScriptPlayer::NoObject(eng::Engine& engine, const ScriptEvent& e) {
+    faults_.push_back(scriptName_ + ":" + std::to_string(e.line) + ": no object '" + e.target +
+                      "' at frame " + std::to_string(engine.frameCount()));
+}
 
 eng::Slider* ScriptPlayer::FindSlider(eng::Engine& engine, const std::string& pathOrBinding) {
     if (!pathOrBinding.empty() && pathOrBinding[0] == '@') {
@@ -153,9 +159,10 @@ void ScriptPlayer::Play(eng::Engine& engine, const ScriptEvent& e) {
 void ScriptPlayer::Click(eng::Engine& engine, const ScriptEvent& e) {
     eng::Button* button = engine.ui().FindButton(e.target);
     if (!button) {
+        eng::GameObject* g = e.target[0] == '@' ? nullptr : engine.ui().FindByPath(e.target);
+        if (!g) NoObject(engine, e);
         if (e.target[0] == '@')
             return Error(engine, Named(e, nullptr) + ": no button is bound to " + e.target.substr(1));
-        eng::GameObject* g = engine.ui().FindByPath(e.target);
         return Error(engine,
                      Named(e, nullptr) + (g ? ": the object has no button" : ": no object has that path"));
     }
@@ -171,9 +178,10 @@ void ScriptPlayer::Click(eng::Engine& engine, const ScriptEvent& e) {
 void ScriptPlayer::SetSlider(eng::Engine& engine, const ScriptEvent& e) {
     eng::Slider* slider = FindSlider(engine, e.target);
     if (!slider) {
+        eng::GameObject* g = e.target[0] == '@' ? nullptr : engine.ui().FindByPath(e.target);
+        if (!g) NoObject(engine, e);
         if (e.target[0] == '@')
             return Error(engine, Named(e, nullptr) + ": no slider is bound to " + e.target.substr(1));
-        eng::GameObject* g = engine.ui().FindByPath(e.target);
         return Error(engine,
                      Named(e, nullptr) + (g ? ": the object has no slider" : ": no object has that path"));
     }

@@ -18,7 +18,8 @@ namespace headless {
 
 class ScriptPlayer {
 public:
-    explicit ScriptPlayer(std::vector<ScriptEvent> events);
+    // `scriptName` names the script in the faults.
+    explicit ScriptPlayer(std::vector<ScriptEvent> events, std::string scriptName = "script");
 
     // Feeds the input for the frame now beginning (engine.frameCount() already counts it): call
     // it from a frame-start hook, so what it logs carries that frame's number.
@@ -27,6 +28,9 @@ public:
     // Script lines after this frame are never played.
     std::int64_t lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
     int swipes(SwipeDirection d) const { return swipes_[static_cast<int>(d)]; }
+    // Lines whose target does not exist at all: "FILE:LINE: no object 'X' at frame N". A target
+    // that exists but cannot be used now is only an error line in the log, as a player's miss is.
+    const std::vector<std::string>& faults() const { return faults_; }
 
     // The slider a script line means: by path, or the first active one bound to "@Name".
     static eng::Slider* FindSlider(eng::Engine& engine, const std::string& pathOrBinding);
@@ -43,7 +47,11 @@ private:
     void SetSlider(eng::Engine& engine, const ScriptEvent& e);
     void Schedule(std::int64_t frame, PointerStep step) { pointer_[frame].push_back(step); }
 
+    void NoObject(eng::Engine& engine, const ScriptEvent& e);
+
     std::vector<ScriptEvent> events_;
+    std::string scriptName_;
+    std::vector<std::string> faults_;
     std::size_t next_ = 0;
     std::multimap<std::int64_t, eng::KeyCode> keyUps_;  // releases of key-taps
     std::map<std::int64_t, std::vector<PointerStep>> pointer_;

@@ -2,6 +2,7 @@
 // names what is wrong and where.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -58,7 +59,6 @@ TEST(HeadlessOptionErrors, ExitTwoNamingTheOptionAndValue) {
         {{"--dump-at", "x"}, "--dump-at: 'x' is not"},
         {{"--autopilot=yes"}, "--autopilot takes no value"},
         {{"--input", "/nonexistent/script.txt"}, "--input: cannot read '/nonexistent/script.txt'"},
-        {{"--dump", "/nonexistent/dir/dump.json"}, "--dump: cannot write '/nonexistent/dir/dump.json'"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -134,7 +134,56 @@ TEST(HeadlessScriptErrors, CommentsBlankLinesAndAnyLineOrderAreFine) {
     auto r = RunTrilane({"--frames", "30"},
                         "# a comment\n\n20 tap   # trailing comment\n  3 key-tap Left\n8 swipe up\n"
                         "25 click Canvas/Panel With Spaces/OK\n");
-    EXPECT_EQ(r.exitCode, 0) << r.err;
+    // The lines ran in frame order: the last line, with the spaces in its path, was the last
+    // played, and names nothing the menu has.
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_NE(r.err.find("input.txt:6: no object 'Canvas/Panel With Spaces/OK' at frame 25"),
+              std::string::npos)
+        << r.err;
+}
+
+// Each way a run can end has its own status, as --help says.
+TEST(HeadlessExitStatus, ADumpThatCannotBeWrittenOrAScriptNamingNothingFailsTheRun) {
+    // A dump that cannot be opened: said once, before anything runs.
+    auto unwritable = RunTrilane({"--frames", "5", "--dump", "/nonexistent/dir/dump.json"});
+    EXPECT_EQ(unwritable.exitCode, 1) << unwritable.err;
+    EXPECT_EQ(unwritable.err,
+              "trilane: --dump: cannot write '/nonexistent/dir/dump.json': No such file or directory\n");
+
+    // Targets that do not exist fail the run once it has completed and dumped; ones that exist but
+    // cannot be pressed now are only log lines.
+    auto r = RunTrilane({"--scene", "SceneRoad", "--frames", "40"},
+                        "5 click Canvas/Nope\n8 click @Nobody.Binds\n11 slider Canvas/NoSlider 3\n"
+                        "14 click Canvas/PausePanel/Resume\n");
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    ASSERT_TRUE(r.dump) << r.dumpError;
+    EXPECT_EQ((*r.dump)["frame"].AsInt(), 40) << "the run went on to its end";
+    for (const char* fault : {"input.txt:1: no object 'Canvas/Nope' at frame 5",
+                              "input.txt:2: no object '@Nobody.Binds' at frame 8",
+                              "input.txt:3: no object 'Canvas/NoSlider' at frame 11"})
+        EXPECT_NE(r.err.find(fault), std::string::npos) << fault << "\n" << r.err;
+    EXPECT_EQ(r.err.find("PausePanel/Resume"), std::string::npos) << "it exists: " << r.err;
+    EXPECT_TRUE(r.LogContains("click Canvas/PausePanel/Resume: the button is not active in the hierarchy"));
+
+    auto fine = RunTrilane({"--scene", "SceneRoad", "--frames", "20"}, "14 click Canvas/PausePanel/Resume\n");
+    EXPECT_EQ(fine.exitCode, 0) << fine.err;
+}
+
+// Without --prefs nothing is read or written: the same command gives the same dump every time.
+TEST(HeadlessExitStatus, WithoutPrefsARunStartsFromAFreshStoreAndWritesNothing) {
+    TempDir home;
+    const std::vector<std::string> args{"--scene", "SceneRoad", "--frames",
+                                        "30",      "--pref",    "PlayAgainCoinNum=int:3"};
+    testsupport::RunOptions options;
+    options.env = {"HOME=" + home.path(), "XDG_DATA_HOME=" + home.path() + "/data"};
+    options.noPrefs = true;
+    auto first = RunTrilane(args, "10 tap\n", options);
+    auto second = RunTrilane(args, "10 tap\n", options);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.dumpText, second.dumpText);
+    EXPECT_EQ((*first.dump)["prefs"]["ints"]["PlayAgainCoinNum"].AsInt(), 3);
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "/data")) << "nothing was written";
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ RunResult RunTrilane(const std::vector<std::string>& given, const std::string& s
         args.push_back("--dump");
         args.push_back(dir.File("dump.json"));
     }
-    if (!HasOption(given, "--prefs")) {
+    if (!options.noPrefs && !HasOption(given, "--prefs")) {
         args.push_back("--prefs");
         args.push_back(dir.File("prefs"));
     }
@@ -145,9 +145,23 @@ RunResult RunTrilane(const std::vector<std::string>& given, const std::string& s
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    // The inherited environment, with the options' variables in place of their namesakes.
+    std::vector<std::string> envStrings;
+    for (char** e = environ; *e; ++e) {
+        std::string v = *e;
+        bool replaced = false;
+        for (const std::string& o : options.env)
+            replaced |= v.compare(0, o.find('=') + 1, o, 0, o.find('=') + 1) == 0;
+        if (!replaced) envStrings.push_back(v);
+    }
+    envStrings.insert(envStrings.end(), options.env.begin(), options.env.end());
+    std::vector<char*> envp;
+    for (auto& e : envStrings) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
     RunResult r;
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
         r.err = "cannot start " + args[0] + ": " + std::strerror(rc);

@@ -50,6 +50,10 @@ struct RunOptions {
     std::chrono::seconds timeout{180};
     // false: the window's command line (no --headless, no --dump).
     bool headless = true;
+    // true: no --prefs is added, so the run uses the store it picks by itself.
+    bool noPrefs = false;
+    // "NAME=VALUE" set in the child's environment, over what it inherits.
+    std::vector<std::string> env;
 };
 RunResult RunTrilane(const std::vector<std::string>& args, const std::string& script = "",
                      const RunOptions& options = {});
