@@ -1,10 +1,12 @@
 // The runner's part of a run scene: the spawner with one template per character, the camera that
-// follows the runner, the swipe input, the start control and the frame pacing.
+// follows the runner, the swipe input, the start control, the frame pacing and the guard that
+// turns a fall below the track into a crash.
 #include "content/runner/characters.h"
 #include "content/runner/start_control.h"
 #include "content/scenes/run_scene.h"
 #include "engine/core/camera.h"
 #include "engine/core/game_object.h"
+#include "game/run/player_fall_guard.h"
 #include "game/run/player_manager.h"
 #include "game/runner/camera_follow_by_me.h"
 #include "game/runner/enable_player.h"
@@ -37,6 +39,7 @@ void BuildRunner(RunSceneParts& parts) {
     auto& spawner = eng::GameObject::Create("PlayerManager");
     spawner.transform().SetLocalPosition(kSpawnPoint);
     auto& playerManager = spawner.AddComponent<game::PlayerManager>();
+    spawner.AddComponent<game::PlayerFallGuard>();
     playerManager.characterPrefabs = RunnerPrefabs();
     parts.playerManager = &spawner;
     // Spawned now rather than in Awake, so the rest of the scene can be handed the runner.

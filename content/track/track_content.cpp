@@ -26,8 +26,8 @@ constexpr int kLayoutSize = 28;  // entries 7 to 13 stay empty
 constexpr float kTileLength = 30;
 constexpr int kTilesAhead = 3;    // numberOfTiles
 constexpr float kFirstSpawn = 0;  // zSpawn: the runner starts on the first tile
-// With three 30-unit tiles, a shift at 110 moves the world by 120 (four tiles) while zSpawn is
-// 180, so the fixed 60 written after the shift makes the next tile join the last one.
+// The world is shifted back once the carrier is 110 out (by about four tiles); the streamer's next
+// tile place moves with it, so the tiles join whenever in a frame the shift comes.
 constexpr float kShiftThreshold = 120;
 // Rows of coins are laid with pooled groups: three or four tiles in use hold about 30 at once.
 constexpr int kCoinPoolSize = 40;

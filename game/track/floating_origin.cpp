@@ -21,7 +21,11 @@ void FloatingOrigin::FixedUpdate() {
             roots.push_back(g);
     for (eng::GameObject* g : roots) g->transform().SetLocalPosition(g->transform().localPosition() + shift);
 
-    if (TileManager* streamer = eng::FindObjectOfType<TileManager>()) streamer->zSpawn = kSpawnAfterShift;
+    // The next tile's place moves with the world. A fixed depth written here joined the track only
+    // when the shift came exactly at the threshold: a shift later in a frame left a gap of that
+    // much (about 0.4 units at 60 frames a second), and at a few frames a second the tiles placed
+    // since stacked up at that depth and the one under the runner was freed.
+    if (TileManager* streamer = eng::FindObjectOfType<TileManager>()) streamer->zSpawn += shift.z;
 }
 
 }  // namespace game

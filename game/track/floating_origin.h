@@ -1,6 +1,6 @@
 #pragma once
 // Keeps long runs near the coordinate origin: once its carrier is far enough out, the whole
-// world on layer 9 is shifted back and the streamer is told where the next tile goes.
+// world on layer 9 is shifted back, and the streamer's next tile place with it.
 #include "engine/core/component.h"
 
 namespace game {
@@ -11,9 +11,6 @@ public:
     static constexpr int kWorldLayer = 9;
     // The carrier ends this far behind the origin after a shift.
     static constexpr float kShiftBehind = 10;
-    // Where the streamer places its next tile after a shift.
-    static constexpr float kSpawnAfterShift = 60;
-
     float threshold = 100;
 
     void FixedUpdate() override;

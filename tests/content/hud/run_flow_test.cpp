@@ -275,6 +275,35 @@ TEST_F(RunFlowTest, EscapeAndALostFocusPauseOnlyWhenThePauseButtonCanBePressed) 
     EXPECT_EQ(refused[1], 3);
 }
 
+// Whatever opened a hole, a runner below the track ends the run as a crash, and a continue
+// goes on from the track in the same lane.
+TEST_F(RunFlowTest, AFallBelowTheTrackIsACrashAndAContinueGoesOnFromTheTrack) {
+    SetPref("PlayAgainCoinNum", 5);
+    Tap();
+    engine.input().KeyDown(eng::KeyCode::D);
+    Frames(1);
+    engine.input().KeyUp(eng::KeyCode::D);
+    Seconds(1);
+    game::PlayerControllerV2* runner = Runner();
+    const eng::Vector3 at = runner->transform().position();
+    runner->transform().SetPosition({at.x, -3, at.z});
+    Frames(1);
+    EXPECT_TRUE(Shown(kOffer));
+    EXPECT_EQ(State(), GameState::Paused);
+    EXPECT_EQ(Logged("PlayerFallGuard: the runner fell below the track"), 1);
+    const eng::Vector3 back = runner->transform().position();
+    EXPECT_NEAR(back.y, 0, 0.05f) << "on the track again";
+    EXPECT_FLOAT_EQ(back.x, runner->xValue) << "in its lane";
+
+    ASSERT_TRUE(Click("GameManager.SecondChance"));
+    ASSERT_TRUE(Resumed());
+    Seconds(1);
+    EXPECT_EQ(State(), GameState::Gameplay) << "it runs on, not into a second crash";
+    EXPECT_GT(runner->transform().position().z, back.z + 10);
+    EXPECT_GT(runner->transform().position().y, -0.5f);
+    EXPECT_EQ(Logged("PlayerFallGuard: the runner fell below the track"), 1);
+}
+
 // The start control and, 2 s after each continue, the delayed step switch on the run-start list.
 TEST_F(RunFlowTest, TheRunStartListComesOnAtTheStartAndTwoSecondsAfterAContinue) {
     SetPref("PlayAgainCoinNum", 1);
