@@ -298,6 +298,9 @@ void Engine::DestroyNow(GameObject& root) {
     }
     for (GameObject* g : subtree) {
         for (auto& c : g->components_) {
+            // A component queued to go on its own goes with its object instead: once freed, its
+            // memory may be given to a newcomer the queue would then take for it.
+            if (!componentDestroyQueue_.empty()) std::erase(componentDestroyQueue_, c.get());
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unregister(*b);
             c->OnDetached();
             c->MarkDead();

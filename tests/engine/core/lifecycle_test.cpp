@@ -176,6 +176,21 @@ TEST_F(EngineTest, InstantiateRunsPrefabAndAwakensAfterFieldsAreSet) {
     EXPECT_EQ(copy.transform().position(), Vector3(1, 2, 3));
 }
 
+TEST_F(EngineTest, AComponentQueuedForDestroyThatGoesWithItsSceneTakesNoNewcomerWithIt) {
+    engine.RegisterScene("One", [] { GameObject::Create("old").AddComponent<Probe>(); });
+    engine.RegisterScene("Two", [&] {
+        // Newcomers of the same size, one of which may well be given the old one's memory.
+        for (int i = 0; i < 64; ++i) GameObject::Create("new").AddComponent<Probe>();
+    });
+    engine.LoadSceneNow("One");
+    Destroy(*engine.FindByName("old")->GetComponent<Probe>());  // queued for the end of a frame
+    engine.LoadSceneNow("Two");  // the old one goes with its scene first
+    std::vector<Ref<Probe>> probes;
+    for (GameObject* g : engine.objects()) probes.emplace_back(g->GetComponent<Probe>());
+    Frames(1);
+    EXPECT_EQ(std::count_if(probes.begin(), probes.end(), [](const Ref<Probe>& p) { return bool(p); }), 64);
+}
+
 TEST_F(EngineTest, SceneLoadKeepsOnlyKeptObjectsAndTakesEffectAtFrameEnd) {
     int builds = 0;
     engine.RegisterScene("One", [&] { GameObject::Create("one"); ++builds; });
