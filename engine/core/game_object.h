@@ -84,6 +84,7 @@ public:
 private:
     friend class Engine;
     friend class Transform;
+    friend class PhysicsWorld;
     explicit GameObject(std::string n);
     void Attach(std::unique_ptr<Component> c);
     void ParentChanged();
@@ -103,6 +104,7 @@ private:
     bool destroyPending_ = false;
     bool keepOnLoad_ = false;
     bool dead_ = false;
+    std::uint16_t colliders_ = 0;  // registered with the physics: a moved object's are looked at again
     std::uint64_t creationIndex_ = 0;
 };
 

@@ -18,6 +18,10 @@ void Collider::OnEnable() {
     if (world_) world_->Touch(*this);
 }
 
+void Collider::OnDisable() {
+    if (world_) world_->Touch(*this);
+}
+
 void Collider::OnDetached() {
     if (world_) world_->Remove(*this);
 }

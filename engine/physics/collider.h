@@ -28,9 +28,11 @@ public:
     Rigidbody* attachedRigidbody() const;
     ~Collider() override;
 
-    // Switching on (or activating the object) lets queries see it where it is at once. A subclass
-    // that overrides OnEnable calls this one.
+    // Switching on (or activating the object) lets queries see it where it is at once; switching
+    // off (or deactivating) is seen at the next step. A subclass that overrides OnEnable or
+    // OnDisable calls this one.
     void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     void OnAttached() override;

@@ -72,6 +72,10 @@ struct PhysicsWorld::Impl {
         bool counts = false;
         bool trigger = false;
         bool isLong = false;  // kept out of the sweep's scans: always looked at
+        bool filed = false;   // in the sweep, under `key`
+        bool inLongs = false;
+        float key = 0;
+        std::uint32_t seen = 0;  // the refresh that last looked at it
     };
     static constexpr float kLong = 64.0f;
     std::vector<Record> records;
@@ -81,6 +85,65 @@ struct PhysicsWorld::Impl {
     float reachBack = 0;           // the longest z extent of the others
     std::vector<Collider*> fresh;  // switched on since the last refresh
     std::vector<Transform*> moved;  // changed since the last refresh (their flag is set)
+    bool refiled = false;           // every record has been looked at once
+    std::uint32_t refresh = 0;
+    std::vector<std::uint32_t> looked;                 // the records this refresh looks at
+    std::vector<const Transform*> walk;                // scratch for walking subtrees
+
+    static float KeyOf(const Record& r) {
+        float z = r.swept.min.z;
+        return std::isfinite(z) ? z : 0.0f;
+    }
+    void Look(std::uint32_t slot) {
+        Record& r = records[slot];
+        if (r.seen == refresh) return;
+        r.seen = refresh;
+        looked.push_back(slot);
+    }
+    // Every collider at or below a transform.
+    void LookBelow(const Transform& top, const PhysicsWorld* world) {
+        walk.clear();
+        walk.push_back(&top);
+        while (!walk.empty()) {
+            const Transform* t = walk.back();
+            walk.pop_back();
+            const GameObject& g = t->gameObject();
+            if (g.colliders_ > 0)
+                for (auto& comp : g.components())
+                    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->world_ == world) Look(c->slot_);
+            for (const Transform* child : t->children()) walk.push_back(child);
+        }
+    }
+    void SetLong(std::uint32_t slot, bool on) {
+        Record& r = records[slot];
+        if (r.inLongs == on) return;
+        r.inLongs = on;
+        auto it = std::lower_bound(longs.begin(), longs.end(), slot);
+        if (on)
+            longs.insert(it, slot);
+        else
+            longs.erase(it);
+    }
+    // Takes the collider's place afresh.
+    void Recompute(std::uint32_t slot) {
+        Record& r = records[slot];
+        Collider& c = *r.collider;
+        r.counts = Counts(c);
+        if (r.counts) {
+            WorldShape::Compute(c, static_cast<ShapeKind>(c.kind_), r.shape);
+            r.trigger = c.isTrigger;
+            r.body = BodyOf(c);
+            r.swept = r.shape.bounds();
+            if (r.body >= 0) {
+                Vector3 d = bodies[r.body].delta;
+                if (d != Vector3{}) r.swept = Union(r.swept, r.shape.Moved(-d).bounds());
+            }
+            float length = r.swept.max.z - r.swept.min.z;
+            r.isLong = !(length <= kLong);  // NaN and infinities too
+            if (!r.isLong) reachBack = std::max(reachBack, length);
+        }
+        SetLong(slot, r.counts && r.isLong);
+    }
 
     struct Contact {
         std::uint64_t a, b;  // physics ids, a < b
@@ -164,7 +227,7 @@ void PhysicsWorld::Add(Collider& c) {
         w.records[c.slot_] = {};
     }
     w.records[c.slot_].collider = &c;
-    w.sweep.Add(c.slot_);
+    ++c.gameObject().colliders_;
     if (static_cast<ShapeKind>(c.kind_) == ShapeKind::Controller)
         w.controllers.push_back(static_cast<CharacterController*>(&c));
     colliders_.push_back(&c);
@@ -183,8 +246,11 @@ void PhysicsWorld::Remove(Collider& c) {
     // Objects go in the reverse of their making, so look from the back.
     auto it = std::find(colliders_.rbegin(), colliders_.rend(), &c);
     if (it != colliders_.rend()) colliders_.erase(std::next(it).base());
-    w.records[c.slot_] = {};  // the slot leaves the sweep, and is reused, after the next refresh
+    // The slot leaves the sweep, and is reused, after the next refresh.
+    w.records[c.slot_].collider = nullptr;
+    w.records[c.slot_].counts = false;
     w.freed.push_back(c.slot_);
+    --c.gameObject().colliders_;
     if (c.fresh_) std::erase(w.fresh, &c);
     if (static_cast<ShapeKind>(c.kind_) == ShapeKind::Controller) std::erase(w.controllers, &c);
     c.world_ = nullptr;
@@ -206,40 +272,60 @@ void PhysicsWorld::Remove(Rigidbody& r) {
 void PhysicsWorld::Refresh() {
     Impl& w = *impl_;
     w.IndexBodies();
-    w.longs.clear();
-    w.movers.clear();
-    w.reachBack = 0;
-    for (std::size_t i = 0; i < w.records.size(); ++i) {
-        Impl::Record& r = w.records[i];
-        if (!r.collider) continue;
-        Collider& c = *r.collider;
-        r.counts = Counts(c);
-        if (!r.counts) continue;
-        WorldShape::Compute(c, static_cast<ShapeKind>(c.kind_), r.shape);
-        r.trigger = c.isTrigger;
-        r.body = w.BodyOf(c);
-        r.swept = r.shape.bounds();
-        if (r.body >= 0) {
-            Vector3 d = w.bodies[r.body].delta;
-            if (d != Vector3{}) r.swept = Union(r.swept, r.shape.Moved(-d).bounds());
-            w.movers.push_back(static_cast<std::uint32_t>(i));
+    ++w.refresh;
+    w.looked.clear();
+    bool refiling = !w.refiled;
+    // The first time (and when asked to), every record; after that only what can have changed:
+    // colliders switched on or off, those at or below a moved transform, and those that move with
+    // a body. Either way the sweep ends in the same order, that of the records' starts.
+    auto refileAll = [&] {
+        refiling = true;
+        w.longs.clear();
+        w.reachBack = 0;
+        w.sweep.Clear();
+        for (Impl::Record& r : w.records) r.inLongs = r.filed = false;
+        for (std::uint32_t i = 0; i < w.records.size(); ++i)
+            if (w.records[i].collider) w.Look(i);
+    };
+    if (refiling) {
+        w.refiled = true;
+        refileAll();
+    } else {
+        for (std::uint32_t slot : w.freed) {
+            Impl::Record& r = w.records[slot];
+            if (r.filed) w.sweep.Erase(slot, r.key);
+            r.filed = false;
+            w.SetLong(slot, false);
         }
-        float length = r.swept.max.z - r.swept.min.z;
-        r.isLong = !(length <= Impl::kLong);  // NaN and infinities too
-        if (r.isLong)
-            w.longs.push_back(static_cast<std::uint32_t>(i));
-        else
-            w.reachBack = std::max(w.reachBack, length);
+        for (Collider* c : w.fresh) w.Look(c->slot_);
+        for (Transform* t : w.moved) w.LookBelow(*t, this);
+        for (const Impl::Body& b : w.bodies) w.LookBelow(b.owner->transform(), this);
+        for (std::uint32_t slot : w.movers) w.Look(slot);  // one that no longer moves, too
+        // Most of the world moved (a world shift): filing it all again is the cheaper way.
+        if (w.looked.size() * 4 > w.records.size()) refileAll();
     }
+    w.movers.clear();
+    for (std::uint32_t slot : w.looked) {
+        Impl::Record& r = w.records[slot];
+        if (!r.collider) continue;
+        w.Recompute(slot);
+        if (r.counts && r.body >= 0) w.movers.push_back(slot);
+        float key = Impl::KeyOf(r);
+        if (refiling)
+            w.sweep.Append(slot, key);
+        else if (!r.filed)
+            w.sweep.Insert(slot, key);
+        else if (key != r.key)
+            w.sweep.Move(slot, r.key, key);
+        r.filed = true;
+        r.key = key;
+    }
+    if (refiling) w.sweep.Sort();
+    std::sort(w.movers.begin(), w.movers.end());
     for (Collider* c : w.fresh) c->fresh_ = false;
     w.fresh.clear();
     for (Transform* t : w.moved) t->moved_ = false;
     w.moved.clear();
-    w.sweep.Sort([&](std::uint32_t i) { return w.records[i].collider != nullptr; },
-                 [&](std::uint32_t i) {
-                     float z = w.records[i].swept.min.z;
-                     return std::isfinite(z) ? z : 0.0f;
-                 });
     w.reusable.insert(w.reusable.end(), w.freed.begin(), w.freed.end());
     w.freed.clear();
 }
@@ -257,6 +343,7 @@ void PhysicsWorld::TransformGone(Transform& t) {
 
 void PhysicsWorld::SyncTransforms() {
     impl_->bodies.clear();
+    impl_->refiled = false;
     Refresh();
 }
 

@@ -45,10 +45,13 @@ public:
     bool CheckSphere(Vector3 center, float radius, std::uint32_t layerMask) const;
     // Used by CharacterController::Move.
     int MoveController(CharacterController& cc, Vector3 delta);
-    // Each step takes every collider's place afresh. Between steps, Move and CheckSphere find
+    // Each step takes afresh the place of every collider that can have moved: switched on or off
+    // since the last step, at or below a transform that changed, or moving with a controller or
+    // a rigidbody. A collider's own sizes are read then too. Between steps, Move and CheckSphere find
     // colliders near where the last step saw them (a margin covers anything slower than
     // kSyncMargin / step) and test where they are now; colliders switched on since are always seen.
-    // Call this after teleporting colliders for queries to see their new places before the step.
+    // Call this after teleporting colliders for queries to see their new places before the step;
+    // it looks at every collider, so it also sees sizes changed on colliders that stay put.
     void SyncTransforms();
     static constexpr float kSyncMargin = 3.0f;
     // A transform changed: the colliders at and below it are looked at again in the next step.

@@ -1,23 +1,34 @@
 #include "engine/physics/z_sweep.h"
 
-#include <numeric>
+#include <cassert>
 
 namespace eng {
 
-void ZSweep::SortFully() {
-    std::vector<std::size_t> by(items_.size());
-    std::iota(by.begin(), by.end(), 0);
-    // starts_ and items_ were shuffled together and stay paired; sort the pairs.
-    std::stable_sort(by.begin(), by.end(),
-                     [&](std::size_t a, std::size_t b) { return starts_[a] < starts_[b]; });
-    std::vector<std::uint32_t> items(items_.size());
-    std::vector<float> starts(items_.size());
-    for (std::size_t k = 0; k < by.size(); ++k) {
-        items[k] = items_[by[k]];
-        starts[k] = starts_[by[k]];
+std::vector<ZSweep::Entry>::iterator ZSweep::Find(std::uint32_t item, float start) {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), Entry{start, item}, Before);
+    assert(it != entries_.end() && it->item == item && "an item is looked for under the start it was filed under");
+    return it;
+}
+
+void ZSweep::Insert(std::uint32_t item, float start) {
+    Entry e{start, item};
+    entries_.insert(std::lower_bound(entries_.begin(), entries_.end(), e, Before), e);
+}
+
+void ZSweep::Erase(std::uint32_t item, float start) { entries_.erase(Find(item, start)); }
+
+void ZSweep::Move(std::uint32_t item, float from, float to) {
+    auto at = Find(item, from);
+    Entry e{to, item};
+    auto place = std::lower_bound(entries_.begin(), entries_.end(), e, Before);
+    // The ones between its old and new place close up behind it.
+    if (place > at) {
+        std::rotate(at, at + 1, place);
+        *(place - 1) = e;
+    } else {
+        std::rotate(place, at, at + 1);
+        *place = e;
     }
-    items_.swap(items);
-    starts_.swap(starts);
 }
 
 }  // namespace eng

@@ -73,6 +73,45 @@ TEST_F(PhysicsTest, OnlyPairsWithAMovingSideReport) {
     EXPECT_EQ(enters.size(), 4u);
 }
 
+TEST_F(PhysicsTest, TriggersMovedByAnythingAreSeenWhereTheyAreNow) {
+    Capsule("Player", {0, 0, 0});
+    auto& tile = GameObject::Create("Tile");
+    tile.transform().SetLocalPosition({0, 0, 100});
+    auto& shifted = Box("Shifted", {0, 1, 0}, {1, 1, 1}, true);
+    shifted.transform().SetParent(&tile.transform(), false);
+    auto& turned = Box("Turned", {0, 1, 50}, {1, 1, 8}, true);  // along z, clear of the lane at x 0
+    turned.transform().SetLocalPosition({4, 1, 0});
+    auto& grown = Box("Grown", {0, 1, -30}, {1, 1, 1}, true);
+    for (Collider* c : std::initializer_list<Collider*>{&shifted, &turned, &grown}) LogEnters(c->gameObject());
+    Frames(3);
+    EXPECT_TRUE(enters.empty());
+
+    tile.transform().SetLocalPosition({0, 0, 0});  // the parent carries it onto the runner
+    Frames(2);
+    EXPECT_EQ(enters, std::vector<std::string>{"Shifted<Player"});
+    turned.transform().Rotate({0, 90, 0});  // now 8 wide across x: reaches the runner
+    Frames(2);
+    EXPECT_EQ(Count("Turned<Player"), 1);
+
+    // Sizes are read when something moves, or when the world is synced.
+    grown.transform().SetLocalPosition({0, 1, -5});
+    Frames(2);
+    grown.size = {1, 1, 12};
+    world().SyncTransforms();
+    Frames(2);
+    EXPECT_EQ(Count("Grown<Player"), 1);
+
+    // Off, away and back, on again: a new overlap.
+    shifted.SetEnabled(false);
+    Frames(2);
+    tile.transform().SetLocalPosition({0, 0, 100});
+    Frames(2);
+    tile.transform().SetLocalPosition({0, 0, 0});
+    shifted.SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(Count("Shifted<Player"), 2);
+}
+
 TEST_F(PhysicsTest, CollidersCountOnlyWhileEnabledAndActive) {
     auto& cc = Capsule("Player", {0, 0, 0});
     auto& a = Box("A", {0, 1, 0}, {2, 2, 2}, true);
