@@ -1,8 +1,9 @@
 // The game in windows of every shape: phone upright, a wide laptop window, a tall narrow one and
-// full HD. Every widget a player can see lies inside the window, on the menu, the run's HUD and
+// full HD. Every widget a player can see lies inside the window, on the menus, the run's HUD and
 // its panels; and the picture drawn at that size is a real one, not a blank.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -36,32 +37,46 @@ std::string Size(Window win) {
     return std::to_string(win.w) + "x" + std::to_string(win.h);
 }
 
-// A run that shows every panel: the start prompt, the HUD running, the pause panel, then (the
-// runner left to itself) the crash's continue offer and the game-over panel.
-const char* kRunScript =
-    "10 tap\n"
-    "45 click @PauseController.PauseGame\n"
-    "55 click @PauseController.ResumeGame\n";
-const int kRunFrames = 900;
-const int kRunSnapshots[] = {5, 40, 50, 180, 400, 450, 560, 850};
-const char* kMenuScript = "7 click @MainMenuUpdated.EnableStorePanel\n";
-const int kMenuSnapshots[] = {5, 10};
+// What a scene is taken through, and the panels the snapshots must catch on the way.
+struct Tour {
+    std::string script;
+    int frames;
+    std::vector<int> snapshots;
+    std::vector<std::string> panels;
+};
+
+Tour TourOf(const std::string& scene) {
+    if (content::IsRunScene(scene))
+        // The start prompt, the HUD running, the pause panel, then (the runner left to itself)
+        // the crash's continue offer and the game-over panel.
+        return {
+            "10 tap\n"
+            "45 click @PauseController.PauseGame\n"
+            "55 click @PauseController.ResumeGame\n",
+            900,
+            {5, 40, 50, 180, 400, 450, 560, 850},
+            {"Canvas/StartingText", "Canvas/InGameStuff/PauseButton", "Canvas/PausePanel",
+             "Canvas/ContinueMenu", "Canvas/GameOverPanel"}};
+    if (scene == "Menu")
+        return {
+            "7 click @MainMenuUpdated.EnableStorePanel\n", 12, {5, 10}, {"Canvas/Play", "Canvas/StorePanel"}};
+    return {"", 12, {5, 10}, {}};
+}
 
 class WindowFitTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WindowFitTest, EveryShownWidgetLiesInsideTheWindow) {
     const std::string scene = GetParam();
-    const bool run = content::IsRunScene(scene);
+    const Tour tour = TourOf(scene);
     for (Window win : kWindows) {
         SCOPED_TRACE(Size(win));
         std::vector<std::string> args = {"--scene", scene,      "--screen",
-                                         Size(win), "--frames", std::to_string(run ? kRunFrames : 12)};
-        for (int f : run ? std::vector<int>(std::begin(kRunSnapshots), std::end(kRunSnapshots))
-                         : std::vector<int>(std::begin(kMenuSnapshots), std::end(kMenuSnapshots))) {
+                                         Size(win), "--frames", std::to_string(tour.frames)};
+        for (int f : tour.snapshots) {
             args.push_back("--dump-at");
             args.push_back(std::to_string(f));
         }
-        testsupport::RunResult r = testsupport::RunTrilane(args, run ? kRunScript : kMenuScript);
+        testsupport::RunResult r = testsupport::RunTrilane(args, tour.script);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         ASSERT_TRUE(r.dump) << r.dumpError;
         std::set<std::string> seenActive;
@@ -83,11 +98,7 @@ TEST_P(WindowFitTest, EveryShownWidgetLiesInsideTheWindow) {
             }
         }
         // The snapshots did catch what they are for.
-        const std::vector<std::string> panels =
-            run ? std::vector<std::string>{"Canvas/StartingText", "Canvas/InGameStuff/PauseButton",
-                                           "Canvas/PausePanel", "Canvas/ContinueMenu", "Canvas/GameOverPanel"}
-                : std::vector<std::string>{"Canvas/Play", "Canvas/StorePanel"};
-        for (const std::string& p : panels) EXPECT_TRUE(seenActive.count(p)) << p << " never showed";
+        for (const std::string& p : tour.panels) EXPECT_TRUE(seenActive.count(p)) << p << " never showed";
     }
 }
 
@@ -147,6 +158,11 @@ TEST_P(WindowFitTest, DrawsARealPictureAtEverySize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuAndMaps, WindowFitTest, ::testing::Values("Menu", "SceneRoad", "SceneTrain"));
+INSTANTIATE_TEST_SUITE_P(EveryScene, WindowFitTest, ::testing::ValuesIn(content::SceneOrder()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 }  // namespace
