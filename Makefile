@@ -10,6 +10,7 @@ DEPS += libcurl4-openssl-dev   # the connectivity check's web request
 DEPS += libbullet-dev   # the physics benchmark's peer, for comparison only
 DEPS += dpkg-dev desktop-file-utils appstream   # the Debian package and the checks of its files
 DEPS += clang   # libFuzzer harnesses of fuzz/ (make fuzz)
+DEPS += python3   # the layering check of make check
 
 # Left out under ThreadSanitizer: long simulations and picture sweeps whose work is all on the
 # main thread and whose threads (ads, store, renderer) shorter tests already start. They would
@@ -19,7 +20,7 @@ TSAN_SKIP := AutopilotPassabilityTest|TilePairTest|GroundTest|CoinSupplyTest|Tra
 # Seconds each fuzz harness runs in make fuzz; make test runs each for 10.
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test bench deps build test-unit test-sanitize test-tsan clean format fuzz soak package install-test
+.PHONY: play test check bench deps build test-unit test-sanitize test-tsan clean format fuzz soak package install-test
 
 deps:
 	@bash scripts/install-deps.sh $(DEPS)
@@ -31,7 +32,13 @@ build: deps
 play: build
 	@bash scripts/play.sh $(BUILD)/trilane
 
-test: build
+# The static checks, run before make test builds anything: includes point down the layers only
+# (and the check itself fails on a tree made to break it).
+check: deps
+	python3 scripts/check_layers.py
+	python3 scripts/tests/check_layers_test.py
+
+test: check build
 	bash scripts/with-display.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	bash scripts/test-install.sh $(BUILD)
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTRILANE_WERROR=ON -DTRILANE_SANITIZE=address,undefined

@@ -374,7 +374,7 @@ void AdNetwork::StartLoad(const std::shared_ptr<AdState>& ad, const AdRequest& r
                [&s, ad, withAd, error = std::move(error), info = std::move(info),
                 complete = std::move(complete)]() mutable {
                    {
-                       std::lock_guard lock(s.mutex);
+                       std::lock_guard guard(s.mutex);
                        if (ad->status != AdStatus::Loading) return;  // destroyed meanwhile
                        ad->status = withAd ? AdStatus::Loaded : AdStatus::Failed;
                        if (withAd) ad->responseInfo = std::move(info);

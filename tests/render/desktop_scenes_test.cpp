@@ -118,8 +118,8 @@ TEST_P(DesktopScenesTest, StartsPlaysAndDrawsAMovingPictureWithText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, DesktopScenesTest, ::testing::ValuesIn(content::SceneOrder()),
-                         [](const auto& info) {
-                             std::string n = info.param;
+                         [](const auto& test) {
+                             std::string n = test.param;
                              for (char& c : n)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return n;

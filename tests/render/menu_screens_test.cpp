@@ -135,6 +135,6 @@ TEST_P(MenuScreensTest, ScreenIsDrawnWithItsContent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMenuScreen, MenuScreensTest, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

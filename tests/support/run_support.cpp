@@ -70,10 +70,10 @@ TempDir::~TempDir() {
 }
 
 std::vector<std::string> RunResult::LogTexts() const {
-    std::vector<std::string> out;
+    std::vector<std::string> texts;
     if (dump)
-        for (const Json& line : (*dump)["log"].items()) out.push_back(line["text"].AsString());
-    return out;
+        for (const Json& line : (*dump)["log"].items()) texts.push_back(line["text"].AsString());
+    return texts;
 }
 
 bool RunResult::LogContains(const std::string& text) const {

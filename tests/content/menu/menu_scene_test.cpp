@@ -24,20 +24,20 @@ class MenuSceneTest : public ::testing::Test {
 protected:
     std::unique_ptr<eng::PrefStore> store;
     std::unique_ptr<eng::Engine> engine;
-    const std::string path = ::testing::TempDir() + "menu_scene_prefs_" + std::to_string(::getpid());
+    const std::string prefsPath = ::testing::TempDir() + "menu_scene_prefs_" + std::to_string(::getpid());
 
     void SetUp() override {
-        std::remove(path.c_str());
+        std::remove(prefsPath.c_str());
         Start();
     }
     void TearDown() override {
         Stop();
-        std::remove(path.c_str());
+        std::remove(prefsPath.c_str());
     }
 
     // Starts the game on the preference file and opens the menu, as the app does.
     void Start() {
-        store = std::make_unique<eng::PrefStore>(path);
+        store = std::make_unique<eng::PrefStore>(prefsPath);
         engine = std::make_unique<eng::Engine>(std::make_unique<eng::VirtualClock>());
         engine->SetPrefs(store.get());
         content::RegisterScenes(*engine);

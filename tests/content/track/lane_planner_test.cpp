@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {At(8, 9, kMid, HazardKind::Jump, 0, 0.9f), At(2, 18, kLeft | kRight, HazardKind::Block)},
                   {0}},
         SteerCase{"a passing vehicle's stretch is a block", 1, {At(6, 12, kRight, HazardKind::Block)}, {0}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& test) {
+        std::string n = test.param.name;
         for (char& ch : n)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;

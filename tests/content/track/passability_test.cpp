@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(BothMaps, AutopilotPassabilityTest,
                          ::testing::Values(Case{"SceneRoad", 1}, Case{"SceneRoad", 2}, Case{"SceneRoad", 3},
                                            Case{"SceneTrain", 1}, Case{"SceneTrain", 2},
                                            Case{"SceneTrain", 3}),
-                         [](const auto& info) {
-                             return info.param.scene + "Seed" + std::to_string(info.param.seed);
+                         [](const auto& test) {
+                             return test.param.scene + "Seed" + std::to_string(test.param.seed);
                          });
 
 }  // namespace

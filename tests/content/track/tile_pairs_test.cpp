@@ -137,8 +137,8 @@ std::vector<PairCase> AllCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogues, TilePairTest, ::testing::ValuesIn(AllCases()), [](const auto& info) {
-    return info.param.scene + "Kind" + std::to_string(info.param.first);
+INSTANTIATE_TEST_SUITE_P(Catalogues, TilePairTest, ::testing::ValuesIn(AllCases()), [](const auto& test) {
+    return test.param.scene + "Kind" + std::to_string(test.param.first);
 });
 
 }  // namespace

@@ -78,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Maps, TrafficSceneTest,
                          ::testing::Values(TrafficCase{"SceneRoad", 3, 5, true, true, true},
                                            TrafficCase{"SceneTrain", 3, 4, true, true, false},
                                            TrafficCase{"SceneTrain", 4, 5, false, true, true}),
-                         [](const auto& info) {
-                             return info.param.scene + "Kinds" + std::to_string(info.param.a) +
-                                    std::to_string(info.param.b);
+                         [](const auto& test) {
+                             return test.param.scene + "Kinds" + std::to_string(test.param.a) +
+                                    std::to_string(test.param.b);
                          });
 
 // Nobody steering: the runner runs into the first barrier of its lane, which pauses the run,

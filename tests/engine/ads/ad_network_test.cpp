@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutcomeCase{"StagedAdAndError", 1, 0, LoadOutcome::AdAndError, "unit", true, kInternal},
                       OutcomeCase{"StagedNothing", 1, 0, LoadOutcome::Nothing, "unit", false, {}},
                       OutcomeCase{"StagedFillBeatsDice", 0, 1, LoadOutcome::Fill, "unit", true, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AdsNetworkTest, CallbacksRunOnTheNetworkThread) {
     AdSettings settings;

@@ -134,7 +134,7 @@ TEST_P(AdsSingleRewardControllerTest, AWatchedAdGrantsOnceThenTheSpentAdMakesWay
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, AdsSingleRewardControllerTest, ::testing::ValuesIn(kControllers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class AdsRewardedAdByMeTest : public testing::AdsEngineTest {};
 

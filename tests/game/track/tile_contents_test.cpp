@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HolderOdds{"RareItemHolder", {1.0 / 18, 1.0 / 18, 1.0 / 18, 5.0 / 6}},
                       // Two in three keep the scene's state (the first on); the rest draw anew.
                       HolderOdds{"PowerUpEnable", {2.0 / 3 + 1.0 / 9, 1.0 / 9, 1.0 / 9, 0}}),
-    [](const auto& info) { return info.param.holder; });
+    [](const auto& test) { return test.param.holder; });
 
 // A tile streamed out and back shows the same choice, with a crash-removed obstacle back on.
 TEST_F(TrackTest, AReturningTileKeepsItsChoiceAndRestoresWhatWasRemoved) {

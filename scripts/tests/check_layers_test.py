@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Runs scripts/check_layers.py on small trees made for the purpose: a clean one must pass, and
+each kind of fault must fail with a line naming the file, the line and what is wrong."""
+import os
+import subprocess
+import sys
+import tempfile
+
+CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "check_layers.py")
+
+CLEAN = {
+    "engine/core/log.h": '#include <string>\n#include <unistd.h>\n',
+    "game/run/run.cpp": '#include "engine/core/log.h"\n#include <vector>\n',
+    "content/content.cpp": '#include "game/run/run.h"\n',
+    "platform/glfw/window.cpp": '#include "platform/headless/runner.h"\n#include "platform/net/web.h"\n'
+                                '#include <GLFW/glfw3.h>\n',
+    "platform/net/web.cpp": '#include <curl/curl.h>\n#include "engine/net/probe.h"\n',
+    "apps/main.cpp": '#include "platform/glfw/window.h"\n',
+}
+
+# Each case: the file to add to the clean tree, its text, and what the fault line must say.
+FAULTS = [
+    ("engine/core/time.cpp", '#include <string>\n#include "game/run/run.h"\n',
+     'engine/core/time.cpp:2: engine/ includes "game/run/run.h" from the higher layer game/'),
+    ("game/track/tile.cpp", '#include "render/mesh.h"\n',
+     'game/track/tile.cpp:1: game/ includes "render/mesh.h" from the higher layer render/'),
+    ("engine/audio/mixer.cpp", '#include <AL/al.h>\n',
+     "engine/audio/mixer.cpp:1: engine/ includes <AL/al.h>, outside the standard library and the OS"),
+    ("game/ui/panel.h", '  #  include <GLFW/glfw3.h>\n',
+     "game/ui/panel.h:1: game/ includes <GLFW/glfw3.h>, outside the standard library and the OS"),
+    ("platform/headless/runner.cpp", '#include "platform/glfw/window.h"\n',
+     'platform/headless/runner.cpp:1: platform/headless/ includes another backend\'s "platform/glfw/window.h"'),
+]
+
+
+def make_tree(root, files):
+    for rel, text in files.items():
+        path = os.path.join(root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def run_check(root):
+    done = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+    return done.returncode, done.stdout
+
+
+def main():
+    failures = []
+    with tempfile.TemporaryDirectory() as root:
+        make_tree(root, CLEAN)
+        code, out = run_check(root)
+        if code != 0 or out:
+            failures.append(f"a clean tree fails (exit {code}):\n{out}")
+    for rel, text, expected in FAULTS:
+        with tempfile.TemporaryDirectory() as root:
+            make_tree(root, {**CLEAN, rel: text})
+            code, out = run_check(root)
+            if code != 1 or out.strip() != expected:
+                failures.append(f"{rel}: expected exit 1 and\n  {expected}\ngot exit {code} and\n  {out.strip()}")
+    for failure in failures:
+        print("FAIL:", failure)
+    print(f"check_layers_test: {len(FAULTS) + 1 - len(failures)} of {len(FAULTS) + 1} cases pass")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
