@@ -115,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(BothMaps, LowFrameRateTest,
                                            Case{"SceneRoad", 0.2}, Case{"SceneRoad", 0.25},
                                            Case{"SceneRoad", 1.0 / 3}, Case{"SceneTrain", 0.2},
                                            Case{"SceneTrain", 0.25}, Case{"SceneTrain", 1.0 / 3}),
-                         [](const auto& info) {
-                             return info.param.scene + "Dt" +
-                                    std::to_string(static_cast<int>(info.param.dt * 1000 + 0.5));
+                         [](const auto& test) {
+                             return test.param.scene + "Dt" +
+                                    std::to_string(static_cast<int>(test.param.dt * 1000 + 0.5));
                          });
 
 }  // namespace
