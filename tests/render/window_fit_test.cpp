@@ -159,8 +159,8 @@ TEST_P(WindowFitTest, DrawsARealPictureAtEverySize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, WindowFitTest, ::testing::ValuesIn(content::SceneOrder()),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& test) {
+                             std::string name = test.param;
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });
