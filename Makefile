@@ -11,6 +11,7 @@ DEPS += libbullet-dev   # the physics benchmark's peer, for comparison only
 DEPS += dpkg-dev desktop-file-utils appstream   # the Debian package and the checks of its files
 DEPS += clang   # libFuzzer harnesses of fuzz/ (make fuzz)
 DEPS += python3   # the layering check of make check
+DEPS += xdotool libx11-dev   # the desktop tests' real X11 input and the window's close request
 
 # Left out under ThreadSanitizer: long simulations and picture sweeps whose work is all on the
 # main thread and whose threads (ads, store, renderer) shorter tests already start. They would
