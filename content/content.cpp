@@ -1,25 +1,52 @@
 #include "content/content.h"
 
+#include <functional>
+
 #include "content/scenes/scenes.h"
 #include "engine/core/engine.h"
 
 namespace content {
 
+namespace {
+
+// Every scene, once, in build-index order: its name, how it is built, and whether it is a run.
+struct SceneEntry {
+    const char* name;
+    std::function<void()> build;
+    bool isRun;
+};
+
+const std::vector<SceneEntry>& Scenes() {
+    static const std::vector<SceneEntry> scenes{
+        {"Menu", BuildMenuScene, false},
+        {"Level", [] { BuildRunScene(MapKind::Road, "Level"); }, true},
+        {"SceneRoad", [] { BuildRunScene(MapKind::Road, "SceneRoad"); }, true},
+        {"SceneTrain", [] { BuildRunScene(MapKind::Train, "SceneTrain"); }, true},
+        {"Character Selection", [] { BuildCharacterSelectionScene(1); }, false},
+        {"Character Selection 2", [] { BuildCharacterSelectionScene(2); }, false},
+    };
+    return scenes;
+}
+
+}  // namespace
+
 const std::vector<std::string>& SceneOrder() {
-    static const std::vector<std::string> order{"Menu",       "Level", "SceneRoad", "SceneTrain", "Character Selection",
-                                                "Character Selection 2"};
+    static const std::vector<std::string> order = [] {
+        std::vector<std::string> names;
+        for (const SceneEntry& s : Scenes()) names.push_back(s.name);
+        return names;
+    }();
     return order;
 }
 
-bool IsRunScene(const std::string& name) { return name == "Level" || name == "SceneRoad" || name == "SceneTrain"; }
+bool IsRunScene(const std::string& name) {
+    for (const SceneEntry& s : Scenes())
+        if (s.isRun && name == s.name) return true;
+    return false;
+}
 
 void RegisterScenes(eng::Engine& engine) {
-    engine.RegisterScene("Menu", BuildMenuScene);
-    engine.RegisterScene("Level", [] { BuildRunScene(MapKind::Road, "Level"); });
-    engine.RegisterScene("SceneRoad", [] { BuildRunScene(MapKind::Road, "SceneRoad"); });
-    engine.RegisterScene("SceneTrain", [] { BuildRunScene(MapKind::Train, "SceneTrain"); });
-    engine.RegisterScene("Character Selection", [] { BuildCharacterSelectionScene(1); });
-    engine.RegisterScene("Character Selection 2", [] { BuildCharacterSelectionScene(2); });
+    for (const SceneEntry& s : Scenes()) engine.RegisterScene(s.name, s.build);
 }
 
 }  // namespace content
