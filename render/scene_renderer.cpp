@@ -290,8 +290,8 @@ void SceneRenderer::AddParticles(const eng::ParticleSystem& effect, const Mat4& 
         Vec3 dir{r * std::cos(a), y * 0.6f + 0.4f, r * std::sin(a)};
         ShapeItem spark;
         spark.kind = ShapeKind::Sphere;
-        spark.world = Mat4::Translate(origin + dir * (0.3f + 1.8f * life));
-        float s = 0.28f * (1 - life) + 0.04f;
+        spark.world = Mat4::Translate(origin + dir * ((0.3f + 1.8f * life) * ps->size));
+        float s = (0.28f * (1 - life) + 0.04f) * ps->size;
         spark.size = {s, s, s};
         spark.colour = ToRgba(ps->color);
         spark.colour.a *= 1 - life * 0.9f;

@@ -22,6 +22,7 @@ void CoinSparkle::OnTriggerEnter(eng::Collider& other) {
     auto& sparks = burst.AddComponent<eng::ParticleSystem>();
     sparks.duration = kSeconds;
     sparks.color = kGoldSpark;
+    sparks.size = kSize;
     sparks.Play();
     eng::Destroy(burst, kSeconds);
 }

@@ -8,7 +8,9 @@ class CoinSparkle : public eng::Behaviour {
 public:
     // ---- Values at the top ----
     // The burst lasts this long, then its object goes.
-    static constexpr float kSeconds = 0.35f;
+    static constexpr float kSeconds = 0.3f;
+    // A small burst, about a coin across: a row of coins taken at speed stays a trail of glints.
+    static constexpr float kSize = 0.4f;
 
     void OnTriggerEnter(eng::Collider& other) override;
 

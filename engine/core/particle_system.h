@@ -9,6 +9,7 @@ class ParticleSystem : public Behaviour {
 public:
     float duration = 0.5f;
     Color color{1, 0.6f, 0.1f, 1};
+    float size = 1;  // scale of the burst: how far its sparks fly and how big they are
     void Play();
     void Stop() { playing_ = false; }
     bool isPlaying() const;
