@@ -1,5 +1,6 @@
 // Any bytes as a headless input script: parsing never crashes, an error names the file and a
 // line, and a script that parses is in frame order with every event on a line of the file.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 

@@ -38,11 +38,13 @@ awk -v out="$readme" '
 status=0
 for name in "${harnesses[@]}"; do
     corpus=$build/corpus/$name
-    mkdir -p "$corpus" "fuzz/seeds/$name" "$readme/$name"
+    mkdir -p "$corpus" "$readme/$name"
+    seeds=("$readme/$name")
+    [ -d "fuzz/seeds/$name" ] && seeds+=("fuzz/seeds/$name")
     echo "== fuzzing $name for ${seconds} s"
     if ! "$build/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$build/crashes/$name-" -print_final_stats=1 \
-        "$corpus" "fuzz/seeds/$name" "$readme/$name" 2>"$build/$name.log"; then
+        "$corpus" "${seeds[@]}" 2>"$build/$name.log"; then
         tail -n 60 "$build/$name.log"
         echo "fuzz: $name failed; the input is in $build/crashes/" >&2
         status=1
