@@ -1,0 +1,55 @@
+// Key edges as the platform reports them: a window repeats "down" while a key is held (auto-repeat)
+// and may report a release twice; only a real change of the key is a press or a release.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/input_state.h"
+
+namespace {
+
+using eng::InputState;
+using eng::KeyCode;
+
+struct Frame {
+    std::vector<bool> reports;  // what the platform says in this frame: true = down, false = up
+    bool wentDown, held, wentUp;
+};
+
+struct Case {
+    std::string name;
+    std::vector<Frame> frames;
+};
+
+TEST(InputStateKeys, OnlyARealChangeOfTheKeyIsAPressOrARelease) {
+    const std::vector<Case> cases = {
+        {"held over frames with auto-repeat",
+         {{{true}, true, true, false},
+          {{true}, false, true, false},
+          {{true, true}, false, true, false},
+          {{}, false, true, false}}},
+        {"released twice",
+         {{{true}, true, true, false}, {{false}, false, false, true}, {{false}, false, false, false}}},
+        {"tapped inside one frame", {{{true, false}, true, false, true}, {{}, false, false, false}}},
+        {"let go and pressed again inside one frame",
+         {{{true}, true, true, false}, {{false, true}, true, true, true}, {{true}, false, true, false}}},
+        {"a release with nothing held", {{{false}, false, false, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputState in;
+        for (std::size_t i = 0; i < c.frames.size(); ++i) {
+            SCOPED_TRACE("frame " + std::to_string(i));
+            const Frame& f = c.frames[i];
+            for (bool down : f.reports) down ? in.KeyDown(KeyCode::UpArrow) : in.KeyUp(KeyCode::UpArrow);
+            EXPECT_EQ(in.GetKeyDown(KeyCode::UpArrow), f.wentDown);
+            EXPECT_EQ(in.GetKey(KeyCode::UpArrow), f.held);
+            EXPECT_EQ(in.GetKeyUp(KeyCode::UpArrow), f.wentUp);
+            EXPECT_FALSE(in.GetKeyDown(KeyCode::DownArrow));
+            in.NextFrame();
+        }
+    }
+}
+
+}  // namespace
