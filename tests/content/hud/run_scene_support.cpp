@@ -25,6 +25,7 @@
 #include "game/runner/player_controller_v2.h"
 #include "game/track/obstacle.h"
 #include "game/track/tile.h"
+#include "tests/support/fresh_run.h"
 
 namespace content::testing {
 
@@ -38,11 +39,7 @@ eng::ads::AdSettings RunSceneTest::AdSettings() const {
 
 void RunSceneTest::SetUp() {
     // What a fresh process starts with.
-    game::GameStateManager::ResetForTests();
-    game::Score::stopWatchActive = false;
-    game::PlayerManager::gameOver = false;
-    game::PlayerManager::isGameStarted = false;
-    net = &eng::ads::AdNetwork::Reset(AdSettings());
+    net = &testsupport::StartFreshRun(AdSettings());
     game::AdNetworkLink::Attach(engine);
     content::RegisterScenes(engine);
     // Tiles make their obstacles in their first frames; sweep a few after every load.

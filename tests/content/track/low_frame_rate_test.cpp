@@ -26,6 +26,7 @@
 #include "game/run/score.h"
 #include "game/runner/player_controller_v2.h"
 #include "game/track/tile_manager.h"
+#include "tests/support/fresh_run.h"
 
 namespace {
 
@@ -39,19 +40,12 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class LowFrameRateTest : public ::testing::TestWithParam<Case> {
 protected:
-    void TearDown() override {
-        eng::ads::AdNetwork::Reset();
-        game::GameStateManager::ResetForTests();
-    }
+    void TearDown() override { testsupport::EndRun(); }
 };
 
 TEST_P(LowFrameRateTest, TwoMinutesWithContinuesKeepTheTilesJoinedAndTheRunnerOnTheTrack) {
     const Case& c = GetParam();
-    game::GameStateManager::ResetForTests();
-    game::Score::stopWatchActive = false;
-    game::PlayerManager::gameOver = false;
-    game::PlayerManager::isGameStarted = false;
-    eng::ads::AdNetwork::Reset(eng::ads::AdSettings{});
+    testsupport::StartFreshRun();
     eng::Engine engine(std::make_unique<eng::VirtualClock>());
     game::AdNetworkLink::Attach(engine);
     content::RegisterScenes(engine);

@@ -22,6 +22,7 @@
 #include "game/runner/player_controller_v2.h"
 #include "game/track/tile_manager.h"
 #include "tests/content/track/track_run_support.h"
+#include "tests/support/fresh_run.h"
 
 namespace {
 
@@ -41,18 +42,11 @@ void PrintTo(const PairCase& c, std::ostream* os) {
 
 class TilePairTest : public ::testing::TestWithParam<PairCase> {
 protected:
-    void TearDown() override {
-        eng::ads::AdNetwork::Reset();
-        game::GameStateManager::ResetForTests();
-    }
+    void TearDown() override { testsupport::EndRun(); }
 
     // Runs kinds a and b alternating; returns "" or what went wrong.
     std::string RunPair(const std::string& scene, int a, int b) {
-        game::GameStateManager::ResetForTests();
-        game::Score::stopWatchActive = false;
-        game::PlayerManager::gameOver = false;
-        game::PlayerManager::isGameStarted = false;
-        eng::ads::AdNetwork::Reset(eng::ads::AdSettings{});
+        testsupport::StartFreshRun();
         eng::Engine engine(std::make_unique<eng::VirtualClock>());
         game::AdNetworkLink::Attach(engine);
         content::RegisterScenes(engine);

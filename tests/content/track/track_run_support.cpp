@@ -20,6 +20,7 @@
 #include "game/runner/player_controller_v2.h"
 #include "game/track/obstacle.h"
 #include "game/track/tile_manager.h"
+#include "tests/support/fresh_run.h"
 
 namespace track_run {
 
@@ -51,11 +52,7 @@ std::string DescribeCrash(eng::Engine& engine, eng::GameObject& runner) {
 RunReport PlayWithAutopilot(const std::string& scene, std::uint64_t seed, double seconds,
                             const std::function<void(eng::Engine&)>& eachFrame,
                             const std::function<void(eng::Engine&)>& prepare) {
-    game::GameStateManager::ResetForTests();
-    game::Score::stopWatchActive = false;
-    game::PlayerManager::gameOver = false;
-    game::PlayerManager::isGameStarted = false;
-    eng::ads::AdNetwork::Reset(eng::ads::AdSettings{});
+    testsupport::StartFreshRun();
     RunReport report;
     {
         eng::Engine engine(std::make_unique<eng::VirtualClock>());
@@ -105,8 +102,7 @@ RunReport PlayWithAutopilot(const std::string& scene, std::uint64_t seed, double
         if (game::CoinCounter::Instance) report.coins = game::CoinCounter::Instance->coins;
         report.powerUps = powerUpsTaken() - powerUpsBefore;
     }
-    eng::ads::AdNetwork::Reset();
-    game::GameStateManager::ResetForTests();
+    testsupport::EndRun();
     return report;
 }
 

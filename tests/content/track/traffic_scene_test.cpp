@@ -22,6 +22,7 @@
 #include "game/track/move_able_vehicle1.h"
 #include "game/track/obstacle.h"
 #include "tests/content/track/track_run_support.h"
+#include "tests/support/fresh_run.h"
 
 namespace {
 
@@ -86,11 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, TrafficSceneTest,
 // Nobody steering: the runner runs into the first barrier of its lane, which pauses the run,
 // plays "GameOver" and switches off the obstacles around it.
 TEST(RunnerWithoutAPlayerTest, RunsIntoTheFirstObstacleInItsLane) {
-    game::GameStateManager::ResetForTests();
-    game::Score::stopWatchActive = false;
-    game::PlayerManager::gameOver = false;
-    game::PlayerManager::isGameStarted = false;
-    eng::ads::AdNetwork::Reset(eng::ads::AdSettings{});
+    testsupport::StartFreshRun();
     {
         eng::Engine engine(std::make_unique<eng::VirtualClock>());
         game::AdNetworkLink::Attach(engine);
@@ -128,8 +125,7 @@ TEST(RunnerWithoutAPlayerTest, RunsIntoTheFirstObstacleInItsLane) {
         for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60);
         EXPECT_FLOAT_EQ(runner->transform().position().z, z);
     }
-    eng::ads::AdNetwork::Reset();
-    game::GameStateManager::ResetForTests();
+    testsupport::EndRun();
 }
 
 }  // namespace
