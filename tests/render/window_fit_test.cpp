@@ -46,17 +46,21 @@ struct Tour {
 };
 
 Tour TourOf(const std::string& scene) {
-    if (content::IsRunScene(scene))
+    if (content::IsRunScene(scene)) {
         // The start prompt, the HUD running, the pause panel, then (the runner left to itself)
-        // the crash's continue offer and the game-over panel.
-        return {
+        // the crash's continue offer and the game-over panel. The offer shows for three seconds
+        // wherever the crash comes, so a snapshot a second catches it.
+        Tour run{
             "10 tap\n"
             "45 click @PauseController.PauseGame\n"
             "55 click @PauseController.ResumeGame\n",
-            900,
-            {5, 40, 50, 180, 400, 450, 560, 850},
+            1200,
+            {5, 40, 50},
             {"Canvas/StartingText", "Canvas/InGameStuff/PauseButton", "Canvas/PausePanel",
              "Canvas/ContinueMenu", "Canvas/GameOverPanel"}};
+        for (int f = 120; f <= 1200; f += 60) run.snapshots.push_back(f);
+        return run;
+    }
     if (scene == "Menu")
         return {
             "7 click @MainMenuUpdated.EnableStorePanel\n", 12, {5, 10}, {"Canvas/Play", "Canvas/StorePanel"}};
