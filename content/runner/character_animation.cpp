@@ -63,10 +63,10 @@ CharacterAnimation::Limbs CharacterAnimation::PoseLimbs(Pose pose, float phase, 
     switch (pose) {
         case Pose::Idle:
             // Standing, arms loose and breathing a little.
-            l.spread = 5 + 2 * std::sin(idleTime * 2);
+            l.spread = 5 + 2 * eng::Mathf::Sin(idleTime * 2);
             break;
         case Pose::Run: {
-            const float s = std::sin(phase);
+            const float s = eng::Mathf::Sin(phase);
             l.legL = kStrideDegrees * s;
             l.legR = -kStrideDegrees * s;
             l.armL = -kArmSwingShare * kStrideDegrees * s;
