@@ -10,8 +10,10 @@ static double SteadySeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-SteadyClock::SteadyClock() : start_(SteadySeconds()) {}
-double SteadyClock::Now() { return SteadySeconds() - start_; }
+SteadyClock::SteadyClock(bool pacedByHost) : start_(SteadySeconds()), pacedByHost_(pacedByHost) {}
+double SteadyClock::Now() {
+    return SteadySeconds() - start_;
+}
 void SteadyClock::Sleep(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }

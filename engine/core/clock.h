@@ -11,16 +11,21 @@ public:
     virtual void Sleep(double seconds) = 0;
     // Called by the frame loop when a frame of the given length begins (virtual clocks advance).
     virtual void FrameBegins(double dt) {}
+    // True where the host paces the frames (the browser's requestAnimationFrame): frame pacing
+    // then neither sleeps nor spins.
+    virtual bool PacedByHost() const { return false; }
 };
 
 class SteadyClock : public Clock {
 public:
-    SteadyClock();
+    explicit SteadyClock(bool pacedByHost = false);
     double Now() override;
     void Sleep(double seconds) override;
+    bool PacedByHost() const override { return pacedByHost_; }
 
 private:
     double start_;
+    bool pacedByHost_;
 };
 
 // Virtual real time: never waits. Each frame's real time is at least its frame time after the

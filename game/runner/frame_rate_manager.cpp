@@ -24,6 +24,7 @@ eng::Coroutine FrameRateManager::WaitForNextFrame() {
         // Deadlines advance from the moment of creation: after a slow frame they lie in the past
         // and the following frames run unpaced until the schedule is met again.
         currentFrameTime += 1.0 / TargetFrameRate;
+        if (engine.clock().PacedByHost()) continue;
         double t = engine.RealTime();
         double sleepTime = currentFrameTime - t - kSpinMargin;
         if (sleepTime > 0) engine.clock().Sleep(std::floor(sleepTime * 1000.0) / 1000.0);
