@@ -36,7 +36,11 @@ Rect RectTransform::ParentRect() const {
         if (auto* pr = p->gameObject().GetComponent<RectTransform>()) return pr->CanvasRect();
     Canvas* c = Canvas::Of(gameObject());
     float s = c ? c->ScaleFactor(Screen()) : 1.0f;
-    return {0, 0, Screen().x / s, Screen().y / s};
+    const UiSystem::Insets& safe = Engine::Current().ui().safeInsets;
+    if (safe.left == 0 && safe.bottom == 0 && safe.right == 0 && safe.top == 0)
+        return {0, 0, Screen().x / s, Screen().y / s};
+    return {safe.left / s, safe.bottom / s, (Screen().x - safe.left - safe.right) / s,
+            (Screen().y - safe.bottom - safe.top) / s};
 }
 
 Rect RectTransform::CanvasRect() const {

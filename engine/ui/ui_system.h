@@ -19,6 +19,11 @@ class UiSystem {
 public:
     // Screen size in pixels; the canvas scales to it.
     Vector2 screenSize{1080, 1920};
+    // Screen pixels at each edge that notches and rounded corners may hide: the canvases lay
+    // themselves out inside the rest (0 everywhere but on such phones).
+    struct Insets {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    } safeInsets;
     // Width of a text in canvas units at a font size; the renderer supplies real metrics,
     // headless uses a fixed metric of 0.5 em per character.
     std::function<float(const std::string& text, int fontSize)> measureText;
