@@ -55,6 +55,7 @@ test: check build
 	TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/sanitizers/tsan.supp" \
 	      bash scripts/with-display.sh ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -E '$(TSAN_SKIP)'
 	bash scripts/fuzz.sh 10
+	$(MAKE) --no-print-directory test-web
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; ALSOFT_DRIVERS=null bash scripts/with-display.sh $$b --benchmark_min_time=0.2; done
@@ -75,7 +76,35 @@ soak: build
 	$(BUILD)/tests/trilane_soak
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz
+	rm -rf build build-asan build-tsan build-fuzz build-web
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
+
+# ---- the browser build: make web, make serve, make test-web (part of make test) ----
+# Debian's Emscripten (3.1.6), chromium for the browser tests, node and npm for playwright-core
+# (npm only when none is there: a node that brings its own npm conflicts with Debian's).
+DEPS_WEB := emscripten chromium nodejs $(if $(shell command -v npm),,npm)
+WEB ?= build-web
+# Debian's Emscripten finds its node modules only here.
+EM_ENV := NODE_PATH=/usr/share/nodejs
+
+.PHONY: web serve test-web
+
+# build-web/: index.html, trilane.js + trilane.wasm, the manifest, the service worker, the icons
+# (painted by the native build's icon tool), and trilane-headless.js for node.
+web:
+	@bash scripts/install-deps.sh $(DEPS) $(DEPS_WEB)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTRILANE_WERROR=ON -DTRILANE_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS) --target trilane_icons
+	$(EM_ENV) emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DTRILANE_WERROR=ON \
+	      -DTRILANE_WEB_ICON_DIR=$(abspath $(BUILD))/icons
+	$(EM_ENV) cmake --build $(WEB) -j $(JOBS)
+
+serve: web
+	node scripts/serve-web.js $(WEB) 8080
+
+test-web: build web
+	cd tests/web && npm ci --no-audit --no-fund
+	node tests/web/same_dump_test.js $(BUILD)/trilane $(WEB)/trilane-headless.js
+	node tests/web/browser_test.js $(WEB)

@@ -1,5 +1,5 @@
 // trilane: the one executable. `--headless` runs a scene without a window; the desktop window
-// comes in through the one dispatch below.
+// and the web page come in through the one dispatch below.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,6 +7,9 @@
 #include "platform/headless/headless_options.h"
 #include "platform/headless/headless_runner.h"
 #include "apps/desktop_main.h"
+#ifdef TRILANE_HAVE_WEB
+#include "apps/web_main.h"
+#endif
 
 #ifndef TRILANE_VERSION
 #define TRILANE_VERSION "0"
@@ -27,10 +30,14 @@ void PrintHelp() {
         TRILANE_VERSION, app::DesktopUsage().c_str(), headless::HeadlessUsage().c_str());
 }
 
-// Chooses how the game runs: headless, or (where it is built) in a desktop window.
+// Chooses how the game runs: headless, or (where it is built) in a desktop window or the page.
 int Run(const std::vector<std::string>& args) {
     if (Has(args, "--headless")) return headless::HeadlessRunner::Main(args);
+#ifdef TRILANE_HAVE_WEB
+    return app::RunWeb(args);
+#else
     return app::RunDesktop(args);
+#endif
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+#include "apps/web_main.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "content/content.h"
+#include "engine/ads/ad_network.h"
+#include "engine/core/engine.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/ui/ui_system.h"
+#include "game/ads/ad_network_link.h"
+#include "platform/glfw/ad_overlay_view.h"
+#include "platform/headless/state_dump.h"
+#include "platform/web/web_app.h"
+#include "platform/web/web_network.h"
+#include "platform/web/web_store.h"
+
+namespace app {
+
+namespace {
+
+// ---- values at the top ----
+// The first scene, as on the desktop.
+constexpr const char* kFirstScene = "Menu";
+
+// The page's game lives as long as the page: the browser calls Tick for every frame.
+struct WebGame {
+    std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<eng::PrefStore> store;
+    platform::WebApp app;
+    platform::WebUrlOpener links;
+    std::vector<headless::SceneLoad> scenes;
+    double lastFrame = -1;
+    bool started = false, failed = false;
+    std::string dumpText;
+};
+
+WebGame& Game() {
+    static WebGame* game = new WebGame();  // never torn down: the page may call in at any time
+    return *game;
+}
+
+void Start(WebGame& g) {
+    g.started = true;
+    auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::SteadyClock>(true));
+    engine->log().SetEcho(true, eng::LogLevel::Warning);  // the browser's console
+    eng::Engine* e = engine.get();
+    g.store = std::make_unique<eng::PrefStore>(platform::WebStore::kFile, [e](const std::string& line) {
+        if (eng::Engine::HasCurrent()) e->log().Write(eng::LogLevel::Error, line, e->frameCount());
+    });
+    engine->SetPrefs(g.store.get());
+    content::RegisterScenes(*engine);
+    engine->onSceneLoaded = [&g, e](const eng::Scene& s) { g.scenes.push_back({e->frameCount(), s.name}); };
+
+    // A player closes ads here, with the overlay's close button (or Escape).
+    eng::ads::AdNetwork::Reset(eng::ads::AdSettings{});
+    game::AdNetworkLink::Attach(*engine);
+    platform::InstallWebNetwork();
+    engine->SetUrlOpener(&g.links);
+
+    std::string error;
+    if (!g.app.Open(*engine, &error)) {
+        std::fprintf(stderr, "trilane: %s\n", error.c_str());
+        g.failed = true;
+        return;
+    }
+    g.engine = std::move(engine);
+    g.engine->LoadSceneNow(kFirstScene);
+    g.engine->log().Write(eng::LogLevel::Info, "first frame follows", g.engine->frameCount());
+}
+
+void Tick() {
+    WebGame& g = Game();
+    if (g.failed) return;
+    if (!g.started) {
+        if (!platform::WebStore::Ready()) return;  // the stored progress is still on its way
+        Start(g);
+        if (g.failed) return;
+    }
+    // The browser's frame interval; the engine clamps a long gap (a tab that came back).
+    const double now = emscripten_get_now() / 1000.0;
+    const double dt = g.lastFrame < 0 ? 1.0 / 60 : now - g.lastFrame;
+    g.lastFrame = now;
+    g.app.Frame(dt);
+    platform::WebStore::Poll();
+}
+
+}  // namespace
+
+int RunWeb(const std::vector<std::string>&) {
+    platform::WebStore::Begin();
+    // 0: the browser's own pace (requestAnimationFrame); the loop never returns here.
+    emscripten_set_main_loop(Tick, 0, 0);
+    return 0;
+}
+
+}  // namespace app
+
+// The page's hooks (index.html calls them).
+extern "C" {
+
+// The running game's state as `trilane --headless --dump` writes it.
+EMSCRIPTEN_KEEPALIVE const char* trilane_dump() {
+    app::WebGame& g = app::Game();
+    if (!g.engine) return "";
+    headless::JsonValue d = headless::StateDump::Snapshot(*g.engine, g.scenes);
+    d["snapshots"] = headless::JsonValue::MakeArray();
+    g.dumpText = d.Write() + "\n";
+    return g.dumpText.c_str();
+}
+
+// Where a finger closes the showing ad, "[x, y]" in canvas pixels from the top left, or "null"
+// while there is nothing to close.
+EMSCRIPTEN_KEEPALIVE const char* trilane_ad_close_point() {
+    app::WebGame& g = app::Game();
+    static std::string text;
+    text = "null";
+    eng::ads::AdOverlay overlay = eng::ads::AdNetwork::Instance().Overlay();
+    if (!g.engine || !overlay.showing || !overlay.closeAvailable) return text.c_str();
+    const eng::Vector2 size = g.engine->ui().screenSize;
+    const platform::AdOverlayView::Box box = platform::AdOverlayView::CloseBox(size.x, size.y);
+    text = "[" + std::to_string(box.x + box.width / 2) + ", " +
+           std::to_string(size.y - (box.y + box.height / 2)) + "]";
+    return text.c_str();
+}
+
+// visibilitychange: hidden pauses (WebApp sees it too) and writes the progress out now.
+EMSCRIPTEN_KEEPALIVE void trilane_page_hidden() {
+    app::WebGame& g = app::Game();
+    if (g.store) platform::WebStore::FlushNow(*g.store);
+}
+
+// pagehide: the tab closes or the page is left.
+EMSCRIPTEN_KEEPALIVE void trilane_page_leaving() {
+    trilane_page_hidden();
+}
+}

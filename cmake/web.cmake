@@ -1,0 +1,54 @@
+# The browser build, made with Emscripten (emcmake cmake -S . -B build-web; make web):
+#   trilane.js + trilane.wasm  the game for the page (web/index.html loads it)
+#   trilane-headless.js        the headless runner for node, in one file
+# No threads, no downloads: Emscripten's own GLFW-free html5, WebGL 1, OpenAL and IDBFS only.
+
+set(TRILANE_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+
+# Under node the headless runner's network reads the interfaces and makes no web requests.
+add_library(trilane_net STATIC ${PROJECT_SOURCE_DIR}/platform/web/node_network.cpp)
+target_include_directories(trilane_net PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(trilane_net PUBLIC trilane_engine)
+trilane_layer(trilane_headless platform/headless)
+target_link_libraries(trilane_headless PUBLIC trilane_content trilane_net)
+
+set(app_common ${PROJECT_SOURCE_DIR}/apps/main.cpp ${PROJECT_SOURCE_DIR}/apps/desktop_main.cpp)
+
+add_executable(trilane-headless ${app_common})
+target_compile_definitions(trilane-headless PRIVATE TRILANE_VERSION="${PROJECT_VERSION}")
+target_link_libraries(trilane-headless PRIVATE trilane_headless)
+# One file (this node cannot fetch a .wasm beside it), the real file system, exit codes kept.
+target_link_options(trilane-headless PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sNODERAWFS=1
+                    -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+
+# The page's game: the renderer, the desktop's sound output and ad overlay, and platform/web.
+trilane_layer(trilane_render render)
+target_include_directories(trilane_render PUBLIC /usr/include/stb)
+target_link_libraries(trilane_render PUBLIC trilane_content)
+file(GLOB web_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/*.cpp)
+list(REMOVE_ITEM web_srcs ${PROJECT_SOURCE_DIR}/platform/web/node_network.cpp)
+add_library(trilane_web STATIC ${web_srcs} ${PROJECT_SOURCE_DIR}/platform/glfw/openal_output.cpp
+                               ${PROJECT_SOURCE_DIR}/platform/glfw/ad_overlay_view.cpp)
+target_include_directories(trilane_web PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(trilane_web PUBLIC trilane_render trilane_headless)
+target_compile_definitions(trilane_web PUBLIC TRILANE_HAVE_WEB=1)
+
+add_executable(trilane ${app_common} ${PROJECT_SOURCE_DIR}/apps/web_main.cpp)
+target_compile_definitions(trilane PRIVATE TRILANE_VERSION="${PROJECT_VERSION}")
+target_link_libraries(trilane PRIVATE trilane_web)
+target_link_options(trilane PRIVATE
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMAX_WEBGL_VERSION=1 -sMIN_WEBGL_VERSION=1
+  -sEXPORTED_FUNCTIONS=_main,_trilane_dump,_trilane_ad_close_point,_trilane_page_hidden,_trilane_page_leaving
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1
+  --embed-file ${TRILANE_FONT}@${TRILANE_FONT})
+
+# The page around it: index.html, the manifest, the service worker (keyed by this build) and the
+# icons, all beside trilane.js. The icons come from the native icon painter (make web builds it).
+set(TRILANE_WEB_ICON_DIR "" CACHE PATH "Where the native build painted the icons (trilane-SIZE.png)")
+add_custom_target(trilane_page ALL
+  COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/platform/web/page -DOUT=${PROJECT_BINARY_DIR}
+          -DICONS=${TRILANE_WEB_ICON_DIR} -DVERSION=${PROJECT_VERSION}
+          -P ${PROJECT_SOURCE_DIR}/cmake/web_page.cmake
+  DEPENDS trilane
+  COMMENT "Writing the page, its manifest and service worker")

@@ -1,0 +1,27 @@
+// Trilane's service worker: keeps every file of one build for offline play. The cache is named
+// after the build, so a new build (a new worker) fills its own and drops the old one.
+'use strict';
+const CACHE = 'trilane-@BUILD@';
+const FILES = [@FILES@];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((k) => k.startsWith('trilane-') && k !== CACHE).map((k) => caches.delete(k))))
+    .then(() => self.clients.claim()));
+});
+
+// The game's own files come from the cache; anything else (the connectivity check's HEAD, which
+// must reach the network to mean anything) goes its own way. Nothing is fetched elsewhere.
+self.addEventListener('fetch', (event) => {
+  const url = new URL(event.request.url);
+  if (event.request.method !== 'GET' || url.origin !== self.location.origin) return;
+  event.respondWith(caches.open(CACHE)
+    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    .then((hit) => hit || fetch(event.request)));
+});

@@ -1,0 +1,70 @@
+#pragma once
+// The web platform: the page's canvas with a WebGL 1 context at the device's pixel ratio, the
+// renderer, OpenAL sound through Web Audio, touch, mouse and keys, hooked to an engine; the
+// browser runs the frames (requestAnimationFrame), so nothing here sleeps or spins.
+//
+// A hidden page is a lost focus (the run pauses, as on the desktop) and is silent; a lost WebGL
+// context is rebuilt when the browser gives it back.
+#include <functional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "platform/glfw/openal_output.h"
+#include "render/draw_list.h"
+#include "render/renderer.h"
+#include "render/scene_renderer.h"
+
+namespace eng {
+class Engine;
+}  // namespace eng
+
+namespace platform {
+
+class WebApp {
+public:
+    // ---- values at the top ----
+    // The page's canvas element, as index.html names it.
+    static constexpr const char* kCanvas = "#canvas";
+
+    // Makes the context and the renderer on the canvas and hooks input, sound and visibility to
+    // the engine. False with a message when WebGL is missing.
+    bool Open(eng::Engine& engine, std::string* error);
+
+    // One frame of dt seconds (the browser's frame interval): the engine's frame, which renders,
+    // then the sound levels. Nothing while the context is lost.
+    void Frame(double dt);
+
+    // Drops held input and pauses like a focus loss (hidden), or takes the player back (shown).
+    void VisibilityChanged(bool visible);
+
+    render::Renderer& renderer() { return renderer_; }
+
+    // Called from the browser's events (C callbacks in web_app.cpp).
+    void OnTouch(int eventType, int id, float cssX, float cssY);
+    void OnMouse(int eventType, float cssX, float cssY);
+    void OnKey(bool down, const std::string& code);
+    void OnContextLost();
+    void OnContextRestored();
+
+private:
+    void Draw();
+    void FitCanvas();  // canvas pixels = its CSS size x the device's pixel ratio
+    eng::Vector2 ToScreen(float cssX, float cssY) const;
+    // A press on a showing ad belongs to the ad, up to its release, as on the desktop.
+    bool PressBegins(eng::Vector2 pos);
+    bool PressEnds(eng::Vector2 pos);
+
+    eng::Engine* engine_ = nullptr;
+    int context_ = 0;  // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE
+    bool contextLost_ = false;
+    render::Renderer renderer_;
+    render::SceneRenderer sceneRenderer_;
+    render::DrawList list_;
+    OpenAlOutput audio_;
+    bool audioOpen_ = false;
+    int width_ = 0, height_ = 0;  // canvas pixels
+    int firstTouch_ = -1;         // the touch that drives swipes and taps
+    bool pressOnOverlay_ = false;
+};
+
+}  // namespace platform
