@@ -1,0 +1,286 @@
+// The game in a real browser: Debian's chromium (headless, WebGL through SwiftShader) driven by
+// playwright-core, in a phone-sized context with touch, against the page served from 127.0.0.1.
+//   node tests/web/browser_test.js [BUILD_WEB_DIR]
+// Every check reads the game through window.trilane.dump(), the headless runner's dump.
+'use strict';
+const assert = require('assert');
+const { spawn, execFileSync } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const { chromium } = require('playwright-core');
+
+// ---- values at the top ----
+const ROOT = path.resolve(__dirname, '..', '..');
+const BUILD = path.resolve(process.argv[2] || path.join(ROOT, 'build-web'));
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+const CHROMIUM_ARGS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox',
+  '--disable-background-networking', '--disable-component-update', '--no-first-run'];
+const WAIT_MS = 60000;  // SwiftShader on a busy two-core machine is slow; this is not a speed test
+
+function chromiumPath() {
+  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+// The page's server, on a free port of 127.0.0.1.
+function startServer() {
+  return new Promise((resolve, reject) => {
+    const child = spawn(process.execPath, [path.join(ROOT, 'scripts', 'serve-web.js'), BUILD, '0'],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
+    child.stdout.on('data', (b) => {
+      const m = /listening (\d+)/.exec(String(b));
+      if (m) resolve({ child, url: `http://127.0.0.1:${m[1]}/` });
+    });
+    child.on('error', reject);
+    child.on('exit', (code) => reject(new Error(`server exited ${code}`)));
+  });
+}
+
+// ---- reading the game ----
+async function dump(page) {
+  const text = await page.evaluate(() => window.trilane.dump());
+  return text ? JSON.parse(text) : null;
+}
+
+// Waits until the game's state passes the test. Meanwhile a player closes any ad that shows,
+// with a tap on its close button once it has one.
+async function waitFor(page, what, test) {
+  const deadline = Date.now() + WAIT_MS;
+  let d = null;
+  for (;;) {
+    d = await dump(page);
+    if (d && test(d)) return d;
+    const close = await page.evaluate(() => window.trilane.adClosePoint());
+    if (close) await page.touchscreen.tap(close.x, close.y);
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}; last state: ` +
+      (d ? `scene ${d.scene}, frame ${d.frame}, state ${d.gameState}, scenes ${JSON.stringify(d.scenes)}, run ${JSON.stringify(d.run)}, log tail ${JSON.stringify(d.log.slice(-4))}` : "none"));
+    await page.waitForTimeout(100);
+  }
+}
+
+function object(d, p) {
+  return d.objects.find((o) => o.path === p);
+}
+function active(d, p) {
+  const o = object(d, p);
+  return !!o && o.active;
+}
+function buttonBound(d, binding) {
+  return d.objects.find((o) => o.active && o.button && o.button.binds.includes(binding));
+}
+// A rect's centre in CSS pixels: rects are screen pixels from the bottom left.
+function centre(page, rect) {
+  const ratio = PHONE.deviceScaleFactor, height = PHONE.viewport.height * ratio;
+  return { x: (rect[0] + rect[2] / 2) / ratio, y: (height - (rect[1] + rect[3] / 2)) / ratio };
+}
+async function tapButton(page, binding) {
+  const d = await waitFor(page, `a button bound to ${binding}`, (s) => !!buttonBound(s, binding));
+  const p = centre(page, buttonBound(d, binding).rect);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+// A finger's swipe as a touch screen reports it, through CDP: start, moves, end.
+async function swipe(page, cdp, dx, dy) {
+  const x = PHONE.viewport.width / 2, y = PHONE.viewport.height / 2;
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+  for (let i = 1; i <= 5; ++i) {
+    await cdp.send('Input.dispatchTouchEvent',
+      { type: 'touchMove', touchPoints: [{ x: x + (dx * i) / 5, y: y + (dy * i) / 5 }] });
+    await page.waitForTimeout(20);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+// Distinct colours in a PNG screenshot (8-bit RGBA or RGB, not interlaced), to tell a drawn
+// screen from a blank one without any image library.
+function distinctColours(png) {
+  let pos = 8, width = 0, height = 0, channels = 4;
+  const idat = [];
+  while (pos < png.length) {
+    const len = png.readUInt32BE(pos), type = png.toString('ascii', pos + 4, pos + 8);
+    const data = png.subarray(pos + 8, pos + 8 + len);
+    if (type === 'IHDR') {
+      width = data.readUInt32BE(0);
+      height = data.readUInt32BE(4);
+      channels = data[9] === 2 ? 3 : 4;
+    } else if (type === 'IDAT') {
+      idat.push(data);
+    }
+    pos += 12 + len;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat)), stride = width * channels;
+  const prev = Buffer.alloc(stride), row = Buffer.alloc(stride), colours = new Set();
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let i = 0; i < stride; ++i) {
+      const v = raw[y * (stride + 1) + 1 + i], a = i >= channels ? row[i - channels] : 0, b = prev[i];
+      const c = i >= channels ? prev[i - channels] : 0;
+      let out = v;
+      if (filter === 1) out = v + a;
+      else if (filter === 2) out = v + b;
+      else if (filter === 3) out = v + ((a + b) >> 1);
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        out = v + (pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+      }
+      row[i] = out & 255;
+    }
+    for (let x = 0; x < width; x += 4) colours.add(row.readUIntBE(x * channels, 3));
+    row.copy(prev);
+  }
+  return colours.size;
+}
+
+// ---- the tests ----
+const tests = [];
+function test(name, fn) {
+  tests.push({ name, fn });
+}
+
+test('the menu shows on a phone and is not blank', async ({ page, url }) => {
+  await page.goto(url);
+  const d = await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+  assert.ok(buttonBound(d, 'MainMenu.Play') || d.objects.some((o) => o.path === 'Canvas/Play'), 'a Play button');
+  const colours = distinctColours(await page.screenshot());
+  assert.ok(colours > 20, `the screenshot has only ${colours} colours`);
+});
+
+test('Play, a tap, a swipe, a crash, the offer, game over, Play again, a second run; the coins survive a reload',
+  async ({ page, url, context }) => {
+    await page.goto(url);
+    await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+    const play = (await dump(page)).objects.find((o) => o.path === 'Canvas/Play');
+    let p = centre(page, play.rect);
+    await page.touchscreen.tap(p.x, p.y);
+    let d = await waitFor(page, 'a run scene', (s) => s.scene !== 'Menu' && s.run);
+    const runScene = d.scene;
+    assert.strictEqual(d.run.stopWatchActive, false, 'the run waits for its first tap');
+
+    await page.touchscreen.tap(PHONE.viewport.width / 2, PHONE.viewport.height / 2);
+    d = await waitFor(page, 'the run to start', (s) => s.run && s.run.stopWatchActive);
+    const startZ = d.run.player[2];
+
+    const cdp = await context.newCDPSession(page);
+    await swipe(page, cdp, -150, 0);
+    d = await waitFor(page, 'a lane change', (s) => s.run.side === 'Left' || s.gameState === 'Paused');
+    assert.strictEqual(d.run.side, 'Left', 'the swipe moved the runner a lane to the left');
+
+    d = await waitFor(page, 'a crash', (s) => s.sounds.some((x) => x.name === 'GameOver'));
+    assert.ok(d.run.player[2] > startZ, 'the runner ran before the crash');
+    assert.strictEqual(d.gameState, 'Paused');
+    assert.ok(active(d, 'Canvas/ContinueMenu'), 'the continue offer shows');
+
+    // The offer runs out: game over, and the interstitial over it, closed by a tap.
+    d = await waitFor(page, 'game over and its ad closed', (s) => !!buttonBound(s, 'GameManager.PlayAgain') &&
+      s.log.some((l) => l.text === 'Interstitial ad full screen content closed.'));
+    const coins = d.prefs.ints.InGameCurrency || 0;
+    assert.ok(coins > 0, 'the run banked its coins');
+
+    await tapButton(page, 'GameManager.PlayAgain');
+    d = await waitFor(page, 'the run scene again', (s) => s.scenes.length >= 3 && s.scene === runScene && s.run);
+    if (!d.run.stopWatchActive) await page.touchscreen.tap(PHONE.viewport.width / 2, PHONE.viewport.height / 2);
+    d = await waitFor(page, 'the second run to move', (s) => s.run && s.run.player[2] > startZ + 10);
+
+    // Stored within a quarter second; give IndexedDB its moment, then come back.
+    await page.waitForTimeout(1000);
+    await page.reload();
+    d = await waitFor(page, 'the menu after the reload', (s) => s.scene === 'Menu' && s.frame > 5);
+    assert.strictEqual(d.prefs.ints.InGameCurrency, coins, 'the coin balance survived the reload');
+  });
+
+test('a hidden page pauses the run, as a lost focus does', async ({ page, url }) => {
+  await page.goto(url);
+  await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+  const play = (await dump(page)).objects.find((o) => o.path === 'Canvas/Play');
+  const p = centre(page, play.rect);
+  await page.touchscreen.tap(p.x, p.y);
+  await waitFor(page, 'a run scene', (s) => s.scene !== 'Menu' && s.run);
+  await page.touchscreen.tap(PHONE.viewport.width / 2, PHONE.viewport.height / 2);
+  await waitFor(page, 'the run to start', (s) => s.run && s.run.stopWatchActive);
+  // What the browser does when the tab goes to the background.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  const d = await waitFor(page, 'the pause', (s) => s.gameState === 'Paused');
+  assert.ok(active(d, 'Canvas/PausePanel'), 'the pause panel shows');
+  assert.ok(!d.sounds.slice(-1).some((x) => x.name === 'GameOver'), 'a pause, not a crash');
+});
+
+async function tapPath(page, p) {
+  const d = await waitFor(page, `${p} to show`, (s) => active(s, p));
+  const at = centre(page, object(d, p).rect);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// The watch-an-ad buttons ask the network first: navigator.onLine, then a HEAD to the page's
+// own origin; ?offline in the address makes it unreachable whatever the browser says.
+test('a watch-an-ad press shows the ad online and says there is no internet with ?offline', async ({ page, url }) => {
+  const watch = 'Canvas/StorePanel/StorePage/CoinAd/Watch';
+  for (const offline of [false, true]) {
+    await page.goto(url + (offline ? '?offline' : ''));
+    await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+    await tapPath(page, 'Canvas/Shop');
+    await tapPath(page, watch);
+    const d = await waitFor(page, 'the answer to the press', (s) => active(s, 'Canvas/NoInternetUI') ||
+      s.log.some((l) => l.text === 'Rewarded the user with a coin.'));
+    assert.strictEqual(active(d, 'Canvas/NoInternetUI'), offline, offline ? 'no internet, says the game' : 'the ad shows');
+  }
+});
+
+test('a link opens in a new tab that has no way back to the game', async ({ page, url, context }) => {
+  await page.goto(url);
+  await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+  await tapPath(page, 'Canvas/Settings');
+  const opened = context.waitForEvent('page', { timeout: WAIT_MS });
+  await tapPath(page, 'Canvas/SettingsPanel/Website');
+  const tab = await opened;
+  assert.strictEqual(await tab.evaluate(() => window.opener), null, 'no opener');
+  const d = await dump(page);
+  assert.ok(d.log.some((l) => l.text.startsWith('open url: http')), 'the game asked for an http(s) link');
+});
+
+test('after the service worker installed, the page starts with the server stopped', async ({ page, url, server }) => {
+  await page.goto(url);
+  await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const keys = await caches.keys();
+    if (!keys.some((k) => k.startsWith('trilane-'))) throw new Error('no cache');
+  });
+  server.child.kill();
+  await new Promise((r) => server.child.once('exit', r));
+  await page.reload();
+  const d = await waitFor(page, 'the menu, offline', (s) => s.scene === 'Menu' && s.frame > 5);
+  assert.ok(d.objects.length > 0);
+});
+
+(async () => {
+  const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: CHROMIUM_ARGS });
+  let failed = 0;
+  for (const t of tests) {
+    const server = await startServer();
+    const context = await browser.newContext(PHONE);
+    // Nothing leaves this machine: every request off 127.0.0.1 is refused.
+    await context.route((u) => u.hostname !== '127.0.0.1', (route) => route.abort());
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    const started = Date.now();
+    try {
+      await t.fn({ page, url: server.url, context, server });
+      assert.deepStrictEqual(errors, [], 'no errors in the page');
+      console.log(`ok   ${t.name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (e) {
+      ++failed;
+      console.log(`FAIL ${t.name}\n     ${e.stack || e}`);
+      await page.screenshot({ path: path.join(BUILD, `failed-${tests.indexOf(t)}.png`) }).catch(() => {});
+    }
+    await context.close();
+    server.child.kill();
+  }
+  await browser.close();
+  console.log(failed ? `${failed} of ${tests.length} browser tests failed` : `all ${tests.length} browser tests passed`);
+  process.exit(failed ? 1 : 0);
+})();
