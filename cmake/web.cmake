@@ -23,7 +23,7 @@ target_link_options(trilane-headless PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 
 
 # The page's game: the renderer, the desktop's sound output and ad overlay, and platform/web.
 trilane_layer(trilane_render render)
-target_include_directories(trilane_render PUBLIC /usr/include/stb)
+target_include_directories(trilane_render SYSTEM PUBLIC /usr/include/stb)
 target_link_libraries(trilane_render PUBLIC trilane_content)
 file(GLOB web_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/*.cpp)
 list(REMOVE_ITEM web_srcs ${PROJECT_SOURCE_DIR}/platform/web/node_network.cpp)
