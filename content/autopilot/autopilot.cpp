@@ -89,7 +89,7 @@ void Autopilot::Play(eng::Engine& engine) {
     runner.speed = controller_->forwardSpeed;
     runner.gravity = controller_->gravity;
     runner.jumpHeight = controller_->jumpHeight;
-    runner.rollTime = controller_->slideDuration - 0.25f;
+    runner.rollTime = controller_->RollTime();
     if (controller_->isSliding && !wasSliding_) rollStarted_ = engine.time();
     wasSliding_ = controller_->isSliding;
     if (runner.sliding)

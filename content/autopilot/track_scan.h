@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "content/runner/runner_tuning.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -28,8 +29,9 @@ struct RunnerState {
     float vy = 0;
     bool grounded = true, sliding = false, gliding = false, running = false;
     int lane = 0;  // the lane it is in or moving to: -1, 0, +1
-    float speed = 14, gravity = -20, jumpHeight = 1.5f, rollTime = 0.75f;
-    float radius = 0.4f, height = 2, laneSpacing = 2.5f;
+    float speed = runner_tuning::kSpeed, gravity = -runner_tuning::kGravity;
+    float jumpHeight = runner_tuning::kJumpHeight, rollTime = runner_tuning::kRollTime;
+    float radius = 0.4f, height = 2, laneSpacing = runner_tuning::kLaneSpacing;
     float glideLeft = 1e9f;  // seconds of glider flight left, as its countdown shows
     float rollLeft = 0;      // seconds left of the roll under way (none can start before it ends)
 };

@@ -2,6 +2,7 @@
 #include "content/runner/characters.h"
 
 #include "content/runner/character_animation.h"
+#include "content/runner/runner_tuning.h"
 
 #include "content/scenes/run_scene.h"
 
@@ -36,8 +37,8 @@ constexpr float kControllerRadius = 0.4f;
 constexpr Vector3 kControllerCenter{0, 1, 0};
 
 // Lane runner settings the scene gives (the rest are the component's own defaults).
-constexpr float kLaneSpacing = 2.5f;
-constexpr float kSlideDuration = 1.0f;
+constexpr float kLaneSpacing = runner_tuning::kLaneSpacing;
+constexpr float kSlideDuration = runner_tuning::kSlideDuration;
 constexpr std::uint32_t kGroundMask = eng::LayerMask::Of(kGroundLayer);
 constexpr Vector3 kGroundCheckPosition{0, 0, 0};  // at the feet
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/runner/runner_tuning.h"
 #include "content/scenes/run_scene.h"
 #include "content/track/coin_sparkle.h"
 #include "content/track/track_catalogue.h"
@@ -50,7 +51,7 @@ using eng::Vector3;
 // ---- Everything a tile sets ----------------------------------------------------------------------
 
 constexpr float kTileLength = 30;
-constexpr float kLaneSpacing = 2.5f;  // the runner's xValue
+constexpr float kLaneSpacing = runner_tuning::kLaneSpacing;
 // The ground runs half a unit past both ends of the tile, so the seam a world shift can leave
 // between two tiles (up to one frame of the runner's travel) never opens under the runner.
 constexpr float kGroundOverlap = 0.5f;
@@ -100,9 +101,8 @@ constexpr Vector3 kCoinModelSize{0.7f, 0.12f, 0.7f};
 constexpr float kCoinSpin = 180;  // degrees per second
 constexpr int kArcCoins = 5;
 constexpr float kArcRunUp = 5.4f;     // the jump for a barrier starts this far before it
-constexpr float kJumpSpeed = 7.746f;  // of the runner: sqrt(2 * 20 * 1.5)
-constexpr float kRunnerGravity = 20;
-constexpr float kRunnerSpeed = 14;
+constexpr float kRunnerGravity = runner_tuning::kGravity;
+constexpr float kRunnerSpeed = runner_tuning::kSpeed;
 constexpr float kHighCoinHeight = 7.4f;  // the glider flies with its feet at 6.5
 // A pooled group: rows are laid with whole groups, so a row of 4 or 5 gets 6 coins.
 constexpr int kPoolGroupCoins = 3;
@@ -528,10 +528,11 @@ private:
 
     // The coins follow the runner's flight over a barrier centred at z.
     void CoinArc(int lane, float z) {
-        float flight = 2 * kJumpSpeed / kRunnerGravity;
+        const float jumpSpeed = runner_tuning::JumpSpeed();
+        float flight = 2 * jumpSpeed / kRunnerGravity;
         for (int i = 0; i < kArcCoins; ++i) {
             float t = flight * (i + 1) / (kArcCoins + 1);
-            float height = kJumpSpeed * t - 0.5f * kRunnerGravity * t * t;
+            float height = jumpSpeed * t - 0.5f * kRunnerGravity * t * t;
             Coin(root_, {LaneX(lane), kCoinHeight + height, z - kArcRunUp + kRunnerSpeed * t});
         }
     }

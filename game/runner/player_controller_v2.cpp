@@ -132,7 +132,7 @@ eng::Coroutine PlayerControllerV2::Slide() {
     playerController->center = {0, ColCenterY * 0.5f, 0};
     playerController->height = ColHeight * 0.5f;
 
-    co_await eng::WaitForSeconds{(slideDuration - 0.25f) / eng::Time::timeScale()};
+    co_await eng::WaitForSeconds{RollTime() / eng::Time::timeScale()};
 
     if (animator) animator->SetBool("isSliding", false);
     playerController->center = {0, ColCenterY, 0};

@@ -26,16 +26,23 @@ public:
     // The glider climbs at this rate up to this altitude, then flies level.
     static constexpr float kGliderClimbSpeed = 6.5f;
     static constexpr float kGliderAltitude = 6.5f;
+    // The runner's own tuning: run speed (units a second), jump height and gravity.
+    static constexpr float kDefaultForwardSpeed = 14;
+    static constexpr float kDefaultJumpHeight = 1.5f;
+    static constexpr float kDefaultGravity = -20;
+    // A roll stands up this long before slideDuration is over, so the runner is upright again
+    // when the roll's animation ends.
+    static constexpr float kRollLead = 0.25f;
 
     SIDE m_Side = SIDE::Mid;
     float NewXPos = 0;
     float xValue = 0;
     float x = 0;
     float slideSpeed = 10;
-    float forwardSpeed = 14;
-    float initialForwardSpeed = 14;
-    float jumpHeight = 1.5f;
-    float gravity = -20;
+    float forwardSpeed = kDefaultForwardSpeed;
+    float initialForwardSpeed = kDefaultForwardSpeed;
+    float jumpHeight = kDefaultJumpHeight;
+    float gravity = kDefaultGravity;
     eng::Vector3 velocity{};
     eng::Transform* groundCheck = nullptr;
     std::uint32_t groundLayer = 0;
@@ -64,6 +71,8 @@ public:
     void Move();
     void MoveOnGlider();
     eng::Coroutine Slide();
+    // How long a roll keeps the runner low.
+    float RollTime() const { return slideDuration - kRollLead; }
 
 private:
     GameStateSubscription stateSubscription_;
