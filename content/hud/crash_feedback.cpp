@@ -19,7 +19,7 @@ void CrashFeedback::Awake() {
 }
 
 void CrashFeedback::OnEnable() {
-    openedAt_ = eng::Time::realtimeSinceStartup();
+    openedAt_ = eng::Time::time();
     Show(0);
 }
 
@@ -28,7 +28,7 @@ void CrashFeedback::OnDisable() {
 }
 
 void CrashFeedback::Update() {
-    Show(static_cast<float>(eng::Time::realtimeSinceStartup() - openedAt_));
+    Show(eng::Time::time() - openedAt_);
 }
 
 void CrashFeedback::Show(float elapsed) {

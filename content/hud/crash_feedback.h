@@ -41,7 +41,7 @@ private:
     void Show(float elapsed);
 
     std::vector<eng::RectTransform*> pieces_;
-    double openedAt_ = 0;
+    float openedAt_ = 0;  // game time: a replay with the same script looks the same
     float offset_ = 0;
 };
 
