@@ -3,7 +3,8 @@
 #include <map>
 #include <string>
 
-#include "content/menu/menu_widgets.h"
+#include "content/ui/ui_theme.h"
+#include "content/ui/ui_widgets.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "game/ads/button_manager.h"
@@ -22,7 +23,7 @@ namespace content {
 namespace {
 
 using eng::Color;
-using menu::Place;
+using ui::Place;
 
 // ---- Everything the ads' panels set --------------------------------------------------------------
 // Canvas units, reference 1080x1920 held upright; positions are offsets from the screen's centre.
@@ -73,11 +74,11 @@ eng::GameObject& AdButtonsObject() {
 // A reward panel: what was earned, and the collect control that pays it and closes the panel
 // (it stays open while another watched reward is still owed).
 eng::GameObject& RewardPanel(eng::GameObject& canvas, const std::string& name, const std::string& amount) {
-    eng::GameObject& panel = menu::MakeFill(canvas, name);
+    eng::GameObject& panel = ui::MakeFill(canvas, name);
     panel.AddComponent<eng::Image>().color = kDim;
-    eng::GameObject& box = menu::MakeImage(panel, "Box", kRewardBox, kBox).gameObject();
-    menu::MakeText(box, "Title", kRewardTitle, kRewardTitleText, kTitleSize, kTitleColor).bold = true;
-    menu::MakeText(box, "Amount", kRewardAmount, amount, kAmountSize, kAmountColor);
+    eng::GameObject& box = ui::MakeImage(panel, "Box", kRewardBox, kBox).gameObject();
+    ui::MakeText(box, "Title", kRewardTitle, kRewardTitleText, kTitleSize, kTitleColor).bold = true;
+    ui::MakeText(box, "Amount", kRewardAmount, amount, kAmountSize, kAmountColor);
     panel.SetActive(false);
     return panel;
 }
@@ -85,16 +86,16 @@ eng::GameObject& RewardPanel(eng::GameObject& canvas, const std::string& name, c
 eng::Button& CollectButton(eng::GameObject& panel) {
     eng::GameObject& box = panel.transform().Find("Box")->gameObject();
     eng::Button& b =
-        menu::MakeButton(box, "Collect", kCollectButton, kCollectLabel, kButtonSize, kCollectColor, kLabel);
-    menu::BindTapSound(b);
+        ui::MakeButton(box, "Collect", kCollectButton, kCollectLabel, kButtonSize, kCollectColor, kLabel);
+    ui::BindTapSound(b);
     return b;
 }
 
 void NoInternetPanel(eng::GameObject& canvas) {
-    eng::Image& band = menu::MakeImage(canvas, "NoInternetUI", kNoInternetPlace, kNoInternetBox);
+    eng::Image& band = ui::MakeImage(canvas, "NoInternetUI", kNoInternetPlace, kNoInternetBox);
     band.raycastTarget = false;
-    menu::MakeText(band.gameObject(), "Text", {0, 0, kNoInternetPlace.width, kNoInternetPlace.height},
-                   kNoInternetText, kNoInternetSize, kLabel)
+    ui::MakeText(band.gameObject(), "Text", {0, 0, kNoInternetPlace.width, kNoInternetPlace.height},
+                 kNoInternetText, kNoInternetSize, kLabel)
         .bold = true;
     band.gameObject().SetActive(false);
     SceneAdButtonsUI().noInternetUI = &band.gameObject();

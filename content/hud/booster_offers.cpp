@@ -5,7 +5,8 @@
 
 #include "content/ads/ad_scenes.h"
 #include "content/hud/run_hud_parts.h"
-#include "content/menu/menu_widgets.h"
+#include "content/ui/ui_theme.h"
+#include "content/ui/ui_widgets.h"
 #include "engine/core/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/widgets.h"
@@ -21,7 +22,7 @@ namespace content {
 namespace {
 
 using eng::Color;
-using menu::Place;
+using ui::Place;
 
 // ---- Everything the booster offers set ----------------------------------------------------------
 // Canvas units, reference 1080x1920; offsets from the screen's centre.
@@ -40,17 +41,8 @@ constexpr int kOfferLabelSize = 52;
 constexpr int kOfferCountSize = 64;
 constexpr Color kHeadStartColor{0.95f, 0.60f, 0.10f, 1};
 constexpr Color kScoreBoosterColor{0.55f, 0.30f, 0.90f, 1};
-constexpr Color kLabel{1, 1, 1, 1};
 
 // The buy panels.
-constexpr Color kDim{0, 0, 0, 0.55f};
-constexpr Color kPanel{0.08f, 0.12f, 0.26f, 0.96f};
-constexpr Color kTitle{1.0f, 0.80f, 0.15f, 1};
-constexpr Color kText{1, 1, 1, 1};
-constexpr Color kCoinText{1.0f, 0.84f, 0.20f, 1};
-constexpr Color kGo{0.18f, 0.70f, 0.28f, 1};
-constexpr Color kAd{0.20f, 0.45f, 0.85f, 1};
-constexpr Color kStop{0.80f, 0.25f, 0.25f, 1};
 constexpr Place kBuyBox{0, 0, 900, 1150};
 constexpr Place kBuyTitle{0, 430, 800, 130};
 constexpr Place kBuyWhat{0, 300, 820, 100};
@@ -67,8 +59,8 @@ constexpr int kButtonSize = 60;
 
 eng::Button& PanelButton(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
                          Color color) {
-    eng::Button& button = menu::MakeButton(parent, name, at, label, kButtonSize, color, kLabel);
-    menu::BindTapSound(button);
+    eng::Button& button = ui::MakeButton(parent, name, at, label, kButtonSize, color, ui::kButtonLabel);
+    ui::BindTapSound(button);
     return button;
 }
 
@@ -76,10 +68,10 @@ eng::Button& PanelButton(eng::GameObject& parent, const std::string& name, Place
 // start list shows, and what its disabling step takes away again.
 eng::Button& Offer(eng::GameObject& inGame, const std::string& name, Place at, const std::string& label,
                    Color color, eng::Text*& count) {
-    eng::Button& button = menu::MakeButton(inGame, name, at, "", kOfferLabelSize, color, kLabel);
-    menu::BindTapSound(button);
-    menu::MakeText(button.gameObject(), "Label", kOfferLabel, label, kOfferLabelSize, kLabel);
-    count = &menu::MakeText(button.gameObject(), "Count", kOfferCount, "GET", kOfferCountSize, kTitle);
+    eng::Button& button = ui::MakeButton(inGame, name, at, "", kOfferLabelSize, color, ui::kButtonLabel);
+    ui::BindTapSound(button);
+    ui::MakeText(button.gameObject(), "Label", kOfferLabel, label, kOfferLabelSize, ui::kButtonLabel);
+    count = &ui::MakeText(button.gameObject(), "Count", kOfferCount, "GET", kOfferCountSize, ui::kTitleColor);
     button.gameObject().SetActive(false);
     return button;
 }
@@ -95,16 +87,16 @@ struct BuyPanel {
 BuyPanel MakeBuyPanel(eng::GameObject& canvas, const std::string& name, const std::string& title,
                       const std::string& what, int price) {
     BuyPanel p;
-    eng::GameObject& screen = menu::MakeFill(canvas, name);
-    screen.AddComponent<eng::Image>().color = kDim;
-    menu::MakeImage(screen, "Box", kBuyBox, kPanel);
-    menu::MakeText(screen, "Title", kBuyTitle, title, kTitleSize, kTitle);
-    menu::MakeText(screen, "What", kBuyWhat, what, kTextSize, kText);
-    menu::MakeText(screen, "BalanceLabel", kBalanceLabel, "Your coins", kTextSize, kText);
-    p.balance = &menu::MakeText(screen, "Balance", kBalanceValue, "0", kTextSize, kCoinText);
-    p.buy = &PanelButton(screen, "Buy", kBuyButton, "Buy for " + std::to_string(price), kGo);
-    p.ad = &PanelButton(screen, "WatchAd", kAdButton, "Watch an ad", kAd);
-    p.close = &PanelButton(screen, "Close", kCloseButton, "No, thanks", kStop);
+    eng::GameObject& screen = ui::MakeFill(canvas, name);
+    screen.AddComponent<eng::Image>().color = ui::kHudDim;
+    ui::MakeImage(screen, "Box", kBuyBox, ui::kHudBox);
+    ui::MakeText(screen, "Title", kBuyTitle, title, kTitleSize, ui::kTitleColor);
+    ui::MakeText(screen, "What", kBuyWhat, what, kTextSize, ui::kValueColor);
+    ui::MakeText(screen, "BalanceLabel", kBalanceLabel, "Your coins", kTextSize, ui::kValueColor);
+    p.balance = &ui::MakeText(screen, "Balance", kBalanceValue, "0", kTextSize, ui::kCoinText);
+    p.buy = &PanelButton(screen, "Buy", kBuyButton, "Buy for " + std::to_string(price), ui::kPlayColor);
+    p.ad = &PanelButton(screen, "WatchAd", kAdButton, "Watch an ad", ui::kChooserColor);
+    p.close = &PanelButton(screen, "Close", kCloseButton, "No, thanks", ui::kCloseColor);
     screen.SetActive(false);
     p.panel = &screen;
     return p;

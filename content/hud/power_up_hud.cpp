@@ -3,7 +3,8 @@
 #include <string>
 
 #include "content/hud/run_hud_parts.h"
-#include "content/menu/menu_widgets.h"
+#include "content/ui/ui_theme.h"
+#include "content/ui/ui_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/widgets.h"
 #include "game/pickups/loot_box_manager.h"
@@ -16,7 +17,7 @@ namespace content {
 namespace {
 
 using eng::Color;
-using menu::Place;
+using ui::Place;
 
 // ---- Everything the power-up HUD sets ---------------------------------------------------------
 // Canvas units, reference 1080x1920; offsets from the corner each keeps to.
@@ -33,10 +34,10 @@ constexpr Color kMultiplierColor{0.80f, 0.50f, 1.0f, 1};
 
 // Mission counters along the bottom-left, the play-again coin stock bottom-right.
 constexpr float kCounterY = 60, kCounterHeight = 70;
-constexpr Place kMagnetsTaken{150, kCounterY, 250, kCounterHeight, menu::kBottomLeft};
-constexpr Place kGlidersTaken{410, kCounterY, 250, kCounterHeight, menu::kBottomLeft};
-constexpr Place kMultipliersTaken{670, kCounterY, 250, kCounterHeight, menu::kBottomLeft};
-constexpr Place kPlayAgainStock{-140, kCounterY, 250, kCounterHeight, menu::kBottomRight};
+constexpr Place kMagnetsTaken{150, kCounterY, 250, kCounterHeight, ui::kBottomLeft};
+constexpr Place kGlidersTaken{410, kCounterY, 250, kCounterHeight, ui::kBottomLeft};
+constexpr Place kMultipliersTaken{670, kCounterY, 250, kCounterHeight, ui::kBottomLeft};
+constexpr Place kPlayAgainStock{-140, kCounterY, 250, kCounterHeight, ui::kBottomRight};
 constexpr int kCounterSize = 36;
 constexpr float kCounterCaptionWidth = 0.72f;  // of the counter's place, the rest is the number
 constexpr Color kStockColor{0.45f, 1.0f, 0.55f, 1};
@@ -54,11 +55,11 @@ constexpr Row kRows[] = {{"GliderSlider", "Glider", kGliderColor},
 
 eng::Slider& CountdownSlider(eng::GameObject& parent, int row) {
     const Row& r = kRows[row];
-    Place at{kSliderX, kSliderTopY - row * kSliderStep, kSliderWidth, kSliderHeight, menu::kTopLeft};
-    eng::GameObject& object = menu::MakeRect(parent, r.name, at);
+    Place at{kSliderX, kSliderTopY - row * kSliderStep, kSliderWidth, kSliderHeight, ui::kTopLeft};
+    eng::GameObject& object = ui::MakeRect(parent, r.name, at);
     auto& slider = object.AddComponent<eng::Slider>();
     slider.interactable = false;
-    menu::MakeText(
+    ui::MakeText(
         object, "Label",
         {-(kSliderWidth + kSliderLabelWidth) / 2 - kSliderLabelGap, 0, kSliderLabelWidth, kSliderHeight},
         r.label, kSliderLabelSize, r.color, eng::TextAnchor::MiddleRight);
@@ -71,12 +72,12 @@ eng::Text& Counter(eng::GameObject& parent, const std::string& name, Place at, c
                    Color color) {
     const float captionWidth = at.width * kCounterCaptionWidth;
     const float numberWidth = at.width - captionWidth;
-    menu::MakeText(parent, name + "Label",
-                   {at.x - at.width / 2 + captionWidth / 2, at.y, captionWidth, at.height, at.anchor},
-                   caption, kCounterSize, color, eng::TextAnchor::MiddleRight);
-    return menu::MakeText(parent, name,
-                          {at.x + at.width / 2 - numberWidth / 2, at.y, numberWidth, at.height, at.anchor},
-                          "0", kCounterSize, color, eng::TextAnchor::MiddleLeft);
+    ui::MakeText(parent, name + "Label",
+                 {at.x - at.width / 2 + captionWidth / 2, at.y, captionWidth, at.height, at.anchor}, caption,
+                 kCounterSize, color, eng::TextAnchor::MiddleRight);
+    return ui::MakeText(parent, name,
+                        {at.x + at.width / 2 - numberWidth / 2, at.y, numberWidth, at.height, at.anchor}, "0",
+                        kCounterSize, color, eng::TextAnchor::MiddleLeft);
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "content/ads/ad_scenes.h"
-#include "content/hud/pause_shortcut.h"
 #include "content/hud/count_pop.h"
 #include "content/hud/crash_feedback.h"
+#include "content/hud/pause_shortcut.h"
 #include "content/hud/run_hud_parts.h"
-#include "content/menu/menu_widgets.h"
 #include "content/menu/save_notice.h"
 #include "content/scenes/run_scene.h"
+#include "content/ui/ui_theme.h"
+#include "content/ui/ui_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -34,48 +35,33 @@ namespace content {
 namespace {
 
 using eng::Color;
-using menu::Place;
+using ui::Place;
 
 // ---- Everything the HUD sets -------------------------------------------------------------------
 // Canvas units, reference 1080x1920 held upright. The in-run HUD keeps to the top corners (offsets
 // from the corner it is anchored to); the panels are offsets from the screen's centre.
 
-constexpr Color kHudPanel{0.05f, 0.08f, 0.18f, 0.70f};
-constexpr Color kHudText{1, 1, 1, 1};
-constexpr Color kCoinText{1.0f, 0.84f, 0.20f, 1};
-constexpr Color kGemText{0.45f, 0.90f, 1.0f, 1};
-constexpr Color kLoveText{1.0f, 0.45f, 0.65f, 1};
-constexpr Color kDim{0, 0, 0, 0.55f};
-constexpr Color kPanel{0.08f, 0.12f, 0.26f, 0.96f};
-constexpr Color kTitle{1.0f, 0.80f, 0.15f, 1};
-constexpr Color kGo{0.18f, 0.70f, 0.28f, 1};
-constexpr Color kAd{0.20f, 0.45f, 0.85f, 1};
-constexpr Color kStop{0.80f, 0.25f, 0.25f, 1};
-constexpr Color kNeutral{0.45f, 0.30f, 0.75f, 1};
-constexpr Color kLabel{1, 1, 1, 1};
-constexpr Color kSliderBack{0.15f, 0.15f, 0.20f, 1};
-constexpr Color kSliderFill{1.0f, 0.80f, 0.15f, 1};
 constexpr Color kFlash{1, 1, 1, 0};  // the crash's flash: white, shown by CrashFeedback
 
 // Score panel: a fixed left edge; ScorePanelController fits its width to the score.
 constexpr float kScorePanelLeft = 40, kScorePanelY = -110, kScorePanelHeight = 110;
 constexpr float kScorePadding = 20;
 constexpr int kScoreSize = 80;
-constexpr Place kMultiplier{200, -220, 200, 80, menu::kTopLeft};
+constexpr Place kMultiplier{200, -220, 200, 80, ui::kTopLeft};
 constexpr int kMultiplierSize = 56;
 const std::string kMultiplierPrefix = "x";
-constexpr Place kMultiplierPrefixPlace{60, -220, 60, 80, menu::kTopLeft};
+constexpr Place kMultiplierPrefixPlace{60, -220, 60, 80, ui::kTopLeft};
 
 // Counters down the right side.
 constexpr int kCounterSize = 56;
-constexpr Place kCoins{-240, -100, 300, 90, menu::kTopRight};
-constexpr Place kGems{-240, -190, 300, 90, menu::kTopRight};
-constexpr Place kLoveCoins{-240, -280, 300, 90, menu::kTopRight};
-constexpr Place kCoinsLabel{-420, -100, 120, 90, menu::kTopRight};
-constexpr Place kGemsLabel{-420, -190, 120, 90, menu::kTopRight};
-constexpr Place kLoveLabel{-420, -280, 120, 90, menu::kTopRight};
+constexpr Place kCoins{-240, -100, 300, 90, ui::kTopRight};
+constexpr Place kGems{-240, -190, 300, 90, ui::kTopRight};
+constexpr Place kLoveCoins{-240, -280, 300, 90, ui::kTopRight};
+constexpr Place kCoinsLabel{-420, -100, 120, 90, ui::kTopRight};
+constexpr Place kGemsLabel{-420, -190, 120, 90, ui::kTopRight};
+constexpr Place kLoveLabel{-420, -280, 120, 90, ui::kTopRight};
 
-constexpr Place kPauseButton{-80, -380, 120, 120, menu::kTopRight};
+constexpr Place kPauseButton{-80, -380, 120, 120, ui::kTopRight};
 const std::string kPauseLabel = "II";
 constexpr int kPauseLabelSize = 64;
 
@@ -143,29 +129,29 @@ constexpr int kButtonSize = 64;
 // -------------------------------------------------------------------------------------------------
 
 eng::GameObject& Panel(eng::GameObject& canvas, const std::string& name, Place box) {
-    eng::GameObject& screen = menu::MakeFill(canvas, name);
-    screen.AddComponent<eng::Image>().color = kDim;
-    menu::MakeImage(screen, "Box", box, kPanel);
+    eng::GameObject& screen = ui::MakeFill(canvas, name);
+    screen.AddComponent<eng::Image>().color = ui::kHudDim;
+    ui::MakeImage(screen, "Box", box, ui::kHudBox);
     screen.SetActive(false);
     return screen;
 }
 
 eng::Button& Button(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
                     Color color) {
-    eng::Button& button = menu::MakeButton(parent, name, at, label, kButtonSize, color, kLabel);
-    menu::BindTapSound(button);
+    eng::Button& button = ui::MakeButton(parent, name, at, label, kButtonSize, color, ui::kButtonLabel);
+    ui::BindTapSound(button);
     return button;
 }
 
 eng::Text& Caption(eng::GameObject& parent, const std::string& name, Place at, const std::string& text,
-                   int size, Color color = kHudText) {
-    return menu::MakeText(parent, name, at, text, size, color);
+                   int size, Color color = ui::kValueColor) {
+    return ui::MakeText(parent, name, at, text, size, color);
 }
 
 }  // namespace
 
 void BuildRunHud(RunSceneParts& parts) {
-    if (!parts.canvas) parts.canvas = menu::MakeCanvas("HUD").GetComponent<eng::Canvas>();
+    if (!parts.canvas) parts.canvas = ui::MakeCanvas("HUD").GetComponent<eng::Canvas>();
     eng::GameObject& canvas = parts.canvas->gameObject();
 
     // The ads' completions and events come from the network's thread; this queue brings them to
@@ -183,75 +169,78 @@ void BuildRunHud(RunSceneParts& parts) {
     auto& continueAd = flow.AddComponent<game::RewardedAdInMainGame>();
 
     // ---- In-run HUD, hidden by the game-over watcher ----
-    eng::GameObject& inGame = menu::MakeFill(canvas, "InGameStuff");
+    eng::GameObject& inGame = ui::MakeFill(canvas, "InGameStuff");
 
-    eng::GameObject& scorePanel = menu::MakeRect(
-        inGame, "ScorePanel", {kScorePanelLeft, kScorePanelY, 200, kScorePanelHeight, menu::kTopLeft});
+    eng::GameObject& scorePanel = ui::MakeRect(
+        inGame, "ScorePanel", {kScorePanelLeft, kScorePanelY, 200, kScorePanelHeight, ui::kTopLeft});
     auto& scoreBack = scorePanel.AddComponent<eng::Image>();
-    scoreBack.color = kHudPanel;
+    scoreBack.color = ui::kHudPanel;
     scoreBack.raycastTarget = false;
     scorePanel.GetComponent<eng::RectTransform>()->pivot.x = 0;
-    eng::Text& scoreText = menu::MakeFill(scorePanel, "Score").AddComponent<eng::Text>();
+    eng::Text& scoreText = ui::MakeFill(scorePanel, "Score").AddComponent<eng::Text>();
     scoreText.text = "0";
     scoreText.fontSize = kScoreSize;
-    scoreText.color = kHudText;
+    scoreText.color = ui::kValueColor;
     scoreText.bold = true;
     auto& fit = scorePanel.AddComponent<game::ScorePanelController>();
     fit.scoreText = &scoreText;
     fit.padding = kScorePadding;
 
-    Caption(inGame, "MultiplierPrefix", kMultiplierPrefixPlace, kMultiplierPrefix, kMultiplierSize, kTitle);
+    Caption(inGame, "MultiplierPrefix", kMultiplierPrefixPlace, kMultiplierPrefix, kMultiplierSize,
+            ui::kTitleColor);
     score.scoreText = &scoreText;
-    score.multiplierText = &Caption(inGame, "Multiplier", kMultiplier, "5", kMultiplierSize, kTitle);
+    score.multiplierText = &Caption(inGame, "Multiplier", kMultiplier, "5", kMultiplierSize, ui::kTitleColor);
     score.multiplierText->alignment = eng::TextAnchor::MiddleLeft;
 
-    Caption(inGame, "CoinsLabel", kCoinsLabel, "Coins", kCaptionSize, kCoinText);
-    Caption(inGame, "GemsLabel", kGemsLabel, "Gems", kCaptionSize, kGemText);
-    Caption(inGame, "LoveLabel", kLoveLabel, "Love", kCaptionSize, kLoveText);
-    coins.coinText = &Caption(inGame, "Coins", kCoins, "0", kCounterSize, kCoinText);
-    eng::Text& gemsText = Caption(inGame, "Gems", kGems, "0", kCounterSize, kGemText);
-    eng::Text& loveText = Caption(inGame, "LoveCoins", kLoveCoins, "0", kCounterSize, kLoveText);
-    for (eng::Text* counter : {coins.coinText, &gemsText, &loveText}) counter->gameObject().AddComponent<CountPop>();
+    Caption(inGame, "CoinsLabel", kCoinsLabel, "Coins", kCaptionSize, ui::kCoinText);
+    Caption(inGame, "GemsLabel", kGemsLabel, "Gems", kCaptionSize, ui::kGemText);
+    Caption(inGame, "LoveLabel", kLoveLabel, "Love", kCaptionSize, ui::kLoveText);
+    coins.coinText = &Caption(inGame, "Coins", kCoins, "0", kCounterSize, ui::kCoinText);
+    eng::Text& gemsText = Caption(inGame, "Gems", kGems, "0", kCounterSize, ui::kGemText);
+    eng::Text& loveText = Caption(inGame, "LoveCoins", kLoveCoins, "0", kCounterSize, ui::kLoveText);
+    for (eng::Text* counter : {coins.coinText, &gemsText, &loveText})
+        counter->gameObject().AddComponent<CountPop>();
 
-    eng::Button& pauseButton =
-        menu::MakeButton(inGame, "PauseButton", kPauseButton, kPauseLabel, kPauseLabelSize, kNeutral, kLabel);
-    menu::BindTapSound(pauseButton);
+    eng::Button& pauseButton = ui::MakeButton(inGame, "PauseButton", kPauseButton, kPauseLabel,
+                                              kPauseLabelSize, ui::kNavColor, ui::kButtonLabel);
+    ui::BindTapSound(pauseButton);
     pauseButton.Bind("PauseController.PauseGame", [p = &pause] { p->PauseGame(); });
     flow.AddComponent<PauseShortcut>().pauseButton = &pauseButton;
     BuildPowerUpHud(inGame);
 
     // ---- Pause panel ----
     eng::GameObject& pausePanel = Panel(canvas, "PausePanel", kPauseBox);
-    Caption(pausePanel, "Title", kPausedTitlePlace, kPausedTitle, kTitleSize, kTitle);
-    Button(pausePanel, "Resume", kResumeButton, kResumeLabel, kGo)
+    Caption(pausePanel, "Title", kPausedTitlePlace, kPausedTitle, kTitleSize, ui::kTitleColor);
+    Button(pausePanel, "Resume", kResumeButton, kResumeLabel, ui::kPlayColor)
         .Bind("PauseController.ResumeGame", [p = &pause] { p->ResumeGame(); });
-    Button(pausePanel, "EndRun", kEndRunButton, kEndRunLabel, kStop)
+    Button(pausePanel, "EndRun", kEndRunButton, kEndRunLabel, ui::kCloseColor)
         .Bind("PauseController.EndRun", [p = &pause] { p->EndRun(); });
     pause.pausePanel = &pausePanel;
 
     // ---- Resume countdown ----
-    eng::GameObject& timerPanel = menu::MakeFill(canvas, "TimerPanel");
-    menu::MakeImage(timerPanel, "Box", kCountdownBox, kHudPanel);
-    timer.currentTimeText = &Caption(timerPanel, "Countdown", kCountdownBox, "3", kCountdownSize, kTitle);
+    eng::GameObject& timerPanel = ui::MakeFill(canvas, "TimerPanel");
+    ui::MakeImage(timerPanel, "Box", kCountdownBox, ui::kHudPanel);
+    timer.currentTimeText =
+        &Caption(timerPanel, "Countdown", kCountdownBox, "3", kCountdownSize, ui::kTitleColor);
     timerPanel.SetActive(false);
     timer.timerPanel = &timerPanel;
     timer.startSeconds = kResumeSeconds;
 
     // ---- Continue offer ----
     eng::GameObject& continueMenu = Panel(canvas, "ContinueMenu", kContinueBox);
-    Caption(continueMenu, "Title", kContinueTitlePlace, kContinueTitle, kTitleSize, kTitle);
+    Caption(continueMenu, "Title", kContinueTitlePlace, kContinueTitle, kTitleSize, ui::kTitleColor);
     Caption(continueMenu, "StockLabel", kStockLabel, kStockCaption, kCaptionSize);
     Caption(continueMenu, "PriceLabel", kPriceLabel, kPriceCaption, kCaptionSize);
-    gm.playAgainCoinNumText = &Caption(continueMenu, "Stock", kStockText, "0", kCaptionSize, kCoinText);
-    gm.playAgainPriceText = &Caption(continueMenu, "Price", kPriceText, "1", kCaptionSize, kCoinText);
-    gm.playAgainButton = &Button(continueMenu, "Continue", kContinueButton, kContinueLabel, kGo);
+    gm.playAgainCoinNumText = &Caption(continueMenu, "Stock", kStockText, "0", kCaptionSize, ui::kCoinText);
+    gm.playAgainPriceText = &Caption(continueMenu, "Price", kPriceText, "1", kCaptionSize, ui::kCoinText);
+    gm.playAgainButton = &Button(continueMenu, "Continue", kContinueButton, kContinueLabel, ui::kPlayColor);
     gm.playAgainButton->Bind("GameManager.SecondChance", [g = &gm] { g->SecondChance(); });
-    Button(continueMenu, "WatchAd", kWatchAdButton, kWatchAdLabel, kAd)
+    Button(continueMenu, "WatchAd", kWatchAdButton, kWatchAdLabel, ui::kChooserColor)
         .Bind("RewardedAdInMainGame.ShowAd", [a = &continueAd] { a->ShowAd(); });
 
-    eng::GameObject& sliderObject = menu::MakeRect(continueMenu, "TimeSlider", kOfferSlider);
-    sliderObject.AddComponent<eng::Image>().color = kSliderBack;
-    menu::MakeFill(sliderObject, "Fill").AddComponent<eng::Image>().color = kSliderFill;
+    eng::GameObject& sliderObject = ui::MakeRect(continueMenu, "TimeSlider", kOfferSlider);
+    sliderObject.AddComponent<eng::Image>().color = ui::kSliderBack;
+    ui::MakeFill(sliderObject, "Fill").AddComponent<eng::Image>().color = ui::kTitleColor;
     auto& slider = sliderObject.AddComponent<eng::Slider>();
     slider.interactable = false;
     slider.SetMinValue(kOfferSliderMin);
@@ -260,36 +249,37 @@ void BuildRunHud(RunSceneParts& parts) {
 
     auto& offer = continueMenu.AddComponent<game::TimerOfContinueMenu>();
     offer.timeSlider = &slider;
-    offer.currentTimeText = &Caption(continueMenu, "Countdown", kOfferCountdown, "3", kTitleSize, kTitle);
+    offer.currentTimeText =
+        &Caption(continueMenu, "Countdown", kOfferCountdown, "3", kTitleSize, ui::kTitleColor);
     offer.continueMenu = &continueMenu;
     offer.startSeconds = kOfferSeconds;
     offer.currentTime = static_cast<float>(kOfferSeconds);
     gm.continueMenu = &continueMenu;
     // Last on the panel, so the crash's flash lies over the offer as it slides in.
-    eng::Image& flash = menu::MakeFill(continueMenu, "Flash").AddComponent<eng::Image>();
+    eng::Image& flash = ui::MakeFill(continueMenu, "Flash").AddComponent<eng::Image>();
     flash.color = kFlash;
     flash.raycastTarget = false;
     continueMenu.AddComponent<CrashFeedback>().flash = &flash;
 
     // ---- Game-over panel ----
     eng::GameObject& gameOver = Panel(canvas, "GameOverPanel", kGameOverBox);
-    Caption(gameOver, "Title", kGameOverTitlePlace, kGameOverTitle, kTitleSize, kTitle);
+    Caption(gameOver, "Title", kGameOverTitlePlace, kGameOverTitle, kTitleSize, ui::kTitleColor);
     Caption(gameOver, "ScoreLabel", kScoreLabel, kScoreCaption, kCaptionSize);
     Caption(gameOver, "CoinsLabel", kCoinsLabelOver, kCoinsCaption, kCaptionSize);
-    gm.scoreAchieved = &Caption(gameOver, "Score", kScoreValue, "0", kCaptionSize, kTitle);
-    gm.coinCollected = &Caption(gameOver, "Coins", kCoinsValue, "0", kCaptionSize, kCoinText);
+    gm.scoreAchieved = &Caption(gameOver, "Score", kScoreValue, "0", kCaptionSize, ui::kTitleColor);
+    gm.coinCollected = &Caption(gameOver, "Coins", kCoinsValue, "0", kCaptionSize, ui::kCoinText);
     eng::GameObject& record =
-        menu::MakeImage(gameOver, "HighScorePanel", kHighScoreBox, kHudPanel).gameObject();
-    Caption(record, "Caption", kNewRecordPlace, kNewRecordCaption, kCaptionSize, kTitle);
-    gm.highScoreText = &Caption(record, "HighScore", kHighScoreValue, "0", kCaptionSize, kTitle);
+        ui::MakeImage(gameOver, "HighScorePanel", kHighScoreBox, ui::kHudPanel).gameObject();
+    Caption(record, "Caption", kNewRecordPlace, kNewRecordCaption, kCaptionSize, ui::kTitleColor);
+    gm.highScoreText = &Caption(record, "HighScore", kHighScoreValue, "0", kCaptionSize, ui::kTitleColor);
     record.SetActive(false);
     gm.highScorePanel = &record;
-    Button(gameOver, "PlayAgain", kPlayAgainButton, kPlayAgainLabel, kGo)
+    Button(gameOver, "PlayAgain", kPlayAgainButton, kPlayAgainLabel, ui::kPlayColor)
         .Bind("GameManager.PlayAgain", [g = &gm] { g->PlayAgain(); });
-    Button(gameOver, "Menu", kMenuButton, kMenuLabel, kNeutral).Bind("GameManager.ToMenu", [g = &gm] {
+    Button(gameOver, "Menu", kMenuButton, kMenuLabel, ui::kNavColor).Bind("GameManager.ToMenu", [g = &gm] {
         g->ToMenu();
     });
-    BindWatchAdButton(Button(gameOver, "CoinAd", kCoinAdButton, kCoinAdLabel, kAd),
+    BindWatchAdButton(Button(gameOver, "CoinAd", kCoinAdButton, kCoinAdLabel, ui::kChooserColor),
                       "ShowCoinInGameRewardedAd");
     gm.gameOverPanel = &gameOver;
     offer.gameOverPanel = &gameOver;

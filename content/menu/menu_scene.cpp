@@ -5,7 +5,6 @@
 #include "content/ads/ad_scenes.h"
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_theme.h"
-#include "content/menu/menu_widgets.h"
 #include "content/menu/save_notice.h"
 #include "content/runner/characters.h"
 #include "content/scenes/run_scene.h"

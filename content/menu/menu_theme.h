@@ -1,27 +1,15 @@
 #pragma once
-// The menus' shared look: colours, type sizes and the places every screen uses.
-#include "content/menu/menu_widgets.h"
+// The menus' shared look: type sizes and the places every screen uses, over the game's palette.
+#include "content/ui/ui_theme.h"
+#include "content/ui/ui_widgets.h"
 
 namespace content::menu {
 
-// Canvas units, reference 1080x1920 held upright; positions are offsets from the screen's centre.
-inline constexpr eng::Color kBackground{0.08f, 0.12f, 0.26f, 1};
-inline constexpr eng::Color kTitleColor{1.0f, 0.80f, 0.15f, 1};
-inline constexpr eng::Color kLabelColor{0.80f, 0.86f, 1.0f, 1};
-inline constexpr eng::Color kValueColor{1, 1, 1, 1};
-inline constexpr eng::Color kCellColor{0.14f, 0.20f, 0.40f, 1};
-inline constexpr eng::Color kRowColor{0.10f, 0.15f, 0.32f, 1};  // a row inside a cell
-inline constexpr eng::Color kPlayColor{0.18f, 0.70f, 0.28f, 1};
-inline constexpr eng::Color kBuyColor{0.18f, 0.62f, 0.30f, 1};
-inline constexpr eng::Color kAdColor{0.85f, 0.55f, 0.10f, 1};  // watch-an-ad buttons stand out
-inline constexpr eng::Color kChooserColor{0.20f, 0.45f, 0.85f, 1};
-inline constexpr eng::Color kNavColor{0.45f, 0.30f, 0.75f, 1};
-inline constexpr eng::Color kCloseColor{0.80f, 0.25f, 0.25f, 1};
-inline constexpr eng::Color kTabColor{0.25f, 0.35f, 0.65f, 1};
-inline constexpr eng::Color kPanelColor{0.05f, 0.08f, 0.18f, 1};
-inline constexpr eng::Color kPopupShade{0, 0, 0, 0.7f};  // behind a reward popup
-inline constexpr eng::Color kButtonLabel{1, 1, 1, 1};
+// The menus are made of the game's common UI pieces and palette.
+using namespace content::ui;
 
+// Canvas units, reference 1080x1920 held upright; positions are offsets from the screen's centre.
+// The colours are the game's one palette (content/ui/ui_theme.h).
 inline constexpr int kTitleSize = 96;
 inline constexpr Place kTitlePlace{0, 790, 1000, 160};
 inline constexpr int kPanelTitleSize = 80;

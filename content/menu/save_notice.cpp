@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/menu/menu_widgets.h"
+#include "content/menu/menu_theme.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/pref_store.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "content/ui/ui_theme.h"
+
 namespace platform {
 
 namespace {
@@ -12,11 +14,19 @@ using render::Rgba;
 using render::UiItem;
 using render::VAlign;
 
-const Rgba kShade{0.04f, 0.05f, 0.08f, 0.97f};
-const Rgba kCard{0.16f, 0.2f, 0.3f, 1};
-const Rgba kAccent{1, 0.78f, 0.15f, 1};
-const Rgba kWhite{1, 1, 1, 1};
-const Rgba kDim{0.7f, 0.74f, 0.8f, 1};
+constexpr Rgba Of(eng::Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+// The game's palette; the ad's accent is the titles' gold.
+constexpr Rgba kShade = Of(content::ui::kAdShade);
+constexpr Rgba kCard = Of(content::ui::kAdCard);
+constexpr Rgba kAccent = Of(content::ui::kTitleColor);
+constexpr Rgba kWhite = Of(content::ui::kValueColor);
+constexpr Rgba kDim = Of(content::ui::kAdDim);
+constexpr Rgba kDark = Of(content::ui::kAdDark);
+constexpr Rgba kCloseReady = Of(content::ui::kAdCloseReady);
+constexpr Rgba kCloseWaiting = Of(content::ui::kAdCloseWaiting);
 
 float Unit(float width, float height) {
     return std::min(width, height / 1.6f) / 10;
@@ -62,13 +72,11 @@ void AdOverlayView::Draw(const eng::ads::AdOverlay& overlay, float width, float 
                                     {0.1f, 0.1f, 0.12f, 1}, HAlign::Center, VAlign::Middle));
     // The corner: the countdown, then the close control.
     Box close = CloseBox(width, height);
-    list.ui.push_back(
-        UiItem::Rectangle(close.x, close.y, close.width, close.height,
-                          overlay.closeAvailable ? Rgba{0.9f, 0.9f, 0.92f, 1} : Rgba{0.3f, 0.32f, 0.36f, 1}));
+    list.ui.push_back(UiItem::Rectangle(close.x, close.y, close.width, close.height,
+                                        overlay.closeAvailable ? kCloseReady : kCloseWaiting));
     std::string corner = overlay.closeAvailable ? "X" : std::to_string(overlay.countdownSeconds);
     list.ui.push_back(UiItem::Label(corner, close.x, close.y, close.width, close.height, 0.6f * u,
-                                    overlay.closeAvailable ? Rgba{0.1f, 0.1f, 0.12f, 1} : kWhite,
-                                    HAlign::Center, VAlign::Middle));
+                                    overlay.closeAvailable ? kDark : kWhite, HAlign::Center, VAlign::Middle));
 }
 
 AdOverlayView::Hit AdOverlayView::HitTest(const eng::ads::AdOverlay& overlay, float width, float height,

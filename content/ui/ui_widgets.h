@@ -1,5 +1,5 @@
 #pragma once
-// Small builders for the menus' UI: panels, labels and buttons on a canvas.
+// Small builders of the game's UI (menus, HUD, shops): canvases, rectangles, labels and buttons.
 #include <functional>
 #include <string>
 
@@ -10,7 +10,7 @@ namespace eng {
 class GameObject;
 }
 
-namespace content::menu {
+namespace content::ui {
 
 // A placed rectangle: its centre's offset from an anchor point of the parent (the centre unless
 // given: {0, 1} is the top-left corner, {1, 1} the top-right) and its size, in canvas units.
@@ -37,7 +37,7 @@ eng::Text& MakeText(eng::GameObject& parent, const std::string& name, Place at, 
 eng::Button& MakeButton(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
                         int fontSize, eng::Color color, eng::Color labelColor);
 
-// Binds the press sound, as every sounding button of the menus does.
+// Binds the press sound, as every sounding button of the game does.
 void BindTapSound(eng::Button& button);
 
-}  // namespace content::menu
+}  // namespace content::ui
