@@ -8,6 +8,7 @@ DEPS := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev lib
         libegl-dev libgl1-mesa-dri libegl-mesa0 libopenal-dev libstb-dev fonts-dejavu-core xvfb xauth
 DEPS += libcurl4-openssl-dev   # the connectivity check's web request
 DEPS += libbullet-dev   # the physics benchmark's peer, for comparison only
+DEPS += valgrind   # counts a frame's instructions for make bench
 DEPS += dpkg-dev desktop-file-utils appstream   # the Debian package and the checks of its files
 DEPS += clang   # libFuzzer harnesses of fuzz/ (make fuzz)
 DEPS += python3   # the layering check of make check
@@ -59,6 +60,7 @@ test: check build
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; ALSOFT_DRIVERS=null bash scripts/with-display.sh $$b --benchmark_min_time=0.2; done
+	@echo "== instructions per frame (callgrind)"; bash scripts/frame-instructions.sh $(BUILD)/trilane
 
 # The Debian package, build/trilane_<version>_<arch>.deb.
 package: build

@@ -1,5 +1,5 @@
 // Frame time and peak memory of a headless run of the first run scene, with the autopilot playing:
-// in process (one frame per iteration), and the whole `trilane --headless` command.
+// in process through the runner's own loop, and the whole `trilane --headless` command.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -7,15 +7,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "content/autopilot/autopilot.h"
+#include "bench/side_by_side.h"
 #include "content/content.h"
 #include "engine/core/engine.h"
+#include "platform/headless/headless_options.h"
+#include "platform/headless/headless_runner.h"
 
 extern char** environ;
 
@@ -31,21 +36,78 @@ double PeakRssMiB(const rusage& u) {
     return static_cast<double>(u.ru_maxrss) / 1024.0;
 }  // ru_maxrss is KiB
 
+// Times this thread gave up the processor to wait (a lock, a condition, a read): what a frame
+// that waits on another thread shows, however busy the machine is otherwise.
+long ThreadWaits() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return u.ru_nvcsw;
+}
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The run-scene frame as `trilane --headless --autopilot` runs it (the runner's own loop, with the
+// ads link, the script player and the run meter), timed once the run has settled. CPU time next
+// to wall time shows any waiting on another thread.
 void BM_HeadlessRunSceneFrame(benchmark::State& state) {
-    eng::Engine engine(std::make_unique<eng::VirtualClock>());
-    content::RegisterScenes(engine);
-    engine.LoadSceneNow(FirstRunScene());
-    content::Autopilot autopilot;
-    for (auto _ : state) {
-        autopilot.Play(engine);
-        engine.Frame(1.0 / 60);
+    constexpr std::int64_t kSettle = 600, kFrames = 4200;  // 10 s to settle, then a minute
+    headless::OptionsParse parsed = headless::ParseHeadlessOptions(
+        {"--scene", FirstRunScene(), "--frames", std::to_string(kFrames), "--autopilot"},
+        content::SceneOrder());
+    if (!parsed.ok()) {
+        state.SkipWithError(parsed.error.c_str());
+        return;
     }
+    std::vector<double> frameWall;
+    double wall = 0, cpu = 0;
+    long waits = 0;
+    std::size_t objects = 0;
+    for (auto _ : state) {
+        headless::HeadlessRunner runner(parsed.options, {});
+        auto last = std::chrono::steady_clock::now();
+        auto spanStart = last;
+        double cpuStart = 0;
+        long waitsStart = 0;
+        runner.afterFrame = [&](eng::Engine& e, std::int64_t frame) {
+            auto now = std::chrono::steady_clock::now();
+            if (frame == kSettle) {
+                spanStart = now;
+                cpuStart = ThreadCpuSeconds();
+                waitsStart = ThreadWaits();
+            } else if (frame > kSettle) {
+                frameWall.push_back(std::chrono::duration<double>(now - last).count());
+            }
+            if (frame == kFrames) {
+                wall += std::chrono::duration<double>(now - spanStart).count();
+                cpu += ThreadCpuSeconds() - cpuStart;
+                waits += ThreadWaits() - waitsStart;
+                objects = e.objects().size();
+            }
+            last = now;
+        };
+        runner.Run(nullptr);
+        state.SetIterationTime(std::chrono::duration<double>(last - spanStart).count() / (kFrames - kSettle));
+    }
+    const double frames = static_cast<double>(state.iterations() * (kFrames - kSettle));
+    state.counters["median_wall_us"] = bench::Median(frameWall) * 1e6;
+    state.counters["wall_us"] = wall / frames * 1e6;
+    state.counters["cpu_us"] = cpu / frames * 1e6;
+    state.counters["cpu_per_wall"] = wall > 0 ? cpu / wall : 0;
+    state.counters["waits_per_frame"] = static_cast<double>(waits) / frames;
+    state.counters["objects"] = static_cast<double>(objects);
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     state.counters["peak_rss_MiB"] = PeakRssMiB(u);
-    state.counters["objects"] = static_cast<double>(engine.objects().size());
+    char label[64];
+    std::snprintf(label, sizeof label, "cpu/wall %.2f (target >= 0.9)%s", wall > 0 ? cpu / wall : 0,
+                  wall > 0 && cpu / wall >= 0.9 ? "" : " MISSED");
+    state.SetLabel(label);
 }
-BENCHMARK(BM_HeadlessRunSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessRunSceneFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
 
 // Ten seconds of game time through the binary, dump included; its own peak memory.
 void BM_HeadlessCommand600Frames(benchmark::State& state) {

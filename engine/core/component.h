@@ -22,6 +22,8 @@ public:
     bool CompareTag(const std::string& t) const;
     template <class T>
     T* GetComponent() const;
+    // This component as a collider, or null: cheaper than a dynamic_cast where the physics asks.
+    virtual Collider* AsCollider() { return nullptr; }
 
 protected:
     friend class GameObject;

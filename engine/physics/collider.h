@@ -26,6 +26,7 @@ public:
     virtual Bounds WorldBounds() const = 0;
     // The Rigidbody on this object or the nearest ancestor that has one; null if none.
     Rigidbody* attachedRigidbody() const;
+    Collider* AsCollider() override { return this; }
     ~Collider() override;
 
     // Switching on (or activating the object) lets queries see it where it is at once; switching

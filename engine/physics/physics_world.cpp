@@ -110,7 +110,7 @@ struct PhysicsWorld::Impl {
             const GameObject& g = t->gameObject();
             if (g.colliders_ > 0)
                 for (auto& comp : g.components())
-                    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->world_ == world) Look(c->slot_);
+                    if (Collider* c = comp->AsCollider(); c && c->world_ == world) Look(c->slot_);
             for (const Transform* child : t->children()) walk.push_back(child);
         }
     }
