@@ -211,9 +211,12 @@ void Engine::ActiveChanged(GameObject& g) {
 }
 
 void Engine::RefreshHierarchy(GameObject& root, bool parentActive) {
-    // Settle the flags of the whole subtree first, then call back in hierarchy order.
-    std::vector<std::pair<Ref<GameObject>, bool>> changed;
-    std::vector<std::pair<GameObject*, bool>> stack{{&root, parentActive}};
+    // Settle the flags of the whole subtree first, then call back in hierarchy order. The walk
+    // calls nothing, so it can use the one scratch stack; the callbacks may refresh again.
+    std::vector<std::pair<Ref<GameObject>, bool>> changed = changedLists_.Take();
+    std::vector<std::pair<GameObject*, bool>>& stack = hierarchyWalk_;
+    stack.clear();
+    stack.push_back({&root, parentActive});
     while (!stack.empty()) {
         auto [g, pa] = stack.back();
         stack.pop_back();
@@ -233,6 +236,7 @@ void Engine::RefreshHierarchy(GameObject& root, bool parentActive) {
         else
             Deactivate(*g);
     }
+    changedLists_.Give(std::move(changed));
 }
 
 void Engine::BehaviourEnabledChanged(Behaviour& b) {

@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/spares.h"
 #include "engine/core/transform.h"
 
 namespace eng {
@@ -120,6 +121,7 @@ public:
     void StopCoroutine(CoroutineHandle h);
     void StopCoroutinesOf(const Behaviour& owner);
     bool IsCoroutineRunning(CoroutineHandle h) const;
+    std::uint64_t coroutinesStarted() const { return nextSequence_ - 1; }
     void BehaviourEnabledChanged(Behaviour& b);
     void ComponentAttached(GameObject& g, Component& c);
     void ActiveChanged(GameObject& g);
@@ -188,6 +190,8 @@ private:
     int building_ = 0;
     std::vector<GameObject*> builtObjects_;
     std::vector<Behaviour*> pendingStart_, startBatch_;
+    std::vector<std::pair<GameObject*, bool>> hierarchyWalk_;
+    Spares<std::pair<Ref<GameObject>, bool>> changedLists_;
     CallList updaters_, lateUpdaters_, fixedUpdaters_;
     std::uint64_t nextCallOrder_ = 1;
     bool listsDirty_ = false;      // pendingStart_ holds behaviours unregistered since

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/engine.h"
+#include "engine/core/spares.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world_shape.h"
@@ -43,9 +44,10 @@ bool Below(const GameObject& g, const GameObject& ancestor) {
     return false;
 }
 
-// Every behaviour of an object, held weakly: a callback may destroy any of them.
-std::vector<Ref<Behaviour>> BehavioursOf(GameObject& g) {
-    std::vector<Ref<Behaviour>> out;
+// Every behaviour of an object, held weakly: a callback may destroy any of them. The list comes
+// from `spares`; give it back when done.
+std::vector<Ref<Behaviour>> BehavioursOf(GameObject& g, Spares<Ref<Behaviour>>& spares) {
+    std::vector<Ref<Behaviour>> out = spares.Take();
     for (auto& c : g.components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
     return out;
@@ -85,6 +87,25 @@ struct PhysicsWorld::Impl {
     float reachBack = 0;           // the longest z extent of the others
     std::vector<Collider*> fresh;  // switched on since the last refresh
     std::vector<Transform*> moved;  // changed since the last refresh (their flag is set)
+    // Lists a step or a move fills and drops, kept for the next one.
+    struct Enter {
+        Ref<Collider> first, second;
+    };
+    std::vector<Enter> enters;
+    struct Candidate {
+        Collider* collider;
+        WorldShape shape;
+        float allowed;
+    };
+    struct Hit {
+        Collider* collider;
+        Vector3 point, normal;
+    };
+    Spares<Ref<Behaviour>> behaviourLists;
+    Spares<Candidate> candidateLists;
+    Spares<Hit> hitLists;
+    Spares<Ref<Collider>> colliderLists;
+
     bool refiled = false;           // every record has been looked at once
     std::uint32_t refresh = 0;
     std::vector<std::uint32_t> looked;                 // the records this refresh looks at
@@ -155,7 +176,7 @@ struct PhysicsWorld::Impl {
         Collider* first;  // the trigger (the lower id when both are)
         Collider* second;
     };
-    std::vector<Contact> contacts;  // overlapping at the last step, sorted
+    std::vector<Contact> contacts, nextContacts;  // overlapping at the last step, sorted
     std::vector<Found> found;
     std::uint64_t nextId = 1;
 
@@ -414,12 +435,11 @@ void PhysicsWorld::Step(float dt) {
     std::sort(w.found.begin(), w.found.end(),
               [](const Impl::Found& a, const Impl::Found& b) { return a.key < b.key; });
 
-    struct Enter {
-        Ref<Collider> first, second;
-    };
-    std::vector<Enter> enters;
-    std::vector<Impl::Contact> now;
-    now.reserve(w.found.size());
+    using Enter = Impl::Enter;
+    std::vector<Enter>& enters = w.enters;
+    std::vector<Impl::Contact>& now = w.nextContacts;
+    enters.clear();
+    now.clear();
     for (const Impl::Found& f : w.found) {
         if (!now.empty() && now.back() == f.key) continue;
         now.push_back(f.key);
@@ -437,14 +457,19 @@ void PhysicsWorld::Step(float dt) {
     auto stillThere = [](const Enter& e) {
         return e.first && e.second && Counts(*e.first) && Counts(*e.second);
     };
+    auto tell = [&](const Enter& e, GameObject& g, Collider& other) {
+        std::vector<Ref<Behaviour>> behaviours = BehavioursOf(g, w.behaviourLists);
+        for (auto& b : behaviours)
+            if (b && stillThere(e)) b->OnTriggerEnter(other);
+        w.behaviourLists.Give(std::move(behaviours));
+    };
     for (const Enter& e : enters) {
         if (!stillThere(e)) continue;
-        for (auto& b : BehavioursOf(e.first->gameObject()))
-            if (b && stillThere(e)) b->OnTriggerEnter(*e.second);
+        tell(e, e.first->gameObject(), *e.second);
         if (!stillThere(e)) continue;
-        for (auto& b : BehavioursOf(e.second->gameObject()))
-            if (b && stillThere(e)) b->OnTriggerEnter(*e.first);
+        tell(e, e.second->gameObject(), *e.first);
     }
+    enters.clear();
 }
 
 bool PhysicsWorld::CheckSphere(Vector3 center, float radius, std::uint32_t layerMask) const {
@@ -480,12 +505,10 @@ int PhysicsWorld::MoveController(CharacterController& cc, Vector3 delta) {
     Vector3 skin{cc.skinWidth, cc.skinWidth, cc.skinWidth};
     reach = {reach.min - skin, reach.max + skin};
 
-    struct Candidate {
-        Collider* collider;
-        WorldShape shape;
-        float allowed;
-    };
-    std::vector<Candidate> near;
+    using Candidate = Impl::Candidate;
+    using Hit = Impl::Hit;
+    Impl& w = *impl_;
+    std::vector<Candidate> near = w.candidateLists.Take();
     Vector3 margin{kSyncMargin, kSyncMargin, kSyncMargin};
     impl_->Near({reach.min - margin, reach.max + margin}, [&](Collider& c) {
         if (&c == &cc || c.isTrigger || !Counts(c)) return;
@@ -494,11 +517,7 @@ int PhysicsWorld::MoveController(CharacterController& cc, Vector3 delta) {
         near.push_back({&c, s, 0});
     });
 
-    struct Hit {
-        Collider* collider;
-        Vector3 point, normal;
-    };
-    std::vector<Hit> hits;
+    std::vector<Hit> hits = w.hitLists.Take();
     int flags = CollidedNone;
     Vector3 moved{};
     for (int axis : {1, 0, 2}) {
@@ -536,20 +555,28 @@ int PhysicsWorld::MoveController(CharacterController& cc, Vector3 delta) {
     float dt = Engine::HasCurrent() ? Engine::Current().deltaTime() : 0.0f;
     cc.velocity_ = dt > 0 ? moved / dt : Vector3{};
 
-    if (hits.empty()) return flags;
+    w.candidateLists.Give(std::move(near));
+    if (hits.empty()) {
+        w.hitLists.Give(std::move(hits));
+        return flags;
+    }
     Ref<CharacterController> alive(&cc);
-    std::vector<Ref<Collider>> hitRefs;
+    std::vector<Ref<Collider>> hitRefs = w.colliderLists.Take();
     for (const Hit& h : hits) hitRefs.emplace_back(h.collider);
     Vector3 direction = delta.normalized();
     for (std::size_t k = 0; k < hits.size() && alive; ++k) {
-        for (auto& b : BehavioursOf(self)) {
+        std::vector<Ref<Behaviour>> behaviours = BehavioursOf(self, w.behaviourLists);
+        for (auto& b : behaviours) {
             Collider* other = hitRefs[k].get();
             if (!alive || !other) break;
             if (!b) continue;
             ControllerColliderHit hit{other, &other->gameObject(), hits[k].point, hits[k].normal, direction};
             b->OnControllerColliderHit(hit);
         }
+        w.behaviourLists.Give(std::move(behaviours));
     }
+    w.hitLists.Give(std::move(hits));
+    w.colliderLists.Give(std::move(hitRefs));
     return flags;
 }
 

@@ -15,7 +15,8 @@ void FloatingOrigin::FixedUpdate() {
 
     eng::Vector3 shift{-p.x, 0, -(p.z + kShiftBehind)};
     // Copy first: nothing here creates objects, but the list is the engine's.
-    std::vector<eng::GameObject*> roots;
+    std::vector<eng::GameObject*>& roots = roots_;
+    roots.clear();
     for (eng::GameObject* g : eng::Engine::Current().objects())
         if (g->IsAlive() && !g->destroyPending() && !g->transform().parent() && g->layer == kWorldLayer)
             roots.push_back(g);

@@ -1,6 +1,8 @@
 #pragma once
 // Keeps long runs near the coordinate origin: once its carrier is far enough out, the whole
 // world on layer 9 is shifted back, and the streamer's next tile place with it.
+#include <vector>
+
 #include "engine/core/component.h"
 
 namespace game {
@@ -14,6 +16,9 @@ public:
     float threshold = 100;
 
     void FixedUpdate() override;
+
+private:
+    std::vector<eng::GameObject*> roots_;  // kept from one shift to the next
 };
 
 }  // namespace game
