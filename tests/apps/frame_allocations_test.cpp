@@ -1,0 +1,76 @@
+// Heap allocations of the run-scene frame, as `trilane --headless --autopilot` runs it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/alloc_count_support.h"
+#include "content/content.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "platform/headless/headless_options.h"
+#include "platform/headless/headless_runner.h"
+
+namespace {
+
+// What a frame did that may allocate: made or freed an object, started a sound (a pickup, a jump)
+// or a timed sequence, logged a line.
+struct Marks {
+    std::size_t objects = 0;
+    std::uint64_t lastMade = 0;
+    std::size_t sounds = 0, lines = 0;
+    std::uint64_t sequences = 0;
+    static Marks Of(eng::Engine& e) {
+        const auto& objects = e.objects();
+        return {objects.size(), objects.empty() ? 0 : objects.back()->creationIndex(),
+                e.audio().started().size(), e.log().entries().size(), e.coroutinesStarted()};
+    }
+    bool operator==(const Marks&) const = default;
+};
+
+TEST(FrameAllocations, AFrameInWhichNothingStartsAllocatesNothing) {
+    if (!alloc_count::available()) GTEST_SKIP() << "the sanitizer's allocator is not counted";
+    for (const char* scene : {"SceneRoad", "SceneTrain"}) {
+        SCOPED_TRACE(scene);
+        // Five minutes for every tile to have come by once (the autopilot learns each on sight),
+        // then a minute.
+        constexpr std::int64_t kSettle = 18000, kFrames = 21600;
+        headless::OptionsParse parsed = headless::ParseHeadlessOptions(
+            {"--scene", scene, "--frames", std::to_string(kFrames), "--autopilot"}, content::SceneOrder());
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        headless::HeadlessRunner runner(parsed.options, {});
+        std::optional<alloc_count::Counter> counter;
+        Marks before;
+        std::uint64_t total = 0;
+        int quiet = 0;
+        std::vector<std::int64_t> allocating;  // quiet frames that allocated anyway
+        runner.afterFrame = [&](eng::Engine& e, std::int64_t frame) {
+            std::uint64_t n = counter ? counter->count() : 0;
+            counter.reset();
+            Marks now = Marks::Of(e);
+            if (frame > kSettle) {
+                total += n;
+                if (now == before) {
+                    ++quiet;
+                    if (n > 0) allocating.push_back(frame);
+                }
+            }
+            before = now;
+            counter.emplace();
+        };
+        runner.Run(nullptr);
+        counter.reset();
+        EXPECT_GT(quiet, (kFrames - kSettle) / 2) << "most frames start nothing";
+        // The autopilot still learns a tile it sees for the first time, now and then a frame in which
+        // nothing else starts: allow that, and nothing more.
+        EXPECT_LE(allocating.size() * 1000, static_cast<std::size_t>(quiet))
+            << allocating.size() << " quiet frames allocated, the first " << allocating.front();
+        std::printf("%s: %.2f allocations a frame over a minute, %d of %lld frames start nothing\n", scene,
+                    double(total) / (kFrames - kSettle), quiet, static_cast<long long>(kFrames - kSettle));
+    }
+}
+
+}  // namespace
