@@ -39,6 +39,7 @@ void InputState::MouseDown(Vector2 pos) {
     mousePos_ = pos;
     if (!mouseHeld_) {
         mouseDown_ = true;
+        mousePressPos_ = pos;
         events_.push_back({PointerEvent::Kind::Press, pos});
     }
     mouseHeld_ = true;
@@ -66,9 +67,9 @@ Touch* InputState::FindTouch(int fingerId) {
 
 void InputState::TouchBegan(int fingerId, Vector2 pos) {
     if (Touch* t = FindTouch(fingerId))
-        *t = {fingerId, pos, TouchPhase::Began};
+        *t = {fingerId, pos, TouchPhase::Began, pos};
     else
-        touches_.push_back({fingerId, pos, TouchPhase::Began});
+        touches_.push_back({fingerId, pos, TouchPhase::Began, pos});
     if (IsFirstTouch(fingerId)) events_.push_back({PointerEvent::Kind::Press, pos});
 }
 
@@ -87,10 +88,11 @@ void InputState::EndTouch(int fingerId, Vector2 pos, TouchPhase phase, PointerEv
     if (t->phase == TouchPhase::Began) {
         // Began this frame: readers of the frame state must still see the press.
         t->position = pos;
-        pendingEnds_.push_back({fingerId, pos, phase});
+        pendingEnds_.push_back({fingerId, pos, phase, t->startPosition});
         return;
     }
-    *t = {fingerId, pos, phase};
+    t->position = pos;
+    t->phase = phase;
 }
 
 void InputState::TouchEnded(int fingerId, Vector2 pos) {
@@ -141,6 +143,9 @@ bool Input::GetMouseButtonUp(int b) {
 }
 Vector3 Input::mousePosition() {
     return {In().mousePosition().x, In().mousePosition().y, 0};
+}
+Vector3 Input::mousePressPosition() {
+    return {In().mousePressPosition().x, In().mousePressPosition().y, 0};
 }
 int Input::touchCount() {
     return In().touchCount();

@@ -15,6 +15,7 @@ struct Touch {
     int fingerId = 0;
     Vector2 position;
     TouchPhase phase = TouchPhase::Began;
+    Vector2 startPosition;  // where it began, kept for its whole life
 };
 
 // One step of the pointer (mouse button 0 or the first touch) within a frame. The per-frame
@@ -59,6 +60,8 @@ public:
     bool GetMouseButton(int b) const { return b == 0 && mouseHeld_; }
     bool GetMouseButtonUp(int b) const { return b == 0 && mouseUp_; }
     Vector2 mousePosition() const { return mousePos_; }
+    // Where button 0 last went down: in a slow frame the pointer may have moved on since.
+    Vector2 mousePressPosition() const { return mousePressPos_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int i) const { return touches_.at(i); }
     const std::vector<Touch>& touches() const { return touches_; }
@@ -80,7 +83,7 @@ private:
     static constexpr int kKeys = static_cast<int>(KeyCode::Count);
     std::array<bool, kKeys> down_{}, held_{}, up_{};
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
-    Vector2 mousePos_;
+    Vector2 mousePos_, mousePressPos_;
     std::vector<Touch> touches_;
     // Touches that began and ended in the same frame: their end shows in the next frame.
     std::vector<Touch> pendingEnds_;
@@ -96,6 +99,7 @@ struct Input {
     static bool GetMouseButton(int b);
     static bool GetMouseButtonUp(int b);
     static Vector3 mousePosition();
+    static Vector3 mousePressPosition();
     static int touchCount();
     static Touch GetTouch(int i);
 };

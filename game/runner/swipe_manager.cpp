@@ -16,10 +16,11 @@ void SwipeManager::Update() {
     tap = swipeLeft = swipeRight = swipeUp = swipeDown = false;
 
     // Mouse and first touch both run every frame: a device may report either.
+    // The drag starts where the press was: in a slow frame the pointer may have moved on since.
     if (eng::Input::GetMouseButtonDown(0)) {
         tap = true;
         isDraging = true;
-        eng::Vector3 m = eng::Input::mousePosition();
+        eng::Vector3 m = eng::Input::mousePressPosition();
         startTouch = {m.x, m.y};
     } else if (eng::Input::GetMouseButtonUp(0)) {
         Reset();
@@ -30,7 +31,7 @@ void SwipeManager::Update() {
         if (t.phase == eng::TouchPhase::Began) {
             tap = true;
             isDraging = true;
-            startTouch = t.position;
+            startTouch = t.startPosition;
         } else if (t.phase == eng::TouchPhase::Ended || t.phase == eng::TouchPhase::Canceled) {
             Reset();
         }

@@ -347,6 +347,8 @@ TEST_F(DesktopPlayTest, ADragIsASwipeInAWideWindowToo) {
         Tool({"mousedown", "1"});
         for (int dx = 40; dx <= 200; dx += 40)
             Tool({"mousemove", "--window", window_, std::to_string(w / 2 - dx), std::to_string(h / 2)});
+        // Held over a few frames, as a finger's drag is, however slowly the frames come.
+        WaitFor("a frame of the drag held", [](const Json&) { return true; });
         Tool({"mouseup", "1"});
         s = WaitFor("the swipe left", [](const Json& j) { return j["run"]["side"].AsString() == "Left"; });
         Json end = Close();

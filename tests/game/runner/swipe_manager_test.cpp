@@ -111,6 +111,20 @@ TEST_F(SwipeManagerTest, FirstTouchWorksLikeTheMouse) {
     EXPECT_EQ(Flags(), "-");
 }
 
+// A slow frame can hold a press and the drag after it: the drag counts from where the press was.
+TEST_F(SwipeManagerTest, APressAndItsDragInOneFrameSwipeInThatFrame) {
+    in().MouseDown(kStart);
+    in().MouseMove(kStart + eng::Vector2{-100, 0});
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(Flags(), "tap left");
+    in().MouseUp(kStart + eng::Vector2{-100, 0});
+    engine.Frame(1.0 / 60);
+    in().TouchBegan(0, kStart);
+    in().TouchMoved(0, kStart + eng::Vector2{0, 100});
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(Flags(), "tap up");
+}
+
 TEST_F(SwipeManagerTest, NoInputNoFlags) {
     for (int i = 0; i < 5; ++i) {
         engine.Frame(1.0 / 60);
