@@ -208,8 +208,15 @@ test('a hidden page pauses the run, as a lost focus does', async ({ page, url })
   assert.ok(!d.sounds.slice(-1).some((x) => x.name === 'GameOver'), 'a pause, not a crash');
 });
 
+// Taps a widget once it shows and has come to rest (panels may still be moving in).
 async function tapPath(page, p) {
-  const d = await waitFor(page, `${p} to show`, (s) => active(s, p));
+  let last = '';
+  const d = await waitFor(page, `${p} to show`, (s) => {
+    const rect = active(s, p) ? JSON.stringify(object(s, p).rect) : '';
+    const still = rect !== '' && rect === last;
+    last = rect;
+    return still;
+  });
   const at = centre(page, object(d, p).rect);
   await page.touchscreen.tap(at.x, at.y);
 }
