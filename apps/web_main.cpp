@@ -11,7 +11,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/ui_system.h"
 #include "game/ads/ad_network_link.h"
-#include "platform/glfw/ad_overlay_view.h"
+#include "render/ad_overlay_view.h"
 #include "platform/headless/state_dump.h"
 #include "platform/web/web_app.h"
 #include "platform/web/web_network.h"
@@ -120,7 +120,7 @@ EMSCRIPTEN_KEEPALIVE const char* trilane_ad_close_point() {
     eng::ads::AdOverlay overlay = eng::ads::AdNetwork::Instance().Overlay();
     if (!g.engine || !overlay.showing || !overlay.closeAvailable) return text.c_str();
     const eng::Vector2 size = g.engine->ui().screenSize;
-    const platform::AdOverlayView::Box box = platform::AdOverlayView::CloseBox(size.x, size.y);
+    const render::AdOverlayView::Box box = render::AdOverlayView::CloseBox(size.x, size.y);
     text = "[" + std::to_string(box.x + box.width / 2) + ", " +
            std::to_string(size.y - (box.y + box.height / 2)) + "]";
     return text.c_str();

@@ -21,14 +21,13 @@ target_link_libraries(trilane-headless PRIVATE trilane_headless)
 target_link_options(trilane-headless PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sNODERAWFS=1
                     -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 
-# The page's game: the renderer, the desktop's sound output and ad overlay, and platform/web.
+# The page's game: the renderer (with the ad overlay), the OpenAL sound output and platform/web.
 trilane_layer(trilane_render render)
 target_include_directories(trilane_render SYSTEM PUBLIC /usr/include/stb)
 target_link_libraries(trilane_render PUBLIC trilane_content)
 file(GLOB web_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/*.cpp)
 list(REMOVE_ITEM web_srcs ${PROJECT_SOURCE_DIR}/platform/web/node_network.cpp)
-add_library(trilane_web STATIC ${web_srcs} ${PROJECT_SOURCE_DIR}/platform/glfw/openal_output.cpp
-                               ${PROJECT_SOURCE_DIR}/platform/glfw/ad_overlay_view.cpp)
+add_library(trilane_web STATIC ${web_srcs} ${PROJECT_SOURCE_DIR}/platform/openal/openal_output.cpp)
 target_include_directories(trilane_web PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(trilane_web PUBLIC trilane_render trilane_headless)
 target_compile_definitions(trilane_web PUBLIC TRILANE_HAVE_WEB=1)

@@ -3,9 +3,9 @@
 apps -> platform -> render -> content -> game -> engine.
 
 - A file may include headers of its own layer and of the layers below it.
-- A platform backend (platform/<name>/) may include itself, platform/headless (the scripted
-  runner every backend shares) and platform/net (the machine's network, shared the same way),
-  never another backend.
+- A platform backend (platform/<name>/) may include itself and the folders every backend shares:
+  platform/headless (the scripted runner), platform/net (the machine's network) and
+  platform/openal (sound, which the browser's OpenAL emulation plays too); never another backend.
 - engine/ and game/ use the C++ standard library and the operating system only: their <...>
   includes must be standard headers or the POSIX headers listed below.
 
@@ -18,6 +18,8 @@ import sys
 
 LAYERS = ["engine", "game", "content", "render", "platform", "apps"]
 RANK = {name: i for i, name in enumerate(LAYERS)}
+# The platform folders every backend may include.
+SHARED = ("headless", "net", "openal")
 
 # The operating system as engine/ and game/ may use it (the store's files and writer thread,
 # its signal watcher, the network probe's sockets).
@@ -69,7 +71,7 @@ def check_file(root, rel):
                     faults.append(f"{where}: {here}/ includes \"{target}\" from the higher layer {there}/")
                 elif here == "platform" and there == "platform":
                     mine, theirs = backend_of(rel), backend_of(target)
-                    if theirs not in (mine, "headless", "net"):
+                    if theirs not in (mine, *SHARED):
                         faults.append(f"{where}: platform/{mine}/ includes another backend's \"{target}\"")
             elif here in ("engine", "game") and target not in STD and target not in POSIX:
                 faults.append(f"{where}: {here}/ includes <{target}>, outside the standard library and the OS")

@@ -9,7 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/ui_system.h"
-#include "platform/glfw/ad_overlay_view.h"
+#include "render/ad_overlay_view.h"
 #include "platform/glfw/key_map.h"
 #include "render/screenshot.h"
 #include "render/text.h"
@@ -131,7 +131,7 @@ void DesktopApp::Draw() {
     if (w <= 0 || h <= 0) return;  // minimised
     sceneRenderer_.Build(*engine_, list_, w, h);
     eng::ads::AdOverlay overlay = eng::ads::AdNetwork::Instance().Overlay();
-    AdOverlayView::Draw(overlay, list_.canvasWidth, list_.canvasHeight, list_);
+    render::AdOverlayView::Draw(overlay, list_.canvasWidth, list_.canvasHeight, list_);
     if (offscreen_.width() > 0) offscreen_.Bind();
     renderer_.Render(list_, w, h);
     if (!screenshotPath_.empty()) {
@@ -170,14 +170,14 @@ void DesktopApp::OnMouseButton(int button, int action) {
         if (pressOnOverlay_) {
             pressOnOverlay_ = false;
             eng::Vector2 size = engine_->ui().screenSize;
-            switch (AdOverlayView::HitTest(ads.Overlay(), size.x, size.y, pos.x, pos.y)) {
-                case AdOverlayView::Hit::Close:
+            switch (render::AdOverlayView::HitTest(ads.Overlay(), size.x, size.y, pos.x, pos.y)) {
+                case render::AdOverlayView::Hit::Close:
                     ads.PressClose();
                     break;
-                case AdOverlayView::Hit::Ad:
+                case render::AdOverlayView::Hit::Ad:
                     ads.PressAd();
                     break;
-                case AdOverlayView::Hit::None:
+                case render::AdOverlayView::Hit::None:
                     break;
             }
             return;

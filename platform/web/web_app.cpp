@@ -10,7 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/ui_system.h"
-#include "platform/glfw/ad_overlay_view.h"
+#include "render/ad_overlay_view.h"
 #include "render/text.h"
 
 namespace platform {
@@ -170,7 +170,7 @@ void WebApp::Frame(double dt) {
 void WebApp::Draw() {
     if (contextLost_ || width_ <= 0 || height_ <= 0) return;
     sceneRenderer_.Build(*engine_, list_, width_, height_);
-    AdOverlayView::Draw(eng::ads::AdNetwork::Instance().Overlay(), list_.canvasWidth, list_.canvasHeight,
+    render::AdOverlayView::Draw(eng::ads::AdNetwork::Instance().Overlay(), list_.canvasWidth, list_.canvasHeight,
                         list_);
     renderer_.Render(list_, width_, height_);
 }
@@ -193,14 +193,14 @@ bool WebApp::PressEnds(eng::Vector2 pos) {
     pressOnOverlay_ = false;
     auto& ads = eng::ads::AdNetwork::Instance();
     eng::Vector2 size = engine_->ui().screenSize;
-    switch (AdOverlayView::HitTest(ads.Overlay(), size.x, size.y, pos.x, pos.y)) {
-        case AdOverlayView::Hit::Close:
+    switch (render::AdOverlayView::HitTest(ads.Overlay(), size.x, size.y, pos.x, pos.y)) {
+        case render::AdOverlayView::Hit::Close:
             ads.PressClose();
             break;
-        case AdOverlayView::Hit::Ad:
+        case render::AdOverlayView::Hit::Ad:
             ads.PressAd();
             break;
-        case AdOverlayView::Hit::None:
+        case render::AdOverlayView::Hit::None:
             break;
     }
     return true;

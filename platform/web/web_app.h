@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "platform/glfw/openal_output.h"
+#include "platform/openal/openal_output.h"
 #include "render/draw_list.h"
 #include "render/renderer.h"
 #include "render/scene_renderer.h"

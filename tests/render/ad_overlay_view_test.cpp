@@ -1,10 +1,10 @@
-#include "platform/glfw/ad_overlay_view.h"
+#include "render/ad_overlay_view.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-using platform::AdOverlayView;
+using render::AdOverlayView;
 
 namespace {
 

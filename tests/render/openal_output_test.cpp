@@ -1,4 +1,4 @@
-#include "platform/glfw/openal_output.h"
+#include "platform/openal/openal_output.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "engine/ads/ad_overlay.h"
 #include "render/draw_list.h"
 
-namespace platform {
+namespace render {
 
 struct AdOverlayView {
     enum class Hit { None, Close, Ad };
@@ -20,9 +20,9 @@ struct AdOverlayView {
     static Box AdBox(float width, float height);
 
     // Appends the overlay's UI items on top of the list's own; nothing when no ad shows.
-    static void Draw(const eng::ads::AdOverlay& overlay, float width, float height, render::DrawList& list);
+    static void Draw(const eng::ads::AdOverlay& overlay, float width, float height, DrawList& list);
     // What a press at (x, y) means; the close control counts only once it is available.
     static Hit HitTest(const eng::ads::AdOverlay& overlay, float width, float height, float x, float y);
 };
 
-}  // namespace platform
+}  // namespace render

@@ -1,18 +1,13 @@
-#include "platform/glfw/ad_overlay_view.h"
+#include "render/ad_overlay_view.h"
 
 #include <algorithm>
 #include <string>
 
 #include "content/ui/ui_theme.h"
 
-namespace platform {
+namespace render {
 
 namespace {
-
-using render::HAlign;
-using render::Rgba;
-using render::UiItem;
-using render::VAlign;
 
 constexpr Rgba Of(eng::Color c) {
     return {c.r, c.g, c.b, c.a};
@@ -45,7 +40,7 @@ AdOverlayView::Box AdOverlayView::AdBox(float width, float height) {
 }
 
 void AdOverlayView::Draw(const eng::ads::AdOverlay& overlay, float width, float height,
-                         render::DrawList& list) {
+                         DrawList& list) {
     if (!overlay.showing) return;
     const float u = Unit(width, height);
     list.ui.push_back(UiItem::Rectangle(0, 0, width, height, kShade));
@@ -87,4 +82,4 @@ AdOverlayView::Hit AdOverlayView::HitTest(const eng::ads::AdOverlay& overlay, fl
     return Hit::None;
 }
 
-}  // namespace platform
+}  // namespace render
