@@ -61,6 +61,7 @@ test: check build
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; ALSOFT_DRIVERS=null bash scripts/with-display.sh $$b --benchmark_min_time=0.2; done
 	@echo "== instructions per frame (callgrind)"; bash scripts/frame-instructions.sh $(BUILD)/trilane
+	@echo "== the browser build"; $(MAKE) --no-print-directory bench-web
 
 # The Debian package, build/trilane_<version>_<arch>.deb.
 package: build
@@ -91,7 +92,7 @@ WEB ?= build-web
 # Debian's Emscripten finds its node modules only here.
 EM_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: web serve test-web
+.PHONY: web serve test-web bench-web
 
 # build-web/: index.html, trilane.js + trilane.wasm, the manifest, the service worker, the icons
 # (painted by the native build's icon tool), and trilane-headless.js for node.
@@ -105,6 +106,11 @@ web:
 
 serve: web
 	node scripts/serve-web.js $(WEB) 8080
+
+# The browser build's figures (download size, start, frame time); make bench runs it too.
+bench-web: web
+	cd tests/web && npm ci --no-audit --no-fund
+	node bench/web_bench.js $(WEB)
 
 test-web: build web
 	cd tests/web && npm ci --no-audit --no-fund

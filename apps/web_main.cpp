@@ -68,7 +68,6 @@ void Start(WebGame& g) {
     }
     g.engine = std::move(engine);
     g.engine->LoadSceneNow(kFirstScene);
-    g.engine->log().Write(eng::LogLevel::Info, "first frame follows", g.engine->frameCount());
 }
 
 void Tick() {
@@ -85,6 +84,13 @@ void Tick() {
     g.lastFrame = now;
     g.app.Frame(dt);
     platform::WebStore::Poll();
+    if (g.engine->frameCount() == 1) {
+        // Start-up is over when the first frame is drawn; the page's clock starts at navigation.
+        g.engine->log().Write(eng::LogLevel::Info,
+                              "first frame drawn " + std::to_string(static_cast<int>(emscripten_get_now())) +
+                                  " ms after start",
+                              g.engine->frameCount());
+    }
 }
 
 }  // namespace
