@@ -6,7 +6,14 @@
 namespace game {
 
 void Rotator::Update() {
-    transform().Rotate(rotationSpeed * eng::Time::deltaTime());
+    eng::Vector3 angles = rotationSpeed * eng::Time::deltaTime();
+    if (!turnKnown_ || angles != lastAngles_) {
+        turnKnown_ = true;
+        lastAngles_ = angles;
+        lastTurn_ = eng::Quaternion::Euler(angles);
+    }
+    // As Transform::Rotate turns, with the turn kept.
+    transform().SetLocalRotation(transform().localRotation() * lastTurn_);
 }
 
 }  // namespace game
