@@ -6,6 +6,7 @@
 //       co_await NextFrame{};
 //   }
 //   StartCoroutine(Blink());
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -46,6 +47,11 @@ struct WaitState {
 class Coroutine {
 public:
     struct promise_type {
+        // Frames come from free lists by size, kept per thread: starting a sequence every few
+        // seconds (a blink, a countdown) should not go to the heap each time.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         WaitState wait;
         Coroutine get_return_object() { return Coroutine{Handle::from_promise(*this)}; }
         coro::suspend_always initial_suspend() noexcept { return {}; }

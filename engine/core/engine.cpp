@@ -562,7 +562,14 @@ CoroutineHandle Engine::StartCoroutine(Behaviour& owner, Coroutine c) {
                    frameCount_);
         return {};
     }
-    auto s = std::make_unique<Sequence>();
+    std::unique_ptr<Sequence> s;
+    if (spareSequences_.empty()) {
+        s = std::make_unique<Sequence>();
+    } else {
+        s = std::move(spareSequences_.back());
+        spareSequences_.pop_back();
+        *s = Sequence{};
+    }
     s->id = nextSequence_++;
     s->owner = &owner;
     s->ownerRef = Ref<Behaviour>(&owner);
@@ -611,9 +618,16 @@ void Engine::ReapSequences() {
             s->h = {};
             h.destroy();
         }
-    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
-                                    [](const std::unique_ptr<Sequence>& s) { return !s->h; }),
-                     sequences_.end());
+    // The finished ones are kept for the next sequences to start.
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < sequences_.size(); ++r) {
+        if (sequences_[r]->h) {
+            if (w != r) sequences_[w] = std::move(sequences_[r]);
+            ++w;
+        } else
+            spareSequences_.push_back(std::move(sequences_[r]));
+    }
+    sequences_.resize(w);
 }
 
 bool Engine::WaitOver(const WaitState& w, bool endOfFrame) {

@@ -200,7 +200,7 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayed_;
 
-    std::vector<std::unique_ptr<Sequence>> sequences_;
+    std::vector<std::unique_ptr<Sequence>> sequences_, spareSequences_;
     std::uint64_t nextSequence_ = 1;
     int resumeDepth_ = 0;
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,34 @@ struct Marks {
     }
     bool operator==(const Marks&) const = default;
 };
+
+// Blinks: a timed sequence started again and again, as the game's countdowns and flashes are.
+class Blinker : public eng::Behaviour {
+public:
+    int blinks = 0;
+    eng::Coroutine Blink() {
+        co_await eng::NextFrame{};
+        co_await eng::WaitForSeconds{0.05f};
+        ++blinks;
+    }
+};
+
+TEST(FrameAllocations, ASequenceStartedAgainReusesWhatTheLastOneHad) {
+    if (!alloc_count::available()) GTEST_SKIP() << "the sanitizer's allocator is not counted";
+    eng::Engine engine(std::make_unique<eng::VirtualClock>());
+    auto& blinker = eng::GameObject::Create("Blinker").AddComponent<Blinker>();
+    auto blinkTwice = [&] {
+        for (int i = 0; i < 2; ++i) {
+            blinker.StartCoroutine(blinker.Blink());
+            for (int f = 0; f < 6; ++f) engine.Frame(1.0 / 60);
+        }
+    };
+    blinkTwice();  // the first ones make what is reused
+    alloc_count::Counter counter;
+    blinkTwice();
+    EXPECT_EQ(blinker.blinks, 4);
+    EXPECT_EQ(counter.count(), 0u);
+}
 
 TEST(FrameAllocations, AFrameInWhichNothingStartsAllocatesNothing) {
     if (!alloc_count::available()) GTEST_SKIP() << "the sanitizer's allocator is not counted";
