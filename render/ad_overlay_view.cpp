@@ -9,19 +9,15 @@ namespace render {
 
 namespace {
 
-constexpr Rgba Of(eng::Color c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
 // The game's palette; the ad's accent is the titles' gold.
-constexpr Rgba kShade = Of(content::ui::kAdShade);
-constexpr Rgba kCard = Of(content::ui::kAdCard);
-constexpr Rgba kAccent = Of(content::ui::kTitleColor);
-constexpr Rgba kWhite = Of(content::ui::kValueColor);
-constexpr Rgba kDim = Of(content::ui::kAdDim);
-constexpr Rgba kDark = Of(content::ui::kAdDark);
-constexpr Rgba kCloseReady = Of(content::ui::kAdCloseReady);
-constexpr Rgba kCloseWaiting = Of(content::ui::kAdCloseWaiting);
+constexpr Rgba kShade = ToRgba(content::ui::kAdShade);
+constexpr Rgba kCard = ToRgba(content::ui::kAdCard);
+constexpr Rgba kAccent = ToRgba(content::ui::kTitleColor);
+constexpr Rgba kWhite = ToRgba(content::ui::kValueColor);
+constexpr Rgba kDim = ToRgba(content::ui::kAdDim);
+constexpr Rgba kDark = ToRgba(content::ui::kAdDark);
+constexpr Rgba kCloseReady = ToRgba(content::ui::kAdCloseReady);
+constexpr Rgba kCloseWaiting = ToRgba(content::ui::kAdCloseWaiting);
 
 float Unit(float width, float height) {
     return std::min(width, height / 1.6f) / 10;

@@ -50,7 +50,7 @@ Mat4 Mat4::Trs(Vec3 position, Quat rotation, Vec3 scale) {
 }
 
 Mat4 Mat4::Perspective(float fovYDegrees, float aspect, float nearPlane, float farPlane) {
-    float f = 1.0f / std::tan(fovYDegrees * 3.14159265358979f / 360.0f);
+    float f = 1.0f / std::tan(fovYDegrees * eng::Mathf::PI / 360.0f);
     Mat4 r;
     r.m[0] = f / aspect;
     r.m[5] = f;

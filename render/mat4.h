@@ -1,7 +1,11 @@
 #pragma once
 // The renderer's own small value types. The world is left-handed like the engine's: x right, y up,
 // z forward, and a camera looks along +z. Matrices are column-major, ready for glUniformMatrix4fv.
+// They mirror the engine's (engine/core/math.h) in the renderer's own layout; ToVec, ToQuat and
+// ToRgba below are the one crossing from the engine's values.
 #include <cmath>
+
+#include "engine/core/math.h"
 
 namespace render {
 
@@ -33,7 +37,7 @@ struct Quat {
     // Rotation about an axis by an angle in degrees.
     static Quat AxisAngle(Vec3 axis, float degrees) {
         Vec3 a = axis.Normalized();
-        float h = degrees * 3.14159265358979f / 360.0f, s = std::sin(h);
+        float h = degrees * eng::Mathf::PI / 360.0f, s = std::sin(h);
         return {a.x * s, a.y * s, a.z * s, std::cos(h)};
     }
 };
@@ -41,6 +45,16 @@ struct Quat {
 struct Rgba {
     float r = 1, g = 1, b = 1, a = 1;
 };
+
+inline Vec3 ToVec(eng::Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Quat ToQuat(eng::Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+constexpr Rgba ToRgba(eng::Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 struct Mat4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

@@ -13,7 +13,7 @@ namespace render {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = eng::Mathf::PI;
 constexpr const char* kShapeAttributes[] = {"a_position", "a_normal", "a_stretch", "a_item", nullptr};
 // Items per shape draw call, if the driver's uniform space allows.
 constexpr int kMaxBatch = 16;

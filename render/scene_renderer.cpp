@@ -18,17 +18,8 @@ namespace render {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = eng::Mathf::PI;
 
-Vec3 ToVec(eng::Vector3 v) {
-    return {v.x, v.y, v.z};
-}
-Quat ToQuat(eng::Quaternion q) {
-    return {q.x, q.y, q.z, q.w};
-}
-Rgba ToRgba(eng::Color c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 ShapeKind ToKind(eng::ShapeKind k) {
     switch (k) {

@@ -7,7 +7,7 @@ namespace render {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = eng::Mathf::PI;
 // Around the y axis and pole to pole, for the tiny, coarse and fine meshes.
 constexpr int kSegments[3] = {6, 10, 20};
 constexpr int kRings[3] = {4, 6, 12};

@@ -10,13 +10,14 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/threads.h"
 
 namespace content {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = eng::kPi;
 constexpr double kRate = kSynthSampleRate;
 
 using Samples = std::vector<float>;

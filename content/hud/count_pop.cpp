@@ -25,7 +25,7 @@ void CountPop::LateUpdate() {
         since_ += eng::Time::deltaTime();
     }
     const float t = since_ / kSeconds;
-    const float swell = t < 1 ? eng::Mathf::Sin(t * 3.14159265f) : 0.0f;
+    const float swell = t < 1 ? eng::Mathf::Sin(t * eng::Mathf::PI) : 0.0f;
     text_->fontSize = static_cast<int>(std::lround(baseSize_ * (1 + kGrowth * swell)));
 }
 

@@ -14,7 +14,7 @@ namespace content {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = eng::Mathf::PI;
 
 eng::Quaternion AboutX(float degrees) {
     return eng::Quaternion::Euler(degrees, 0, 0);

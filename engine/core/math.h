@@ -5,7 +5,11 @@
 
 namespace eng {
 
+// π, written once: as a double for the sound synthesizer's phases, as a float everywhere else.
+inline constexpr double kPi = 3.14159265358979323846;
+
 namespace Mathf {
+inline constexpr float PI = static_cast<float>(kPi);
 // Sine and cosine of radians, the same bits on every platform (the C libraries' sinf and cosf
 // differ in the last bit for some angles, and rotations feed the game state).
 float Sin(float radians);
@@ -87,7 +91,7 @@ struct Quaternion {
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     // Euler angles in degrees, applied z, then x, then y.
     static Quaternion Euler(float ex, float ey, float ez) {
-        constexpr float d2r = 3.14159265358979f / 180.0f;
+        constexpr float d2r = Mathf::PI / 180.0f;
         auto axis = [](float ax, float ay, float az, float deg) {
             float h = deg * d2r * 0.5f, s = Mathf::Sin(h);
             return Quaternion{ax * s, ay * s, az * s, Mathf::Cos(h)};
