@@ -11,6 +11,7 @@
 #include "engine/input/input_state.h"
 #include "engine/ui/ui_system.h"
 #include "render/ad_overlay_view.h"
+#include "render/gl.h"
 #include "render/text.h"
 
 namespace platform {
@@ -298,6 +299,9 @@ void WebApp::OnContextRestored() {
     // Everything the renderer made on the GPU is gone with the old context: make it all again.
     emscripten_webgl_make_context_current(context_);
     renderer_.Shutdown();
+    // Letting go of the old context's objects raises errors of its own; they are not the new one's.
+    while (glGetError() != GL_NO_ERROR) {
+    }
     std::string error;
     if (!renderer_.Init(&error)) {
         if (engine_) engine_->log().Write(eng::LogLevel::Error, error, engine_->frameCount());

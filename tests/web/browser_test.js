@@ -188,6 +188,23 @@ test('Play, a tap, a swipe, a crash, the offer, game over, Play again, a second 
     assert.strictEqual(d.prefs.ints.InGameCurrency, coins, 'the coin balance survived the reload');
   });
 
+test('a lost WebGL context comes back and the game draws again', async ({ page, url }) => {
+  await page.goto(url);
+  await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+  await page.evaluate(() => {
+    const gl = document.getElementById('canvas').getContext('webgl');
+    window.loseContext = gl.getExtension('WEBGL_lose_context');
+    window.loseContext.loseContext();
+  });
+  await waitFor(page, 'the loss', (s) => s.log.some((l) => l.text === 'web: the WebGL context was lost'));
+  await page.evaluate(() => window.loseContext.restoreContext());
+  const d = await waitFor(page, 'the context back', (s) => s.log.some((l) => l.text === 'web: the WebGL context is back'));
+  const frame = d.frame;
+  await waitFor(page, 'frames after it', (s) => s.frame > frame + 10);
+  const colours = distinctColours(await page.screenshot());
+  assert.ok(colours > 20, `after the restore the screenshot has only ${colours} colours`);
+});
+
 test('a hidden page pauses the run, as a lost focus does', async ({ page, url }) => {
   await page.goto(url);
   await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);

@@ -115,6 +115,32 @@ TEST_F(EngineTest, CanvasScalesRectsWithTheScreen) {
     EXPECT_FLOAT_EQ(rt.CanvasRect().width, 500);
 }
 
+// A notch or rounded corners: a widget in a corner stays inside what the screen shows, and a
+// press where it is drawn lands on it.
+TEST_F(EngineTest, CornerWidgetsKeepInsideTheSafeArea) {
+    engine.ui().screenSize = {540, 960};
+    engine.ui().safeInsets = {10, 30, 20, 60};  // left, bottom, right, top
+    auto& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>();
+    auto corner = [&](const char* name, Vector2 anchor) -> RectTransform& {
+        auto& go = GameObject::Create(name);
+        go.transform().SetParent(&canvas.transform());
+        auto& rt = go.AddComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
+        rt.sizeDelta = {100, 100};
+        return rt;
+    };
+    Rect topRight = corner("TopRight", {1, 1}).ScreenRect();
+    Rect bottomLeft = corner("BottomLeft", {0, 0}).ScreenRect();
+    EXPECT_FLOAT_EQ(topRight.x + topRight.width, 540 - 20);
+    EXPECT_FLOAT_EQ(topRight.y + topRight.height, 960 - 60);
+    EXPECT_FLOAT_EQ(bottomLeft.x, 10);
+    EXPECT_FLOAT_EQ(bottomLeft.y, 30);
+    engine.ui().safeInsets = {};
+    EXPECT_FLOAT_EQ(corner("Again", {1, 1}).ScreenRect().y + 50, 960);  // no notch: the whole screen
+}
+
 TEST_F(EngineTest, KeysAndMouseEdgesLastOneFrame) {
     engine.input().KeyDown(KeyCode::LeftArrow);
     bool downSeen = false, heldSeen = false;
