@@ -500,6 +500,7 @@ void Renderer::DrawUi(const DrawList& list, int width, int height) {
         UiVertex tl{x0, y1, u0, v0, smooth, r, g, b, a}, tr{x1, y1, u1, v0, smooth, r, g, b, a};
         uiVertices_.insert(uiVertices_.end(), {bl, br, tr, bl, tr, tl});
     };
+    std::size_t textItem = 0;
     for (const UiItem& item : list.ui) {
         if (item.colour.a <= 0) continue;
         if (item.kind == UiItem::Kind::Rect) {
@@ -508,15 +509,14 @@ void Renderer::DrawUi(const DrawList& list, int width, int height) {
                  item.colour);
             continue;
         }
-        glyphs_.clear();
-        font_->Layout(item, glyphs_);
+        const std::vector<GlyphQuad>& glyphs = textLayouts_.Glyphs(textItem++, item, *font_);
         // Half a screen pixel of distance-field ramp on each side of the edge.
         float screenPxPerBakePx = item.fontSize * screenPerCanvas / Text::kBakeSize;
         float smooth =
             std::clamp(0.5f * Text::DistancePerPixel() / std::max(screenPxPerBakePx, 1e-3f), 0.01f, 0.25f);
-        for (const GlyphQuad& q : glyphs_)
+        for (const GlyphQuad& q : glyphs)
             quad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, smooth, item.colour);
-        stats_.glyphs += static_cast<int>(glyphs_.size());
+        stats_.glyphs += static_cast<int>(glyphs.size());
     }
     if (uiVertices_.empty()) return;
 

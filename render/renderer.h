@@ -9,6 +9,7 @@
 #include "render/gl.h"
 #include "render/shader_program.h"
 #include "render/text.h"
+#include "render/text_layout_cache.h"
 
 namespace render {
 
@@ -93,7 +94,7 @@ private:
     std::vector<Prepared> opaque_, transparent_;
     std::vector<float> itemData_;
     std::vector<UiVertex> uiVertices_;
-    std::vector<GlyphQuad> glyphs_;
+    TextLayoutCache textLayouts_;
     FrameStats stats_;
 };
 

@@ -1,4 +1,5 @@
 #include "render/text.h"
+#include "render/text_layout_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,53 @@ TEST_F(TextTest, AtlasHoldsGlyphsAndASolidBlock) {
     EXPECT_EQ(atlas[v * font.AtlasWidth() + u], 255);
     size_t inked = std::count_if(atlas.begin(), atlas.end(), [](uint8_t p) { return p > Text::kOnEdge; });
     EXPECT_GT(inked, 2000u);
+}
+
+TEST_F(TextTest, LabelsAreLaidOutAgainOnlyWhenTheyChange) {
+    render::TextLayoutCache cache;
+    UiItem score = UiItem::Label("Score 120", 10, 900, 300, 60, 40, {1, 1, 1, 1});
+    UiItem title = UiItem::Label("Trilane", 0, 0, 540, 100, 64, {1, 1, 1, 1}, HAlign::Center, VAlign::Middle);
+    auto fresh = [](const UiItem& item) {
+        std::vector<render::GlyphQuad> quads;
+        font.Layout(item, quads);
+        return quads;
+    };
+    auto same = [](const std::vector<render::GlyphQuad>& a, const std::vector<render::GlyphQuad>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& p, const auto& q) {
+                   return p.x0 == q.x0 && p.y0 == q.y0 && p.x1 == q.x1 && p.y1 == q.y1 && p.u0 == q.u0 &&
+                          p.v0 == q.v0 && p.u1 == q.u1 && p.v1 == q.v1;
+               });
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(same(cache.Glyphs(0, score, font), fresh(score)));
+        EXPECT_TRUE(same(cache.Glyphs(1, title, font), fresh(title)));
+    }
+    EXPECT_EQ(cache.layouts(), 2) << "a steady screen lays out nothing after its first frame";
+
+    struct Change {
+        const char* what;
+        void (*apply)(UiItem&);
+    };
+    const Change changes[] = {
+        {"text", [](UiItem& u) { u.text = "Score 121"; }},
+        {"place", [](UiItem& u) { u.y -= 1; }},
+        {"size", [](UiItem& u) { u.fontSize = 30; }},
+        {"rect", [](UiItem& u) { u.width = 100; }},
+        {"alignment", [](UiItem& u) { u.hAlign = HAlign::Right; }},
+        {"wrapping", [](UiItem& u) { u.wrap = true; }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        long before = cache.layouts();
+        c.apply(score);
+        EXPECT_TRUE(same(cache.Glyphs(0, score, font), fresh(score)));
+        EXPECT_EQ(cache.layouts(), before + 1);
+    }
+    UiItem recoloured = title;
+    recoloured.colour = {1, 0, 0, 0.5f};
+    long before = cache.layouts();
+    cache.Glyphs(1, recoloured, font);
+    EXPECT_EQ(cache.layouts(), before) << "a colour is not a layout";
 }
 
 TEST(TextLoadTest, BadFontFilesAreReportedByName) {
