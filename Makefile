@@ -18,6 +18,10 @@ DEPS += xdotool libx11-dev   # the desktop tests' real X11 input and the window'
 # main thread and whose threads (ads, store, renderer) shorter tests already start. They would
 # cost some eight CPU-minutes there; make soak plays the same ground. Add long ones here.
 TSAN_SKIP := AutopilotPassabilityTest|TilePairTest|GroundTest|CoinSupplyTest|TrafficSceneTest|WindowFitTest|MenuScreensTest|FloatChars
+# Left out under both sanitizers: drives a real window in real time with xdotool, and a sanitizer
+# build draws too slowly for its timing (the wide-window drag then never reads as a swipe).
+SANITIZER_SKIP := DesktopPlayTest
+TSAN_SKIP := $(TSAN_SKIP)|$(SANITIZER_SKIP)
 # Fails in the TSan build only: after the test's own scene reload LootBoxManager::Instance is null
 # (which manager keeps the slot follows the allocator's addresses). Open; remove once mended.
 TSAN_SKIP := $(TSAN_SKIP)|PowerUpsTest.AGemALootBoxAndAPlayAgainCoinEachAddOneToTheirCount
@@ -50,7 +54,7 @@ test: check build
 	cmake --build build-asan -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
 	      UBSAN_OPTIONS=print_stacktrace=1 \
-	      bash scripts/with-display.sh ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	      bash scripts/with-display.sh ctest --test-dir build-asan --output-on-failure -j $(JOBS) -E '$(SANITIZER_SKIP)'
 	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTRILANE_WERROR=ON -DTRILANE_SANITIZE=thread
 	cmake --build build-tsan -j $(JOBS)
 	TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/sanitizers/tsan.supp" \
