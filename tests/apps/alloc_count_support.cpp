@@ -14,13 +14,13 @@ constexpr bool kCounting = true;
 thread_local std::uint64_t t_allocations = 0;
 thread_local int t_counters = 0;
 
-void* Allocate(std::size_t n) {
+[[maybe_unused]] void* Allocate(std::size_t n) {
     if (t_counters > 0) ++t_allocations;
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
 
-void* AllocateAligned(std::size_t n, std::align_val_t a) {
+[[maybe_unused]] void* AllocateAligned(std::size_t n, std::align_val_t a) {
     if (t_counters > 0) ++t_allocations;
     std::size_t align = static_cast<std::size_t>(a);
     if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
