@@ -1,139 +1,20 @@
+#include "engine/ui/ui_system.h"
+
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "engine/core/engine.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 
 namespace eng {
-
-float Canvas::ScaleFactor(Vector2 screen) const {
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
-    if (screenMatchMode == ScreenMatchMode::Expand)
-        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
-    float lw = std::log2(screen.x / referenceResolution.x);
-    float lh = std::log2(screen.y / referenceResolution.y);
-    return std::pow(2.0f, lw + (lh - lw) * matchWidthOrHeight);
-}
-
-Canvas* Canvas::Of(const GameObject& g) {
-    for (const Transform* t = &g.transform(); t; t = t->parent())
-        if (auto* c = t->gameObject().GetComponent<Canvas>()) return c;
-    return nullptr;
-}
-
-static Vector2 Screen() {
-    return Engine::Current().ui().screenSize;
-}
-
-Rect RectTransform::ParentRect() const {
-    Transform* p = transform().parent();
-    if (p)
-        if (auto* pr = p->gameObject().GetComponent<RectTransform>()) return pr->CanvasRect();
-    Canvas* c = Canvas::Of(gameObject());
-    float s = c ? c->ScaleFactor(Screen()) : 1.0f;
-    const UiSystem::Insets& safe = Engine::Current().ui().safeInsets;
-    if (safe.left == 0 && safe.bottom == 0 && safe.right == 0 && safe.top == 0)
-        return {0, 0, Screen().x / s, Screen().y / s};
-    return {safe.left / s, safe.bottom / s, (Screen().x - safe.left - safe.right) / s,
-            (Screen().y - safe.bottom - safe.top) / s};
-}
-
-Rect RectTransform::CanvasRect() const {
-    if (gameObject().GetComponent<Canvas>() && !transform().parent()) return ParentRect();
-    Rect pr = ParentRect();
-    float ax0 = pr.x + anchorMin.x * pr.width, ay0 = pr.y + anchorMin.y * pr.height;
-    float ax1 = pr.x + anchorMax.x * pr.width, ay1 = pr.y + anchorMax.y * pr.height;
-    float w = (ax1 - ax0) + sizeDelta.x, h = (ay1 - ay0) + sizeDelta.y;
-    float refx = ax0 + (ax1 - ax0) * pivot.x, refy = ay0 + (ay1 - ay0) * pivot.y;
-    return {refx + anchoredPosition.x - pivot.x * w, refy + anchoredPosition.y - pivot.y * h, w, h};
-}
-
-Rect RectTransform::ScreenRect() const {
-    Canvas* c = Canvas::Of(gameObject());
-    float s = c ? c->ScaleFactor(Screen()) : 1.0f;
-    Rect r = CanvasRect();
-    return {r.x * s, r.y * s, r.width * s, r.height * s};
-}
-
-void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
-    Rect pr = ParentRect();
-    if (axis == Axis::Horizontal)
-        sizeDelta.x = size - (anchorMax.x - anchorMin.x) * pr.width;
-    else
-        sizeDelta.y = size - (anchorMax.y - anchorMin.y) * pr.height;
-}
 
 float UiSystem::MeasureText(const std::string& text, int fontSize) const {
     if (measureText) return measureText(text, fontSize);
     return 0.5f * static_cast<float>(fontSize) * static_cast<float>(text.size());
 }
-
-float Text::preferredWidth() const {
-    return Engine::Current().ui().MeasureText(text, fontSize);
-}
-
-bool Button::IsBoundTo(const std::string& name) const {
-    return std::any_of(onClick.begin(), onClick.end(), [&](const Binding& b) { return b.name == name; });
-}
-
-std::vector<std::string> Button::BindingNames() const {
-    std::vector<std::string> out;
-    for (auto& b : onClick) out.push_back(b.name);
-    return out;
-}
-
-bool Button::Press() {
-    if (!interactable || !isActiveAndEnabled()) return false;
-    Invoke();
-    return true;
-}
-
-void Button::Invoke() {
-    // A binding may destroy the button or load a scene; copy the list first.
-    auto calls = onClick;
-    for (auto& b : calls)
-        if (b.call) b.call();
-}
-
-float Slider::Clamp(float v) const {
-    float c = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
-    return wholeNumbers ? std::round(c) : c;
-}
-
-void Slider::SetMinValue(float v) {
-    min_ = v;
-    SetValue(value_);
-}
-
-void Slider::SetMaxValue(float v) {
-    max_ = v;
-    SetValue(value_);
-}
-
-void Slider::SetValue(float v) {
-    float c = Clamp(v);
-    if (c == value_) return;
-    value_ = c;
-    auto calls = onValueChanged;
-    for (auto& b : calls)
-        if (b.call) b.call(value_);
-}
-
-void Slider::SetValueWithoutNotify(float v) {
-    value_ = Clamp(v);
-}
-
-bool Slider::IsBoundTo(const std::string& name) const {
-    return std::any_of(onValueChanged.begin(), onValueChanged.end(),
-                       [&](const ValueBinding& b) { return b.name == name; });
-}
-
-// ---------------------------------------------------------------------------------------------
 
 namespace {
 // UI elements in drawing order: canvases by sorting order, each tree depth first.
