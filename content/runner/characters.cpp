@@ -14,6 +14,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/sphere_collider.h"
 #include "game/pickups/coin_detector.h"
 #include "game/pickups/glider_bubble_enabler.h"
 #include "game/pickups/glider_disable_manager.h"

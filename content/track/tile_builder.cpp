@@ -11,8 +11,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/particle_system.h"
 #include "engine/core/shape.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "game/pickups/coin_above.h"
 #include "game/pickups/coin_by_me.h"
 #include "game/pickups/coin_move_by_me.h"
@@ -100,7 +102,7 @@ constexpr float kCoinSpacing = 2;
 constexpr Vector3 kCoinModelSize{0.7f, 0.12f, 0.7f};
 constexpr float kCoinSpin = 180;  // degrees per second
 constexpr int kArcCoins = 5;
-constexpr float kArcRunUp = 5.4f;     // the jump for a barrier starts this far before it
+constexpr float kArcRunUp = 5.4f;  // the jump for a barrier starts this far before it
 constexpr float kRunnerGravity = runner_tuning::kGravity;
 constexpr float kRunnerSpeed = runner_tuning::kSpeed;
 constexpr float kHighCoinHeight = 7.4f;  // the glider flies with its feet at 6.5

@@ -1,4 +1,5 @@
-#include "engine/physics/collider.h"
+#include "engine/physics/box_collider.h"
+
 #include "engine/physics/world_shape.h"
 
 namespace eng {

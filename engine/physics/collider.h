@@ -1,5 +1,6 @@
 #pragma once
-// Colliders: solid or trigger volumes on a layer; box, sphere and capsule.
+// The collider base: a solid or trigger volume on a layer (box_collider.h, sphere_collider.h and
+// capsule_collider.h are its shapes).
 #include <cstdint>
 
 #include "engine/core/component.h"
@@ -47,29 +48,6 @@ private:
     std::uint32_t slot_ = 0;         // its record in the world
     std::uint8_t kind_ = 0;          // its shape kind, found once
     bool fresh_ = false;             // switched on since the last step: queries look at it live
-};
-
-class BoxCollider : public Collider {
-public:
-    Vector3 size = Vector3::one();
-    ColliderShape shape() const override { return ColliderShape::Box; }
-    Bounds WorldBounds() const override;
-};
-
-class SphereCollider : public Collider {
-public:
-    float radius = 0.5f;
-    ColliderShape shape() const override { return ColliderShape::Sphere; }
-    Bounds WorldBounds() const override;
-};
-
-// Capsule along the local y axis.
-class CapsuleCollider : public Collider {
-public:
-    float radius = 0.5f;
-    float height = 2.0f;
-    ColliderShape shape() const override { return ColliderShape::Capsule; }
-    Bounds WorldBounds() const override;
 };
 
 }  // namespace eng

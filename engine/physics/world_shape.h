@@ -8,8 +8,11 @@
 
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
 
 namespace eng {
 

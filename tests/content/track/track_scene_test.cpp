@@ -11,6 +11,7 @@
 #include "content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "game/run/game_state_manager.h"
 #include "game/track/floating_origin.h"

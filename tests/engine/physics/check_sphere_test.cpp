@@ -1,3 +1,4 @@
+#include "engine/physics/capsule_collider.h"
 #include "physics_support.h"
 
 using namespace eng;

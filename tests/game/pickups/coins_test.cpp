@@ -1,7 +1,9 @@
 // Coins: collection by the pickup volume, the magnet's attraction, and the high rows of the glider.
 #include <gtest/gtest.h>
 
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "game/pickups/coin_above.h"
 #include "game/pickups/coin_by_me.h"
 #include "game/pickups/coin_detector.h"

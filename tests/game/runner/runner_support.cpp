@@ -4,6 +4,7 @@
 #include "engine/core/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_system.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "game/audio/audio_manager.h"
 #include "game/run/game_state_manager.h"

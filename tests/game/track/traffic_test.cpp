@@ -3,6 +3,8 @@
 
 #include "engine/core/animator.h"
 #include "engine/core/particle_system.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/run/game_manager.h"
