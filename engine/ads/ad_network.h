@@ -20,16 +20,27 @@
 
 #include "engine/ads/ad_error.h"
 #include "engine/ads/ad_overlay.h"
-#include "engine/ads/ad_request.h"
 #include "engine/ads/ad_settings.h"
-#include "engine/ads/initialization_status.h"
-#include "engine/ads/load_outcome.h"
-#include "engine/ads/load_record.h"
-#include "engine/ads/response_info.h"
-#include "engine/ads/reward.h"
-#include "engine/ads/server_side_verification_options.h"
+#include "engine/ads/ad_types.h"
 
 namespace eng::ads {
+
+// How a load ends. Tests queue outcomes on the network to stage cases the dice rarely give.
+enum class LoadOutcome {
+    Fill,        // an ad, no error
+    NoFill,      // no ad, a "No fill." error
+    Error,       // no ad, an internal error
+    AdAndError,  // an ad and an error together (a confused service)
+    Nothing,     // neither an ad nor an error
+};
+
+// One load the network was asked for, kept so tests can see what the game requested.
+struct LoadRecord {
+    AdFormat format = AdFormat::Rewarded;
+    std::string adUnitId;
+    std::set<std::string> keywords;
+    double time = 0;  // network time of the request
+};
 
 struct AdState;
 

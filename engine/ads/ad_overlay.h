@@ -2,7 +2,7 @@
 // What the full-screen ad overlay shows right now; a copy taken under the network's lock.
 #include <string>
 
-#include "engine/ads/ad_format.h"
+#include "engine/ads/ad_types.h"
 
 namespace eng::ads {
 

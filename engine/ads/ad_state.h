@@ -6,11 +6,7 @@
 #include <vector>
 
 #include "engine/ads/ad_error.h"
-#include "engine/ads/ad_format.h"
-#include "engine/ads/ad_value.h"
-#include "engine/ads/response_info.h"
-#include "engine/ads/reward.h"
-#include "engine/ads/server_side_verification_options.h"
+#include "engine/ads/ad_types.h"
 
 namespace eng::ads {
 

@@ -10,9 +10,7 @@
 #include <string>
 
 #include "engine/ads/ad_error.h"
-#include "engine/ads/ad_format.h"
-#include "engine/ads/ad_value.h"
-#include "engine/ads/response_info.h"
+#include "engine/ads/ad_types.h"
 
 namespace eng::ads {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/ads/ad_request.h"
+#include "engine/ads/ad_types.h"
 #include "engine/ads/full_screen_ad.h"
 
 namespace eng::ads {

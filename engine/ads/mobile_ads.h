@@ -2,7 +2,7 @@
 // The ads service's entry point. Loading works without it: the network initialises on first use.
 #include <functional>
 
-#include "engine/ads/initialization_status.h"
+#include "engine/ads/ad_types.h"
 
 namespace eng::ads {
 

@@ -5,10 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/ads/ad_request.h"
+#include "engine/ads/ad_types.h"
 #include "engine/ads/full_screen_ad.h"
-#include "engine/ads/reward.h"
-#include "engine/ads/server_side_verification_options.h"
 
 namespace eng::ads {
 

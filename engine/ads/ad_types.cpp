@@ -1,4 +1,4 @@
-#include "engine/ads/response_info.h"
+#include "engine/ads/ad_types.h"
 
 #include <cmath>
 
