@@ -111,6 +111,21 @@ void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards)
 }
 
 void LanePlanner::Solve(const RunnerState& r) {
+    if (!solved_ || cells_ != solvedCells_ || coinValue_ != solvedCoins_) {
+        SolveTables();
+        solvedCells_ = cells_;
+        solvedCoins_ = coinValue_;
+        solved_ = true;
+    }
+    int lane = r.lane + 1;
+    trapped_ = cost_[lane][0] >= kCrash * 0.5f;
+    for (int i = 0; i < kCells; ++i) {
+        lane = next_[lane][i];
+        path_[i] = lane - 1;
+    }
+}
+
+void LanePlanner::SolveTables() {
     // Cheapest way from each step and lane to the end of the look-ahead, worked backwards.
     for (auto& lane : cost_) lane[kCells] = 0;
     auto freeFor = [this](int lane, int i) {
@@ -136,12 +151,6 @@ void LanePlanner::Solve(const RunnerState& r) {
             cost_[a][i] = best;
             next_[a][i] = go;
         }
-    }
-    int lane = r.lane + 1;
-    trapped_ = cost_[lane][0] >= kCrash * 0.5f;
-    for (int i = 0; i < kCells; ++i) {
-        lane = next_[lane][i];
-        path_[i] = lane - 1;
     }
 }
 

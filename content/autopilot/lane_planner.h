@@ -33,6 +33,7 @@ private:
     void Profile(const RunnerState& runner);
     void Mark(const RunnerState& runner, const std::vector<Hazard>& hazards);
     void Solve(const RunnerState& runner);
+    void SolveTables();
     bool ActNow(const RunnerState& runner, const std::vector<Hazard>& hazards, Decision& d) const;
 
     std::array<float, kCells> feet_{};  // predicted height of the feet
@@ -40,6 +41,11 @@ private:
     std::array<std::array<float, kCells>, 3> coinValue_{};
     std::array<std::array<float, kCells + 1>, 3> cost_{};
     std::array<std::array<signed char, kCells>, 3> next_{};
+    // What the tables above were worked out from: the same cells and coins give the same tables,
+    // so the plan is worked out again only when what the runner sees has changed.
+    std::array<std::array<Cell, kCells>, 3> solvedCells_{};
+    std::array<std::array<float, kCells>, 3> solvedCoins_{};
+    bool solved_ = false;
     std::array<int, kCells> path_{};
     bool trapped_ = false;
 };
