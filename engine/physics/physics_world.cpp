@@ -84,8 +84,8 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint32_t> freed, reusable;  // slots given up since the last refresh, and before
     ZSweep sweep;
     std::vector<std::uint32_t> longs, movers;
-    float reachBack = 0;           // the longest z extent of the others
-    std::vector<Collider*> fresh;  // switched on since the last refresh
+    float reachBack = 0;            // the longest z extent of the others
+    std::vector<Collider*> fresh;   // switched on since the last refresh
     std::vector<Transform*> moved;  // changed since the last refresh (their flag is set)
     // Lists a step or a move fills and drops, kept for the next one.
     struct Enter {
@@ -106,10 +106,10 @@ struct PhysicsWorld::Impl {
     Spares<Hit> hitLists;
     Spares<Ref<Collider>> colliderLists;
 
-    bool refiled = false;           // every record has been looked at once
+    bool refiled = false;  // every record has been looked at once
     std::uint32_t refresh = 0;
-    std::vector<std::uint32_t> looked;                 // the records this refresh looks at
-    std::vector<const Transform*> walk;                // scratch for walking subtrees
+    std::vector<std::uint32_t> looked;   // the records this refresh looks at
+    std::vector<const Transform*> walk;  // scratch for walking subtrees
 
     static float KeyOf(const Record& r) {
         float z = r.swept.min.z;
@@ -368,11 +368,22 @@ void PhysicsWorld::SyncTransforms() {
     Refresh();
 }
 
+// One step: move what moves, find the pairs that met during the motion, keep the contacts, and
+// tell the behaviours of the pairs that are new.
 void PhysicsWorld::Step(float dt) {
-    Impl& w = *impl_;
-    w.bodies.clear();
-    w.steppedControllers.clear();
+    impl_->bodies.clear();
+    impl_->steppedControllers.clear();
+    RecordControllerMotion();
+    MoveRigidbodies(dt);
+    Refresh();
+    FindMeetingPairs();
+    KeepContacts();
+    SettleControllers();
+    ReportEnters();
+}
 
+void PhysicsWorld::RecordControllerMotion() {
+    Impl& w = *impl_;
     // Controllers first: their motion since the last step is what Move did (a teleport or a world
     // shift carries the sweep's start along, so it is not mistaken for a run through the track).
     for (CharacterController* c : w.controllers) {
@@ -389,6 +400,10 @@ void PhysicsWorld::Step(float dt) {
         w.bodies.push_back({&cc.gameObject(), pos - cc.lastStepPos_});
         w.steppedControllers.push_back(&cc);
     }
+}
+
+void PhysicsWorld::MoveRigidbodies(float dt) {
+    Impl& w = *impl_;
     for (Rigidbody* rb : bodies_) {
         GameObject& g = rb->gameObject();
         if (!g.activeInHierarchy()) continue;
@@ -403,9 +418,10 @@ void PhysicsWorld::Step(float dt) {
         rb->pendingForce_ = {};
         w.bodies.push_back({&g, moved});
     }
+}
 
-    Refresh();
-
+void PhysicsWorld::FindMeetingPairs() {
+    Impl& w = *impl_;
     // Pairs with a moving side that overlapped at some moment of the step.
     w.found.clear();
     for (std::uint32_t i : w.movers) {
@@ -434,7 +450,11 @@ void PhysicsWorld::Step(float dt) {
     }
     std::sort(w.found.begin(), w.found.end(),
               [](const Impl::Found& a, const Impl::Found& b) { return a.key < b.key; });
+}
 
+// The contacts of this step replace the last step's; the pairs not in contact before are the enters.
+void PhysicsWorld::KeepContacts() {
+    Impl& w = *impl_;
     using Enter = Impl::Enter;
     std::vector<Enter>& enters = w.enters;
     std::vector<Impl::Contact>& now = w.nextContacts;
@@ -447,12 +467,21 @@ void PhysicsWorld::Step(float dt) {
             enters.push_back({Ref<Collider>(f.first), Ref<Collider>(f.second)});
     }
     w.contacts.swap(now);
+}
 
+// What the controllers reached is where the next step's sweep starts.
+void PhysicsWorld::SettleControllers() {
+    Impl& w = *impl_;
     for (CharacterController* cc : w.steppedControllers) {
         cc->lastStepPos_ = cc->placedPos_ = cc->transform().position();
         cc->hasLastStep_ = true;
     }
+}
 
+void PhysicsWorld::ReportEnters() {
+    Impl& w = *impl_;
+    using Enter = Impl::Enter;
+    std::vector<Enter>& enters = w.enters;
     // Report: a callback may switch off or destroy either side of a later pair, so look again.
     auto stillThere = [](const Enter& e) {
         return e.first && e.second && Counts(*e.first) && Counts(*e.second);

@@ -66,6 +66,13 @@ private:
     friend class Collider;
     void Refresh();
     void Touch(Collider& c);
+    // The phases of Step, in order.
+    void RecordControllerMotion();
+    void MoveRigidbodies(float dt);
+    void FindMeetingPairs();
+    void KeepContacts();
+    void SettleControllers();
+    void ReportEnters();
     struct Impl;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
