@@ -134,6 +134,30 @@ bool Renderer::Init(std::string* error, const Text* font) {
     const std::launch making = eng::Threads::Available() ? std::launch::async : std::launch::deferred;
     auto atlasReady = std::async(making, [f = font_] { f->Atlas(); });
     auto cloudsReady = std::async(making, [] { return SkyClouds::Build(); });
+    if (!BuildShaders(error)) {
+        Shutdown();
+        return false;
+    }
+    BuildShapeBuffers();
+    BuildSkyAndUiBuffers();
+    UploadClouds(cloudsReady.get());
+    atlasReady.get();
+    UploadAtlas();
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+
+    GLenum err = glGetError();
+    if (err != GL_NO_ERROR) {
+        if (error) *error = "renderer: OpenGL error " + std::to_string(err) + " while creating resources";
+        Shutdown();
+        return false;
+    }
+    ready_ = true;
+    return true;
+}
+
+// The shape shaders hold as many items per draw as the device's uniform space allows.
+bool Renderer::BuildShaders(std::string* error) {
     GLint vectors = 0;
     glGetIntegerv(GL_MAX_VERTEX_UNIFORM_VECTORS, &vectors);
     batch_ = std::clamp((vectors - kShapeFixedVectors) / shaders::kShapeItemVectors, 1, kMaxBatch);
@@ -146,7 +170,6 @@ bool Renderer::Init(std::string* error, const Text* font) {
                           error) ||
         !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, kSkyAttributes, error) ||
         !ui_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, kUiAttributes, error)) {
-        Shutdown();
         return false;
     }
     GLuint p = 0;
@@ -168,7 +191,10 @@ bool Renderer::Init(std::string* error, const Text* font) {
     p = ui_.id();
     uu_ = {glGetUniformLocation(p, "u_projection"), glGetUniformLocation(p, "u_atlas"),
            glGetUniformLocation(p, "u_edge")};
+    return true;
+}
 
+void Renderer::BuildShapeBuffers() {
     // Every mesh, batch_ copies each, in one vertex and one index buffer with global indices,
     // so no attribute rebinding happens between draws.
     std::vector<ShapeMesh> meshes;
@@ -203,14 +229,18 @@ bool Renderer::Init(std::string* error, const Text* font) {
     glGenBuffers(1, &shapeIbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shapeIbo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+}
 
+// The sky's full-screen triangle, and the UI's buffer (filled every frame).
+void Renderer::BuildSkyAndUiBuffers() {
     const float tri[] = {-1, -1, 3, -1, -1, 3};
     glGenBuffers(1, &skyVbo_);
     glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
     glBufferData(GL_ARRAY_BUFFER, sizeof(tri), tri, GL_STATIC_DRAW);
     glGenBuffers(1, &uiVbo_);
+}
 
-    std::vector<uint8_t> clouds = cloudsReady.get();
+void Renderer::UploadClouds(const std::vector<uint8_t>& clouds) {
     glGenTextures(1, &cloudTexture_);
     glBindTexture(GL_TEXTURE_2D, cloudTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -220,19 +250,6 @@ bool Renderer::Init(std::string* error, const Text* font) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    atlasReady.get();
-    UploadAtlas();
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-
-    GLenum err = glGetError();
-    if (err != GL_NO_ERROR) {
-        if (error) *error = "renderer: OpenGL error " + std::to_string(err) + " while creating resources";
-        Shutdown();
-        return false;
-    }
-    ready_ = true;
-    return true;
 }
 
 void Renderer::UploadAtlas() {

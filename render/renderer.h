@@ -68,6 +68,11 @@ private:
     void DrawSky(const DrawList& list, float aspect);
     void DrawUi(const DrawList& list, int width, int height);
     void UploadAtlas();
+    // The phases of Init, in order.
+    bool BuildShaders(std::string* error);
+    void BuildShapeBuffers();
+    void BuildSkyAndUiBuffers();
+    void UploadClouds(const std::vector<uint8_t>& clouds);
 
     bool ready_ = false;
     const Text* font_ = nullptr;
