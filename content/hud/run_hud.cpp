@@ -63,6 +63,9 @@ constexpr Place kLoveLabel{-420, -280, 120, 90, ui::kTopRight};
 
 constexpr Place kPauseButton{-80, -380, 120, 120, ui::kTopRight};
 const std::string kPauseLabel = "II";
+// What the score shows before the run starts (a std::string: g++ 12 warns falsely, -Wrestrict,
+// on assigning the literal here).
+const std::string kStartScore = "0";
 constexpr int kPauseLabelSize = 64;
 
 // Pause panel.
@@ -150,10 +153,28 @@ eng::Text& Caption(eng::GameObject& parent, const std::string& name, Place at, c
 
 }  // namespace
 
-void BuildRunHud(RunSceneParts& parts) {
-    if (!parts.canvas) parts.canvas = ui::MakeCanvas("HUD").GetComponent<eng::Canvas>();
-    eng::GameObject& canvas = parts.canvas->gameObject();
+namespace {
 
+// The components of the run's flow, made first so the screens can bind to them.
+struct RunFlow {
+    eng::GameObject& object;
+    game::GameManager& gm;
+    game::Score& score;
+    game::CoinCounter& coins;
+    game::Timer& timer;
+    game::PauseController& pause;
+    game::RewardedAdInMainGame& continueAd;
+};
+
+// What the in-run HUD hands to PlayerManager.
+struct InRunHud {
+    eng::GameObject& inGame;
+    eng::Text& gemsText;
+    eng::Text& loveText;
+};
+
+// The run's flow: the GameManager object and its components, and the ads' main-thread queue.
+RunFlow BuildRunFlow() {
     // The ads' completions and events come from the network's thread; this queue brings them to
     // the frame loop.
     eng::GameObject::Create("MainThreadDispatcher").AddComponent<game::MainThreadDispatcher>();
@@ -167,8 +188,11 @@ void BuildRunHud(RunSceneParts& parts) {
     flow.AddComponent<game::ObstacleToRemove>();
     flow.AddComponent<game::InterstitialInMainGame>();
     auto& continueAd = flow.AddComponent<game::RewardedAdInMainGame>();
+    return {flow, gm, score, coins, timer, pause, continueAd};
+}
 
-    // ---- In-run HUD, hidden by the game-over watcher ----
+// The in-run HUD, hidden by the game-over watcher: f.score, multiplier, counters, f.pause button.
+InRunHud BuildInRunHud(eng::GameObject& canvas, RunFlow& f) {
     eng::GameObject& inGame = ui::MakeFill(canvas, "InGameStuff");
 
     eng::GameObject& scorePanel = ui::MakeRect(
@@ -178,7 +202,7 @@ void BuildRunHud(RunSceneParts& parts) {
     scoreBack.raycastTarget = false;
     scorePanel.GetComponent<eng::RectTransform>()->pivot.x = 0;
     eng::Text& scoreText = ui::MakeFill(scorePanel, "Score").AddComponent<eng::Text>();
-    scoreText.text = "0";
+    scoreText.text = kStartScore;
     scoreText.fontSize = kScoreSize;
     scoreText.color = ui::kValueColor;
     scoreText.bold = true;
@@ -188,55 +212,63 @@ void BuildRunHud(RunSceneParts& parts) {
 
     Caption(inGame, "MultiplierPrefix", kMultiplierPrefixPlace, kMultiplierPrefix, kMultiplierSize,
             ui::kTitleColor);
-    score.scoreText = &scoreText;
-    score.multiplierText = &Caption(inGame, "Multiplier", kMultiplier, "5", kMultiplierSize, ui::kTitleColor);
-    score.multiplierText->alignment = eng::TextAnchor::MiddleLeft;
+    f.score.scoreText = &scoreText;
+    f.score.multiplierText =
+        &Caption(inGame, "Multiplier", kMultiplier, "5", kMultiplierSize, ui::kTitleColor);
+    f.score.multiplierText->alignment = eng::TextAnchor::MiddleLeft;
 
     Caption(inGame, "CoinsLabel", kCoinsLabel, "Coins", kCaptionSize, ui::kCoinText);
     Caption(inGame, "GemsLabel", kGemsLabel, "Gems", kCaptionSize, ui::kGemText);
     Caption(inGame, "LoveLabel", kLoveLabel, "Love", kCaptionSize, ui::kLoveText);
-    coins.coinText = &Caption(inGame, "Coins", kCoins, "0", kCounterSize, ui::kCoinText);
+    f.coins.coinText = &Caption(inGame, "Coins", kCoins, "0", kCounterSize, ui::kCoinText);
     eng::Text& gemsText = Caption(inGame, "Gems", kGems, "0", kCounterSize, ui::kGemText);
     eng::Text& loveText = Caption(inGame, "LoveCoins", kLoveCoins, "0", kCounterSize, ui::kLoveText);
-    for (eng::Text* counter : {coins.coinText, &gemsText, &loveText})
+    for (eng::Text* counter : {f.coins.coinText, &gemsText, &loveText})
         counter->gameObject().AddComponent<CountPop>();
 
     eng::Button& pauseButton = ui::MakeButton(inGame, "PauseButton", kPauseButton, kPauseLabel,
                                               kPauseLabelSize, ui::kNavColor, ui::kButtonLabel);
     ui::BindTapSound(pauseButton);
-    pauseButton.Bind("PauseController.PauseGame", [p = &pause] { p->PauseGame(); });
-    flow.AddComponent<PauseShortcut>().pauseButton = &pauseButton;
+    pauseButton.Bind("PauseController.PauseGame", [p = &f.pause] { p->PauseGame(); });
+    f.object.AddComponent<PauseShortcut>().pauseButton = &pauseButton;
     BuildPowerUpHud(inGame);
+    return {inGame, gemsText, loveText};
+}
 
-    // ---- Pause panel ----
+// The f.pause panel.
+void BuildPausePanel(eng::GameObject& canvas, RunFlow& f) {
     eng::GameObject& pausePanel = Panel(canvas, "PausePanel", kPauseBox);
     Caption(pausePanel, "Title", kPausedTitlePlace, kPausedTitle, kTitleSize, ui::kTitleColor);
     Button(pausePanel, "Resume", kResumeButton, kResumeLabel, ui::kPlayColor)
-        .Bind("PauseController.ResumeGame", [p = &pause] { p->ResumeGame(); });
+        .Bind("PauseController.ResumeGame", [p = &f.pause] { p->ResumeGame(); });
     Button(pausePanel, "EndRun", kEndRunButton, kEndRunLabel, ui::kCloseColor)
-        .Bind("PauseController.EndRun", [p = &pause] { p->EndRun(); });
-    pause.pausePanel = &pausePanel;
+        .Bind("PauseController.EndRun", [p = &f.pause] { p->EndRun(); });
+    f.pause.pausePanel = &pausePanel;
+}
 
-    // ---- Resume countdown ----
+// The countdown after a resume or a continue.
+void BuildResumeCountdown(eng::GameObject& canvas, RunFlow& f) {
     eng::GameObject& timerPanel = ui::MakeFill(canvas, "TimerPanel");
     ui::MakeImage(timerPanel, "Box", kCountdownBox, ui::kHudPanel);
-    timer.currentTimeText =
+    f.timer.currentTimeText =
         &Caption(timerPanel, "Countdown", kCountdownBox, "3", kCountdownSize, ui::kTitleColor);
     timerPanel.SetActive(false);
-    timer.timerPanel = &timerPanel;
-    timer.startSeconds = kResumeSeconds;
+    f.timer.timerPanel = &timerPanel;
+    f.timer.startSeconds = kResumeSeconds;
+}
 
-    // ---- Continue offer ----
+// The continue offer after a crash, with its draining bar and the crash's flash.
+game::TimerOfContinueMenu& BuildContinueOffer(eng::GameObject& canvas, RunFlow& f) {
     eng::GameObject& continueMenu = Panel(canvas, "ContinueMenu", kContinueBox);
     Caption(continueMenu, "Title", kContinueTitlePlace, kContinueTitle, kTitleSize, ui::kTitleColor);
     Caption(continueMenu, "StockLabel", kStockLabel, kStockCaption, kCaptionSize);
     Caption(continueMenu, "PriceLabel", kPriceLabel, kPriceCaption, kCaptionSize);
-    gm.playAgainCoinNumText = &Caption(continueMenu, "Stock", kStockText, "0", kCaptionSize, ui::kCoinText);
-    gm.playAgainPriceText = &Caption(continueMenu, "Price", kPriceText, "1", kCaptionSize, ui::kCoinText);
-    gm.playAgainButton = &Button(continueMenu, "Continue", kContinueButton, kContinueLabel, ui::kPlayColor);
-    gm.playAgainButton->Bind("GameManager.SecondChance", [g = &gm] { g->SecondChance(); });
+    f.gm.playAgainCoinNumText = &Caption(continueMenu, "Stock", kStockText, "0", kCaptionSize, ui::kCoinText);
+    f.gm.playAgainPriceText = &Caption(continueMenu, "Price", kPriceText, "1", kCaptionSize, ui::kCoinText);
+    f.gm.playAgainButton = &Button(continueMenu, "Continue", kContinueButton, kContinueLabel, ui::kPlayColor);
+    f.gm.playAgainButton->Bind("GameManager.SecondChance", [g = &f.gm] { g->SecondChance(); });
     Button(continueMenu, "WatchAd", kWatchAdButton, kWatchAdLabel, ui::kChooserColor)
-        .Bind("RewardedAdInMainGame.ShowAd", [a = &continueAd] { a->ShowAd(); });
+        .Bind("RewardedAdInMainGame.ShowAd", [a = &f.continueAd] { a->ShowAd(); });
 
     eng::GameObject& sliderObject = ui::MakeRect(continueMenu, "TimeSlider", kOfferSlider);
     sliderObject.AddComponent<eng::Image>().color = ui::kSliderBack;
@@ -254,45 +286,48 @@ void BuildRunHud(RunSceneParts& parts) {
     offer.continueMenu = &continueMenu;
     offer.startSeconds = kOfferSeconds;
     offer.currentTime = static_cast<float>(kOfferSeconds);
-    gm.continueMenu = &continueMenu;
+    f.gm.continueMenu = &continueMenu;
     // Last on the panel, so the crash's flash lies over the offer as it slides in.
     eng::Image& flash = ui::MakeFill(continueMenu, "Flash").AddComponent<eng::Image>();
     flash.color = kFlash;
     flash.raycastTarget = false;
     continueMenu.AddComponent<CrashFeedback>().flash = &flash;
+    return offer;
+}
 
-    // ---- Game-over panel ----
+// The game-over panel.
+void BuildGameOverPanel(eng::GameObject& canvas, RunFlow& f, game::TimerOfContinueMenu& offer) {
     eng::GameObject& gameOver = Panel(canvas, "GameOverPanel", kGameOverBox);
     Caption(gameOver, "Title", kGameOverTitlePlace, kGameOverTitle, kTitleSize, ui::kTitleColor);
     Caption(gameOver, "ScoreLabel", kScoreLabel, kScoreCaption, kCaptionSize);
     Caption(gameOver, "CoinsLabel", kCoinsLabelOver, kCoinsCaption, kCaptionSize);
-    gm.scoreAchieved = &Caption(gameOver, "Score", kScoreValue, "0", kCaptionSize, ui::kTitleColor);
-    gm.coinCollected = &Caption(gameOver, "Coins", kCoinsValue, "0", kCaptionSize, ui::kCoinText);
+    f.gm.scoreAchieved = &Caption(gameOver, "Score", kScoreValue, "0", kCaptionSize, ui::kTitleColor);
+    f.gm.coinCollected = &Caption(gameOver, "Coins", kCoinsValue, "0", kCaptionSize, ui::kCoinText);
     eng::GameObject& record =
         ui::MakeImage(gameOver, "HighScorePanel", kHighScoreBox, ui::kHudPanel).gameObject();
     Caption(record, "Caption", kNewRecordPlace, kNewRecordCaption, kCaptionSize, ui::kTitleColor);
-    gm.highScoreText = &Caption(record, "HighScore", kHighScoreValue, "0", kCaptionSize, ui::kTitleColor);
+    f.gm.highScoreText = &Caption(record, "HighScore", kHighScoreValue, "0", kCaptionSize, ui::kTitleColor);
     record.SetActive(false);
-    gm.highScorePanel = &record;
+    f.gm.highScorePanel = &record;
     Button(gameOver, "PlayAgain", kPlayAgainButton, kPlayAgainLabel, ui::kPlayColor)
-        .Bind("GameManager.PlayAgain", [g = &gm] { g->PlayAgain(); });
-    Button(gameOver, "Menu", kMenuButton, kMenuLabel, ui::kNavColor).Bind("GameManager.ToMenu", [g = &gm] {
+        .Bind("GameManager.PlayAgain", [g = &f.gm] { g->PlayAgain(); });
+    Button(gameOver, "Menu", kMenuButton, kMenuLabel, ui::kNavColor).Bind("GameManager.ToMenu", [g = &f.gm] {
         g->ToMenu();
     });
     BindWatchAdButton(Button(gameOver, "CoinAd", kCoinAdButton, kCoinAdLabel, ui::kChooserColor),
                       "ShowCoinInGameRewardedAd");
-    gm.gameOverPanel = &gameOver;
+    f.gm.gameOverPanel = &gameOver;
     offer.gameOverPanel = &gameOver;
-    pause.gameOverPanel = &gameOver;
+    f.pause.gameOverPanel = &gameOver;
+}
 
-    BuildBoosterOffers(canvas, inGame, gm);
-
-    // ---- The run-flow duties of PlayerManager ----
+// The run-flow duties of PlayerManager, and the start prompt on top of everything.
+void HandOverToPlayerManager(RunSceneParts& parts, eng::GameObject& canvas, InRunHud& hud) {
     if (parts.playerManager) {
         if (auto* pm = parts.playerManager->GetComponent<game::PlayerManager>()) {
-            pm->gemsText = &gemsText;
-            pm->loveCoinText = &loveText;
-            pm->inGameStuff = &inGame;
+            pm->gemsText = &hud.gemsText;
+            pm->loveCoinText = &hud.loveText;
+            pm->inGameStuff = &hud.inGame;
             if (eng::Transform* prompt = canvas.transform().Find(kStartPrompt))
                 pm->startingText = &prompt->gameObject();
         }
@@ -303,6 +338,21 @@ void BuildRunHud(RunSceneParts& parts) {
         prompt->SetParent(&canvas.transform(), false);
     }
     menu::MakeSaveNotice(canvas);
+}
+
+}  // namespace
+
+void BuildRunHud(RunSceneParts& parts) {
+    if (!parts.canvas) parts.canvas = ui::MakeCanvas("HUD").GetComponent<eng::Canvas>();
+    eng::GameObject& canvas = parts.canvas->gameObject();
+    RunFlow flow = BuildRunFlow();
+    InRunHud hud = BuildInRunHud(canvas, flow);
+    BuildPausePanel(canvas, flow);
+    BuildResumeCountdown(canvas, flow);
+    game::TimerOfContinueMenu& offer = BuildContinueOffer(canvas, flow);
+    BuildGameOverPanel(canvas, flow, offer);
+    BuildBoosterOffers(canvas, hud.inGame, flow.gm);
+    HandOverToPlayerManager(parts, canvas, hud);
 }
 
 }  // namespace content
