@@ -21,7 +21,7 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const url = new URL(event.request.url);
   if (event.request.method !== 'GET' || url.origin !== self.location.origin) return;
-  event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+  // (caches.match, not caches.open: a worker on its way out must not make its cache again.)
+  event.respondWith(caches.match(event.request, { ignoreSearch: true, cacheName: CACHE })
     .then((hit) => hit || fetch(event.request)));
 });
