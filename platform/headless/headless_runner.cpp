@@ -70,6 +70,51 @@ private:
     std::string side_;
 };
 
+// The run's own store: the --prefs file, or without it a fresh store that is never written, so a
+// run cannot change the player's progress and the same command gives the same dump every time.
+// Its errors reach the engine's log while there is an engine, stderr after.
+std::unique_ptr<eng::PrefStore> OpenStore(const HeadlessOptions& o,
+                                          std::shared_ptr<PrefsErrorTarget> errorTarget) {
+    return std::make_unique<eng::PrefStore>(o.prefsPath.value_or(""), [errorTarget](const std::string& line) {
+        if (errorTarget->engine)
+            errorTarget->engine->log().Write(eng::LogLevel::Error, line, errorTarget->engine->frameCount());
+        else
+            std::fprintf(stderr, "trilane: %s\n", line.c_str());
+    });
+}
+
+// The screen, the seed, the simulated ads network and the machine's network, from the command line.
+void SetUpWorld(eng::Engine& engine, const HeadlessOptions& o) {
+    engine.ui().screenSize = {static_cast<float>(o.screenWidth), static_cast<float>(o.screenHeight)};
+    engine.random().Seed(o.seed);
+    // The simulated ads network, set up from the command line and seeded with the run, so a seed
+    // and a script replay the ads too. Nobody is there to close an ad: it closes itself when its
+    // countdown ends. While one covers the screen the game is suspended.
+    eng::ads::AdNetwork::Reset(AdSettingsFrom(o, true));
+    game::AdNetworkLink::Attach(engine);
+    // The machine's own network; a web request's answer shows in the frame after it was sent.
+    platform::InstallDesktopNetwork(NetworkSettingsFrom(o), true);
+}
+
+// A tester's set-up of the player's progress, in place before the scene reads it.
+void ApplyPrefSettings(const std::vector<PrefSetting>& prefs, eng::PrefStore& store) {
+    for (const PrefSetting& p : prefs) {
+        switch (p.type) {
+            case PrefSetting::Type::Int:
+                store.SetInt(p.key, p.intValue);
+                break;
+            case PrefSetting::Type::Float:
+                store.SetFloat(p.key, p.floatValue);
+                break;
+            case PrefSetting::Type::String:
+                store.SetString(p.key, p.stringValue);
+                break;
+        }
+    }
+    // On disk before the first frame, so a store that cannot be written says so on frame 1.
+    if (!prefs.empty()) store.Flush();
+}
+
 }  // namespace
 
 int HeadlessRunner::Main(const std::vector<std::string>& args) {
@@ -110,57 +155,35 @@ HeadlessRunner::HeadlessRunner(HeadlessOptions options, std::vector<ScriptEvent>
 int HeadlessRunner::Run(DumpSession* dump) {
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::VirtualClock>());
     engine->log().SetEcho(options_.verbose);
-
     // The store outlives the engine: components may still write while the scene is torn down.
     auto errorTarget = std::make_shared<PrefsErrorTarget>();
     errorTarget->engine = engine.get();
-    // Without --prefs a run starts from a fresh store that is never written: it cannot change
-    // the player's progress, and the same command gives the same dump every time.
-    auto store = std::make_unique<eng::PrefStore>(
-        options_.prefsPath.value_or(""), [errorTarget](const std::string& line) {
-            if (errorTarget->engine)
-                errorTarget->engine->log().Write(eng::LogLevel::Error, line,
-                                                 errorTarget->engine->frameCount());
-            else
-                std::fprintf(stderr, "trilane: %s\n", line.c_str());
-        });
+    auto store = OpenStore(options_, errorTarget);
     engine->SetPrefs(store.get());
     eng::InstallPrefsSignalFlush(store.get());
 
     content::RegisterScenes(*engine);
     if (!engine->HasScene(options_.scene)) return Usage("--scene: unknown scene '" + options_.scene + "'");
-    engine->ui().screenSize = {static_cast<float>(options_.screenWidth),
-                               static_cast<float>(options_.screenHeight)};
-    engine->random().Seed(options_.seed);
-    // The simulated ads network, set up from the command line and seeded with the run, so a seed
-    // and a script replay the ads too. Nobody is there to close an ad: it closes itself when its
-    // countdown ends. While one covers the screen the game is suspended.
-    eng::ads::AdNetwork::Reset(AdSettingsFrom(options_, true));
-    game::AdNetworkLink::Attach(*engine);
-    // The machine's own network; a web request's answer shows in the frame after it was sent.
-    platform::InstallDesktopNetwork(NetworkSettingsFrom(options_), true);
-
-    // A tester's set-up of the player's progress, in place before the scene reads it.
-    for (const PrefSetting& p : options_.prefs) {
-        switch (p.type) {
-            case PrefSetting::Type::Int:
-                store->SetInt(p.key, p.intValue);
-                break;
-            case PrefSetting::Type::Float:
-                store->SetFloat(p.key, p.floatValue);
-                break;
-            case PrefSetting::Type::String:
-                store->SetString(p.key, p.stringValue);
-                break;
-        }
-    }
-    // On disk before the first frame, so a store that cannot be written says so on frame 1.
-    if (!options_.prefs.empty()) store->Flush();
+    SetUpWorld(*engine, options_);
+    ApplyPrefSettings(options_.prefs, *store);
 
     eng::Engine& e = *engine;
     if (dump) dump->Attach(e);
-
     ScriptPlayer player(script_, scriptName_);
+    PlayFrames(e, dump, player);
+    CountRun(e, player);
+    int status = FinishRun(e, *store, dump, player);
+
+    e.frameStartHooks.clear();
+    errorTarget->engine = nullptr;
+    engine.reset();
+    store.reset();
+    return status;
+}
+
+// The scene's first frame and options_.frames more, the script fed and the autopilot playing
+// before each, every frame measured and dumped.
+void HeadlessRunner::PlayFrames(eng::Engine& e, DumpSession* dump, ScriptPlayer& player) {
     e.frameStartHooks.push_back([&] {
         player.Feed(e);
         CountKeys(e.input(), stats_);
@@ -179,7 +202,10 @@ int HeadlessRunner::Run(DumpSession* dump) {
         if (dump) dump->FrameDone(e);
         if (afterFrame) afterFrame(e, f);
     }
+}
 
+// The summary's figures, and a warning for script lines beyond the last frame.
+void HeadlessRunner::CountRun(const eng::Engine& e, const ScriptPlayer& player) {
     stats_.frames = e.frameCount();
     stats_.gameTime = e.time();
     stats_.scene = e.activeScene().name;
@@ -190,11 +216,15 @@ int HeadlessRunner::Run(DumpSession* dump) {
             stderr,
             "trilane: warning: %s has lines after frame %lld, the last one run; they were not played\n",
             scriptName_.c_str(), static_cast<long long>(options_.frames));
+}
 
+// Writes the dump and reports the script's faults; returns the exit status.
+int HeadlessRunner::FinishRun(eng::Engine& e, eng::PrefStore& store, DumpSession* dump,
+                              const ScriptPlayer& player) {
     int status = kRan;
     if (dump) {
         // What the run wrote is on disk, or its failure is in the dump's log.
-        store->Flush();
+        store.Flush();
         if (std::string error = dump->Finish(e); !error.empty()) {
             std::fprintf(stderr, "trilane: %s\n", error.c_str());
             status = kDumpFailed;
@@ -204,11 +234,6 @@ int HeadlessRunner::Run(DumpSession* dump) {
     // The run is complete and dumped; a line naming what does not exist still fails it.
     for (const std::string& fault : player.faults()) std::fprintf(stderr, "trilane: %s\n", fault.c_str());
     if (status == kRan && !player.faults().empty()) status = kScriptFault;
-
-    e.frameStartHooks.clear();
-    errorTarget->engine = nullptr;
-    engine.reset();
-    store.reset();
     return status;
 }
 

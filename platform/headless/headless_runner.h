@@ -12,11 +12,13 @@
 
 namespace eng {
 class Engine;
-}
+class PrefStore;
+}  // namespace eng
 
 namespace headless {
 
 class DumpSession;
+class ScriptPlayer;
 
 // What the run did, for the summary line.
 struct RunStats {
@@ -51,6 +53,11 @@ public:
     std::function<void(eng::Engine&, std::int64_t frame)> afterFrame;
 
 private:
+    // The phases of Run after the set-up, in order.
+    void PlayFrames(eng::Engine& e, DumpSession* dump, ScriptPlayer& player);
+    void CountRun(const eng::Engine& e, const ScriptPlayer& player);
+    int FinishRun(eng::Engine& e, eng::PrefStore& store, DumpSession* dump, const ScriptPlayer& player);
+
     HeadlessOptions options_;
     std::vector<ScriptEvent> script_;
     std::string scriptName_;
