@@ -22,9 +22,6 @@ TSAN_SKIP := AutopilotPassabilityTest|TilePairTest|GroundTest|CoinSupplyTest|Tra
 # build draws too slowly for its timing (the wide-window drag then never reads as a swipe).
 SANITIZER_SKIP := DesktopPlayTest
 TSAN_SKIP := $(TSAN_SKIP)|$(SANITIZER_SKIP)
-# Fails in the TSan build only: after the test's own scene reload LootBoxManager::Instance is null
-# (which manager keeps the slot follows the allocator's addresses). Open; remove once mended.
-TSAN_SKIP := $(TSAN_SKIP)|PowerUpsTest.AGemALootBoxAndAPlayAgainCoinEachAddOneToTheirCount
 
 # Seconds each fuzz harness runs in make fuzz; make test runs each for 10.
 FUZZ_SECONDS ?= 60
