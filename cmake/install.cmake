@@ -32,8 +32,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_STRIP_FILES ON)
 # The libraries the program links (GLFW, OpenAL, GLES, libc++ runtime...) come from
-# dpkg-shlibdeps; what it loads without linking is named here: Mesa's GL drivers and the font.
+# dpkg-shlibdeps; what it loads without linking is named here: Mesa's GL drivers, the font and
+# libcurl (opened for the first web request).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri, libegl-mesa0, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri, libegl-mesa0, fonts-dejavu-core, libcurl4")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

@@ -1,8 +1,9 @@
 #include "platform/net/curl_web_request.h"
 
-#include <curl/curl.h>
-
+#include <functional>
 #include <utility>
+
+#include "platform/net/curl_library.h"
 
 namespace platform {
 
@@ -30,7 +31,16 @@ CurlWebRequest::~CurlWebRequest() {
 
 void CurlWebRequest::Send() {
     if (thread_.joinable()) return;
-    thread_ = std::thread(Perform, url_, method_, shared_);
+    // libcurl loads (and starts) here, on the main thread, the first time a request is sent.
+    const CurlLibrary* curl = CurlLibrary::Load();
+    if (!curl) {
+        std::lock_guard hold(shared_->lock);
+        shared_->result.outcome = WebOutcome::Refused;
+        shared_->result.error = "the web client could not start: " + CurlLibrary::LoadError();
+        shared_->finished = true;
+        return;
+    }
+    thread_ = std::thread(Perform, std::cref(*curl), url_, method_, shared_);
 }
 
 bool CurlWebRequest::IsDone() {
@@ -44,59 +54,60 @@ WebResult CurlWebRequest::Result() {
     return shared_->result;
 }
 
-void CurlWebRequest::Perform(std::string url, std::string method, std::shared_ptr<Shared> shared) {
+void CurlWebRequest::Perform(const CurlLibrary& lib, std::string url, std::string method,
+                             std::shared_ptr<Shared> shared) {
     WebResult result;
     bool abandoned = false;
-    CURL* curl = curl_easy_init();
+    CURL* curl = lib.easyInit();
     if (!curl) {
         result.outcome = WebOutcome::Refused;
         result.error = "the web client could not start";
     } else {
         char error[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+        lib.easySetopt(curl, CURLOPT_URL, url.c_str());
+        lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        lib.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
         if (method == "HEAD")
-            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+            lib.easySetopt(curl, CURLOPT_NOBODY, 1L);
         else
-            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kTimeoutMs);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, "Trilane");
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+            lib.easySetopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+        lib.easySetopt(curl, CURLOPT_TIMEOUT_MS, kTimeoutMs);
+        lib.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+        lib.easySetopt(curl, CURLOPT_USERAGENT, "Trilane");
+        lib.easySetopt(curl, CURLOPT_ERRORBUFFER, error);
         // Driven step by step, so a released request stops within a poll instead of at its time-out.
-        CURLM* multi = curl_multi_init();
-        curl_multi_add_handle(multi, curl);
+        CURLM* multi = lib.multiInit();
+        lib.multiAddHandle(multi, curl);
         int running = 1;
         CURLcode code = CURLE_OK;
         while (running) {
-            if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+            if (lib.multiPerform(multi, &running) != CURLM_OK) break;
             if (!running) break;
             {
                 std::lock_guard hold(shared->lock);
                 abandoned = shared->abandoned;
             }
             if (abandoned) break;
-            curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
+            lib.multiPoll(multi, nullptr, 0, kPollMs, nullptr);
         }
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+        while (CURLMsg* msg = lib.multiInfoRead(multi, &left))
             if (msg->msg == CURLMSG_DONE) code = msg->data.result;
         if (abandoned) {
             result.outcome = WebOutcome::Refused;
             result.error = "abandoned";
         } else if (code == CURLE_OK) {
             result.outcome = WebOutcome::Answered;
-            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.httpStatus);
+            lib.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &result.httpStatus);
         } else if (code == CURLE_OPERATION_TIMEDOUT) {
             result.outcome = WebOutcome::TimedOut;
         } else {
             result.outcome = WebOutcome::Refused;
-            result.error = error[0] ? error : curl_easy_strerror(code);
+            result.error = error[0] ? error : lib.easyStrerror(code);
         }
-        curl_multi_remove_handle(multi, curl);
-        curl_multi_cleanup(multi);
-        curl_easy_cleanup(curl);
+        lib.multiRemoveHandle(multi, curl);
+        lib.multiCleanup(multi);
+        lib.easyCleanup(curl);
     }
     std::lock_guard hold(shared->lock);
     shared->result = std::move(result);

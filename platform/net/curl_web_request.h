@@ -1,7 +1,7 @@
 #pragma once
-// A web request through libcurl, run on a thread of its own: http and https only, no redirects,
-// the peer's certificate checked, and a fixed time-out so a server that never answers cannot
-// hold the caller for ever.
+// A web request through libcurl (loaded when the first one is sent), run on a thread of its own: http and
+// https only, no redirects, the peer's certificate checked, and a fixed time-out so a server that never
+// answers cannot hold the caller for ever.
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -11,6 +11,8 @@
 #include "engine/net/web_request.h"
 
 namespace platform {
+
+class CurlLibrary;
 
 class CurlWebRequest : public eng::net::WebRequest {
 public:
@@ -36,7 +38,8 @@ private:
         bool abandoned = false;
         eng::net::WebResult result;
     };
-    static void Perform(std::string url, std::string method, std::shared_ptr<Shared> shared);
+    static void Perform(const CurlLibrary& lib, std::string url, std::string method,
+                        std::shared_ptr<Shared> shared);
 
     std::string url_, method_;
     bool waitForResult_;

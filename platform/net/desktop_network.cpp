@@ -1,10 +1,7 @@
 #include "platform/net/desktop_network.h"
 
-#include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-
-#include <mutex>
 
 #include "platform/net/curl_web_request.h"
 
@@ -25,8 +22,6 @@ NetworkReachability InterfaceReachability() {
 }
 
 void InstallDesktopNetwork(const eng::net::NetworkSettings& settings, bool waitForResults) {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     eng::net::NetworkPlatform desktop;
     desktop.reachability = InterfaceReachability;
     desktop.makeRequest = [waitForResults](const std::string& url, const std::string& method) {

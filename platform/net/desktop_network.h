@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's (and the headless runner's) network for the game: reachable when a network
-// interface other than loopback is up, and web requests through libcurl.
+// interface other than loopback is up, and web requests through libcurl
+// (loaded only once a request is sent).
 #include "engine/net/network.h"
 
 namespace platform {
