@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/url_opener.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/ui_system.h"
-#include "engine/core/url_opener.h"
 
 namespace eng {
 
@@ -91,12 +91,15 @@ GameObject& Engine::Instantiate(const Prefab& prefab) {
 
 void Engine::EndBuild() {
     if (--building_ > 0) return;
-    std::vector<GameObject*> built;
+    std::vector<GameObject*> built = objectLists_.Take();
     built.swap(builtObjects_);
-    std::vector<Ref<GameObject>> refs(built.begin(), built.end());
+    std::vector<Ref<GameObject>> refs = refLists_.Take();
+    refs.assign(built.begin(), built.end());
     for (GameObject* g : built) g->awakePending_ = false;
     for (auto& r : refs)
         if (GameObject* g = r.get(); g && g->activeInHierarchy()) Activate(*g);
+    objectLists_.Give(std::move(built));
+    refLists_.Give(std::move(refs));
 }
 
 void Engine::ComponentAttached(GameObject& g, Component& c) {
@@ -276,8 +279,9 @@ void Engine::DestroyImmediate(GameObject& obj) {
 }
 
 void Engine::DestroyNow(GameObject& root) {
-    std::vector<GameObject*> subtree;
-    std::vector<GameObject*> stack{&root};
+    std::vector<GameObject*> subtree = objectLists_.Take();
+    std::vector<GameObject*> stack = objectLists_.Take();
+    stack.push_back(&root);
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
@@ -314,6 +318,8 @@ void Engine::DestroyNow(GameObject& root) {
         g->dead_ = true;
         ++deadObjects_;
     }
+    objectLists_.Give(std::move(subtree));
+    objectLists_.Give(std::move(stack));
 }
 
 void Engine::DontDestroyOnLoad(GameObject& obj) {
@@ -381,11 +387,14 @@ void Engine::ProcessDestroys() {
         }
     }
     while (!destroyQueue_.empty()) {
-        std::vector<GameObject*> q;
+        std::vector<GameObject*> q = objectLists_.Take();
         q.swap(destroyQueue_);
-        std::vector<Ref<GameObject>> refs(q.begin(), q.end());
+        std::vector<Ref<GameObject>> refs = refLists_.Take();
+        refs.assign(q.begin(), q.end());
         for (auto& r : refs)
             if (GameObject* g = r.get()) DestroyNow(*g);
+        objectLists_.Give(std::move(q));
+        refLists_.Give(std::move(refs));
     }
 }
 

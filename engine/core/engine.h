@@ -47,7 +47,7 @@ public:
     // --- the frame loop ---------------------------------------------------------------
     // Runs one frame whose real length was dt seconds.
     void Frame(double dt);
-    std::function<void()> onRender;                 // called between LateUpdate and end of frame
+    std::function<void()> onRender;                      // called between LateUpdate and end of frame
     std::vector<std::function<void()>> frameStartHooks;  // before input is processed (ads, dispatch)
     // While suspended (a full-screen ad), frames count but no component is called and game
     // time stands still.
@@ -192,6 +192,8 @@ private:
     std::vector<Behaviour*> pendingStart_, startBatch_;
     std::vector<std::pair<GameObject*, bool>> hierarchyWalk_;
     Spares<std::pair<Ref<GameObject>, bool>> changedLists_;
+    Spares<GameObject*> objectLists_;  // the builds' and destroys' working lists
+    Spares<Ref<GameObject>> refLists_;
     CallList updaters_, lateUpdaters_, fixedUpdaters_;
     std::uint64_t nextCallOrder_ = 1;
     bool listsDirty_ = false;      // pendingStart_ holds behaviours unregistered since
@@ -249,13 +251,17 @@ struct QualitySettings {
 };
 
 struct Shader {
-    static void SetGlobalFloat(const std::string& name, float v) { Engine::Current().shaderGlobals()[name] = v; }
+    static void SetGlobalFloat(const std::string& name, float v) {
+        Engine::Current().shaderGlobals()[name] = v;
+    }
     static float GetGlobalFloat(const std::string& name);
 };
 
 // The sky material the scene uses.
 struct RenderSettings {
-    static void SetSkyboxFloat(const std::string& name, float v) { Engine::Current().skyMaterial()[name] = v; }
+    static void SetSkyboxFloat(const std::string& name, float v) {
+        Engine::Current().skyMaterial()[name] = v;
+    }
     static float GetSkyboxFloat(const std::string& name);
 };
 
@@ -263,10 +269,18 @@ struct RenderSettings {
 inline GameObject& Instantiate(const Prefab& p, Vector3 pos, Quaternion rot) {
     return Engine::Current().Instantiate(p, pos, rot);
 }
-inline void Destroy(GameObject& g, float delay = 0) { Engine::Current().Destroy(g, delay); }
-inline void Destroy(Component& c) { Engine::Current().Destroy(c); }
-inline void DestroyImmediate(GameObject& g) { Engine::Current().DestroyImmediate(g); }
-inline void DontDestroyOnLoad(GameObject& g) { Engine::Current().DontDestroyOnLoad(g); }
+inline void Destroy(GameObject& g, float delay = 0) {
+    Engine::Current().Destroy(g, delay);
+}
+inline void Destroy(Component& c) {
+    Engine::Current().Destroy(c);
+}
+inline void DestroyImmediate(GameObject& g) {
+    Engine::Current().DestroyImmediate(g);
+}
+inline void DontDestroyOnLoad(GameObject& g) {
+    Engine::Current().DontDestroyOnLoad(g);
+}
 template <class T>
 T* FindObjectOfType() {
     return Engine::Current().FindObjectOfType<T>();

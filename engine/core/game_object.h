@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/recycler.h"
 #include "engine/core/transform.h"
 
 namespace eng {
@@ -76,7 +77,7 @@ public:
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const RecycledVector<std::unique_ptr<Component>>& components() const { return components_; }
 
     GameObject(const GameObject&) = delete;
     ~GameObject() override;
@@ -92,12 +93,11 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* c : transform_.children())
-            c->gameObject().CollectInChildren<T>(out, includeInactive);
+        for (Transform* c : transform_.children()) c->gameObject().CollectInChildren<T>(out, includeInactive);
     }
 
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    RecycledVector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool awakePending_ = false;  // created inside a build; callbacks run when the build ends

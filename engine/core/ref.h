@@ -5,6 +5,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/recycler.h"
+
 namespace eng {
 
 struct Lifeline {
@@ -14,10 +16,13 @@ struct Lifeline {
 // Base of everything a Ref can point at.
 class Object {
 public:
-    Object() : life_(std::make_shared<Lifeline>()) {}
+    Object() : life_(std::allocate_shared<Lifeline>(RecyclingAllocator<Lifeline>{})) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() { life_->alive = false; }
+    // Objects and components are made and freed per event (coins, bursts): their memory is reused.
+    static void* operator new(std::size_t n) { return recycler::Allocate(n); }
+    static void operator delete(void* p, std::size_t n) noexcept { recycler::Release(p, n); }
     bool IsAlive() const { return life_->alive; }
     const std::shared_ptr<Lifeline>& lifeline() const { return life_; }
 

@@ -60,6 +60,28 @@ TEST(FrameAllocations, ASequenceStartedAgainReusesWhatTheLastOneHad) {
     EXPECT_EQ(counter.count(), 0u);
 }
 
+TEST(FrameAllocations, AnObjectMadeAgainAfterOneIsFreedReusesItsMemory) {
+    if (!alloc_count::available()) GTEST_SKIP() << "the sanitizer's allocator is not counted";
+    eng::Engine engine(std::make_unique<eng::VirtualClock>());
+    // A coin group's shape: a parent, children with a few components each, a list of its parts.
+    auto makeAndDestroy = [&] {
+        auto& group = eng::GameObject::Create("Coins");
+        for (int i = 0; i < 6; ++i) {
+            auto& coin = eng::GameObject::Create("Coin");
+            coin.transform().SetParent(&group.transform(), false);
+            coin.AddComponent<Blinker>();
+            coin.AddComponent<eng::Behaviour>();
+        }
+        eng::Destroy(group);
+        engine.Frame(1.0 / 60);
+        engine.Frame(1.0 / 60);
+    };
+    for (int i = 0; i < 3; ++i) makeAndDestroy();  // the first ones ask the heap, the engine's lists grow
+    alloc_count::Counter counter;
+    makeAndDestroy();
+    EXPECT_EQ(counter.count(), 0u);
+}
+
 TEST(FrameAllocations, AFrameInWhichNothingStartsAllocatesNothing) {
     if (!alloc_count::available()) GTEST_SKIP() << "the sanitizer's allocator is not counted";
     for (const char* scene : {"SceneRoad", "SceneTrain"}) {
@@ -97,6 +119,9 @@ TEST(FrameAllocations, AFrameInWhichNothingStartsAllocatesNothing) {
         // nothing else starts: allow that, and nothing more.
         EXPECT_LE(allocating.size() * 1000, static_cast<std::size_t>(quiet))
             << allocating.size() << " quiet frames allocated, the first " << allocating.front();
+        // Coins, bursts and their parts come and go all the time; their memory is reused.
+        EXPECT_LE(total * 10, static_cast<std::uint64_t>(kFrames - kSettle))
+            << total << " allocations in " << (kFrames - kSettle) << " frames";
         std::printf("%s: %.2f allocations a frame over a minute, %d of %lld frames start nothing\n", scene,
                     double(total) / (kFrames - kSettle), quiet, static_cast<long long>(kFrames - kSettle));
     }
