@@ -1,6 +1,6 @@
 // The desktop game as a player starts it: time from launch to the first drawn frame (window,
-// renderer, fonts, sounds and scene included; the game logs it), and the peak memory of ten
-// seconds of autopilot play on "SceneRoad".
+// renderer, fonts, sounds and scene included; the game logs it), the peak memory of ten
+// seconds of autopilot play on "SceneRoad", and the heap allocations of its frames.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,6 +14,16 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#ifndef TRILANE_NO_DESKTOP
+#include "apps/alloc_count_support.h"
+#include "content/autopilot/autopilot.h"
+#include "content/content.h"
+#include "engine/ads/ad_network.h"
+#include "engine/core/engine.h"
+#include "game/ads/ad_network_link.h"
+#include "platform/glfw/desktop_app.h"
+#endif
 
 extern char** environ;
 
@@ -104,5 +114,54 @@ void BM_DesktopPeakMemory(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = peak;
 }
 BENCHMARK(BM_DesktopPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+#ifndef TRILANE_NO_DESKTOP
+// Heap allocations of a desktop frame, on the main thread, with the autopilot on "SceneRoad": the
+// game, the renderer and its text, all in this process (the window hidden, a phone's screen).
+void BM_DesktopFrameAllocations(benchmark::State& state) {
+    if (!HaveDisplay(state)) return;
+    // ---- Values at the top ----
+    constexpr int kSettle = 1200;  // 20 s: the run has started, the track streams, labels are made
+    constexpr int kFrames = 1800;  // then half a minute counted
+    constexpr double kTarget = 5;
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    for (auto _ : state) {
+        auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::VirtualClock>());
+        content::RegisterScenes(*engine);
+        eng::ads::AdNetwork::Reset();
+        game::AdNetworkLink::Attach(*engine);
+        platform::DesktopOptions options;
+        options.window.visible = false;
+        options.window.vsync = false;
+        options.renderWidth = 1080;
+        options.renderHeight = 1920;
+        options.audio = false;
+        platform::DesktopApp app;
+        std::string error;
+        if (!app.Open(*engine, options, &error)) {
+            state.SkipWithError(("no window: " + error).c_str());
+            break;
+        }
+        content::Autopilot autopilot;
+        eng::Engine* e = engine.get();
+        engine->frameStartHooks.push_back([&] { autopilot.Play(*e); });
+        engine->LoadSceneNow("SceneRoad");
+        for (int f = 0; f < kSettle; ++f) app.Frame(1.0 / 60);
+        std::uint64_t n = 0;
+        {
+            alloc_count::Counter counter;
+            for (int f = 0; f < kFrames; ++f) app.Frame(1.0 / 60);
+            n = counter.count();
+        }
+        app.Close();
+        eng::ads::AdNetwork::Reset();
+        const double perFrame = static_cast<double>(n) / kFrames;
+        state.counters["allocations_per_frame"] = perFrame;
+        std::printf("desktop frame: %.2f heap allocations a frame (target <= %.0f)%s\n", perFrame, kTarget,
+                    perFrame <= kTarget ? "" : " MISSED");
+    }
+}
+BENCHMARK(BM_DesktopFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
 
 }  // namespace
