@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 
 namespace eng {
@@ -60,6 +61,25 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     p = localRotation_.Inverse() * (p - localPosition_);
     auto safe = [](float v) { return v == 0.0f ? 1.0f : v; };
     return {p.x / safe(localScale_.x), p.y / safe(localScale_.y), p.z / safe(localScale_.z)};
+}
+
+bool Transform::TurnKeepsColliders() const {
+    if (owner_.colliders_ > 0)
+        for (const auto& comp : owner_.components())
+            if (Collider* c = comp->AsCollider();
+                c && (c->shape() != ColliderShape::Sphere || c->center != Vector3{}))
+                return false;
+    // The children swing round with it.
+    for (const Transform* child : children_)
+        if (!child->SubtreeHasNoColliders()) return false;
+    return true;
+}
+
+bool Transform::SubtreeHasNoColliders() const {
+    if (owner_.colliders_ > 0) return false;
+    for (const Transform* child : children_)
+        if (!child->SubtreeHasNoColliders()) return false;
+    return true;
 }
 
 void Transform::Moved() {

@@ -34,7 +34,8 @@ public:
     }
     void SetLocalRotation(Quaternion r) {
         localRotation_ = r;
-        Changed();
+        // A spinning coin's sphere stays where it is: only a turn that can move a collider counts.
+        if (!TurnKeepsColliders()) Changed();
     }
     void SetLocalScale(Vector3 s) {
         localScale_ = s;
@@ -65,6 +66,10 @@ private:
         if (!moved_) Moved();
     }
     void Moved();
+    // No collider at or below this transform but spheres centred on its own origin, which a turn
+    // of it leaves exactly where they were.
+    bool TurnKeepsColliders() const;
+    bool SubtreeHasNoColliders() const;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;

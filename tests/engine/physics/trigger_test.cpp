@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <string>
 
 #include "physics_support.h"
@@ -28,6 +29,32 @@ TEST_F(PhysicsTest, TriggerEnterReportedOncePerOverlapToBothSides) {
     Frames(60);
     EXPECT_EQ(Count("Gate<Player"), 2) << "a new overlap after leaving is a new enter";
     EXPECT_EQ(Count("Player<Gate"), 2);
+}
+
+TEST_F(PhysicsTest, ATurnMovesTheTriggersItSwingsRoundAndLeavesACentredSphere) {
+    // Turned a quarter about the vertical once the world is filed, each lies on the runner's way
+    // (x = 0); before the turn all but the centred coin were 3 to the side.
+    auto& coin = Sphere("Coin", {0, 1, 10}, 0.5f, true);
+    auto& tip = Sphere("Tip", {-3, 1, 20}, 0.5f, true);  // its centre off its object's
+    tip.center = {0, 0, 3};
+    auto& hand = GameObject::Create("Hand");
+    hand.transform().SetLocalPosition({-3, 0, 30});
+    auto& finger = Sphere("Finger", {0, 1, 3}, 0.5f, true);
+    finger.transform().SetParent(&hand.transform(), false);
+    auto& plank = Box("Plank", {3.5f, 1, 40}, {1, 1, 8}, true);
+    for (Collider* c : std::initializer_list<Collider*>{&coin, &tip, &finger, &plank})
+        LogEnters(c->gameObject());
+    // A track's worth of others, so a step looks again only at what moved.
+    for (int i = 0; i < 40; ++i) Box("Far", {50, 0, 10.0f * i}, {1, 1, 1});
+    auto& cc = Capsule("Player", {0, 0, 0});
+    auto& run = cc.gameObject().AddComponent<Runner>();
+    Frames(2);
+    for (Transform* t : {&coin.transform(), &tip.transform(), &hand.transform(), &plank.transform()})
+        t->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    run.velocity = {0, 0, 10};
+    Frames(300);
+    EXPECT_EQ(enters,
+              (std::vector<std::string>{"Coin<Player", "Tip<Player", "Finger<Player", "Plank<Player"}));
 }
 
 TEST_F(PhysicsTest, FastControllerCannotPassAThinTriggerUnseen) {
@@ -82,7 +109,8 @@ TEST_F(PhysicsTest, TriggersMovedByAnythingAreSeenWhereTheyAreNow) {
     auto& turned = Box("Turned", {0, 1, 50}, {1, 1, 8}, true);  // along z, clear of the lane at x 0
     turned.transform().SetLocalPosition({4, 1, 0});
     auto& grown = Box("Grown", {0, 1, -30}, {1, 1, 1}, true);
-    for (Collider* c : std::initializer_list<Collider*>{&shifted, &turned, &grown}) LogEnters(c->gameObject());
+    for (Collider* c : std::initializer_list<Collider*>{&shifted, &turned, &grown})
+        LogEnters(c->gameObject());
     Frames(3);
     EXPECT_TRUE(enters.empty());
 
