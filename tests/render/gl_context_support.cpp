@@ -1,4 +1,4 @@
-#include "render/gl_context_support.h"
+#include "tests/render/gl_context_support.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -16,12 +16,12 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "platform/glfw/desktop_app.h"
-#include "render/gl_context_support.h"
+#include "tests/render/gl_context_support.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_STATIC  // the desktop scenes test has its own copy
+#define STB_IMAGE_STATIC  // its own copy, beside png_support.cpp
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include "stb_image.h"

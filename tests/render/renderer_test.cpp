@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "render/gl_context_support.h"
+#include "tests/render/gl_context_support.h"
 #include "tests/support/run_support.h"
 
 using render::DrawList;

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
+#include "engine/input/key_code.h"
+#include "tests/engine/core/engine_fixture.h"
 
 namespace {
 
@@ -50,6 +53,33 @@ TEST(InputStateKeys, OnlyARealChangeOfTheKeyIsAPressOrARelease) {
             in.NextFrame();
         }
     }
+}
+
+using namespace eng;
+
+TEST_F(EngineTest, KeysAndMouseEdgesLastOneFrame) {
+    engine.input().KeyDown(KeyCode::LeftArrow);
+    bool downSeen = false, heldSeen = false;
+    struct Reader : Behaviour {
+        bool* down;
+        bool* held;
+        void Update() override {
+            *down |= Input::GetKeyDown(KeyCode::LeftArrow);
+            *held = Input::GetKey(KeyCode::LeftArrow);
+        }
+    };
+    auto& r = GameObject::Create("r").AddComponent<Reader>();
+    r.down = &downSeen;
+    r.held = &heldSeen;
+    engine.Frame(1.0 / 60);
+    EXPECT_TRUE(downSeen);
+    downSeen = false;
+    engine.Frame(1.0 / 60);
+    EXPECT_FALSE(downSeen);
+    EXPECT_TRUE(heldSeen);
+    EXPECT_EQ(KeyFromName("Left"), KeyCode::LeftArrow);
+    EXPECT_EQ(KeyFromName("Q"), KeyCode::Q);
+    EXPECT_EQ(KeyFromName("Banana"), KeyCode::None);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "gl_context_support.h"
+#include "tests/render/gl_context_support.h"
 #include "tests/support/run_support.h"
 
 namespace {

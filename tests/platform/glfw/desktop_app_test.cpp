@@ -19,8 +19,8 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "platform/glfw/key_map.h"
-#include "render/gl_context_support.h"
 #include "render/text.h"
+#include "tests/render/gl_context_support.h"
 #include "tests/support/run_support.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
-#include "engine_fixture.h"
+#include "tests/engine/core/engine_fixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/core/engine.h"
 #include "game/ads/ad_network_link.h"
 #include "platform/glfw/desktop_app.h"
-#include "render/gl_context_support.h"
+#include "tests/render/gl_context_support.h"
 #include "tests/support/run_support.h"
 
 #pragma GCC diagnostic push
