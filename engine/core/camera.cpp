@@ -5,8 +5,10 @@
 namespace eng {
 
 Camera* Camera::main() {
-    for (GameObject* g : Engine::Current().FindGameObjectsWithTag("MainCamera"))
-        if (auto* c = g->GetComponent<Camera>(); c && c->enabled()) return c;
+    // As FindGameObjectsWithTag sees them, without making the list: the renderer asks every frame.
+    for (GameObject* g : Engine::Current().objects())
+        if (g->IsAlive() && g->activeInHierarchy() && g->CompareTag("MainCamera"))
+            if (auto* c = g->GetComponent<Camera>(); c && c->enabled()) return c;
     return nullptr;
 }
 
