@@ -26,8 +26,9 @@ constexpr float kFrameTravel = 0.25f;    // about one frame of the runner's trav
 constexpr float kReachable = 2.5f;       // coins above this need the glider
 constexpr float kNearLane = 1.6f;        // a lane this close to the runner's x still matters
 
-int CellOf(float s) {
-    return static_cast<int>(std::floor(s / LanePlanner::kCell));
+// The step a point s ahead of the runner lies in, phase being how far into its cell the runner is.
+int CellOf(float s, float phase) {
+    return static_cast<int>(std::floor((s + phase) / LanePlanner::kCell));
 }
 
 // When the feet of a jump started now pass the height h going up and coming down.
@@ -45,7 +46,7 @@ bool JumpWindow(const RunnerState& r, float h, float& up, float& down) {
 void LanePlanner::Profile(const RunnerState& r) {
     float u = std::max(r.speed, 1e-3f);
     for (int i = 0; i < kCells; ++i) {
-        float t = (i + 0.5f) * kCell / u;
+        float t = std::max(0.0f, (i + 0.5f) * kCell - phase_) / u;
         float y = 0;
         if (r.gliding && t < r.glideLeft)
             y = std::min(kGliderAltitude, r.y + kGliderClimb * t);
@@ -66,7 +67,7 @@ void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards)
     for (auto& lane : cells_) lane.fill(Cell::Free);
     float u = std::max(r.speed, 1e-3f);
     for (const Hazard& h : hazards) {
-        int c0 = std::max(0, CellOf(h.s0)), c1 = std::min(kCells - 1, CellOf(h.s1));
+        int c0 = std::max(0, CellOf(h.s0, phase_)), c1 = std::min(kCells - 1, CellOf(h.s1, phase_));
         if (c1 < c0) continue;
         Cell groundKind = h.kind == HazardKind::Jump   ? Cell::Jump
                           : h.kind == HazardKind::Roll ? Cell::Roll
@@ -87,8 +88,8 @@ void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards)
                 groundKind = Cell::Block;
             else {
                 // Somewhere in the window of take-off points the runner must be on the ground.
-                int p0 = CellOf(std::max(0.0f, earliest)),
-                    p1 = std::min(kCells - 1, CellOf(std::max(0.0f, latest)));
+                int p0 = CellOf(std::max(0.0f, earliest), phase_),
+                    p1 = std::min(kCells - 1, CellOf(std::max(0.0f, latest), phase_));
                 bool grounded = false;
                 for (int i = p0; i <= p1; ++i) grounded |= feet_[i] <= kAirborne;
                 if (!grounded) groundKind = Cell::Block;
@@ -110,17 +111,37 @@ void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards)
     }
 }
 
+bool LanePlanner::StillHolds() const {
+    if (!solved_) return false;
+    long long k = base_ - solvedBase_;
+    if (k < 0 || k >= kCells) return false;
+    const int seen = kCells - static_cast<int>(k);
+    for (int lane = 0; lane < 3; ++lane) {
+        for (int i = 0; i < seen; ++i)
+            if (cells_[lane][i] != solvedCells_[lane][i + k] ||
+                coinValue_[lane][i] != solvedCoins_[lane][i + k])
+                return false;
+        // What came into sight since is open track.
+        for (int i = seen; i < kCells; ++i)
+            if (cells_[lane][i] != Cell::Free || coinValue_[lane][i] != 0) return false;
+    }
+    return true;
+}
+
 void LanePlanner::Solve(const RunnerState& r) {
-    if (!solved_ || cells_ != solvedCells_ || coinValue_ != solvedCoins_) {
+    if (!StillHolds()) {
         SolveTables();
         solvedCells_ = cells_;
         solvedCoins_ = coinValue_;
+        solvedBase_ = base_;
         solved_ = true;
     }
+    offset_ = static_cast<int>(base_ - solvedBase_);
     int lane = r.lane + 1;
-    trapped_ = cost_[lane][0] >= kCrash * 0.5f;
+    trapped_ = cost_[lane][offset_] >= kCrash * 0.5f;
     for (int i = 0; i < kCells; ++i) {
-        lane = next_[lane][i];
+        // Beyond the tables' reach the track is open: stay in the lane.
+        if (i + offset_ < kCells) lane = next_[lane][i + offset_];
         path_[i] = lane - 1;
     }
 }
@@ -160,7 +181,7 @@ bool LanePlanner::ActNow(const RunnerState& r, const std::vector<Hazard>& hazard
     // The lanes that matter: where the plan puts the runner at the obstacle, and any lane the
     // runner's body still reaches into now.
     auto inPlay = [&](const Hazard& h) {
-        int c = std::clamp(CellOf(std::max(0.0f, h.s0)), 0, kCells - 1);
+        int c = std::clamp(CellOf(std::max(0.0f, h.s0), phase_), 0, kCells - 1);
         if (h.lanes & (1u << (path_[c] + 1))) return true;
         for (int lane = -1; lane <= 1; ++lane)
             if ((h.lanes & (1u << (lane + 1))) && std::fabs(r.x - lane * r.laneSpacing) < kNearLane &&
@@ -196,11 +217,14 @@ bool LanePlanner::ActNow(const RunnerState& r, const std::vector<Hazard>& hazard
 
 Decision LanePlanner::Plan(const RunnerState& r, const std::vector<Hazard>& hazards,
                            const std::vector<CoinSpot>& coins) {
+    double cell = std::floor(static_cast<double>(r.z) / kCell);
+    base_ = static_cast<long long>(cell);
+    phase_ = static_cast<float>(static_cast<double>(r.z) - cell * kCell);
     Profile(r);
     Mark(r, hazards);
     for (auto& lane : coinValue_) lane.fill(0);
     for (const CoinSpot& c : coins) {
-        int i = CellOf(c.s);
+        int i = CellOf(c.s, phase_);
         if (i < 0 || i >= kCells) continue;
         if (c.y < kReachable || r.gliding) coinValue_[c.lane + 1][i] += 1;
     }

@@ -33,6 +33,7 @@ private:
     void Profile(const RunnerState& runner);
     void Mark(const RunnerState& runner, const std::vector<Hazard>& hazards);
     void Solve(const RunnerState& runner);
+    bool StillHolds() const;
     void SolveTables();
     bool ActNow(const RunnerState& runner, const std::vector<Hazard>& hazards, Decision& d) const;
 
@@ -41,11 +42,17 @@ private:
     std::array<std::array<float, kCells>, 3> coinValue_{};
     std::array<std::array<float, kCells + 1>, 3> cost_{};
     std::array<std::array<signed char, kCells>, 3> next_{};
-    // What the tables above were worked out from: the same cells and coins give the same tables,
-    // so the plan is worked out again only when what the runner sees has changed.
+    // The cells are fixed along the track (cell 0 is the one the runner is in), so the same
+    // stretch seen a few frames later is the same cells, moved up. What the tables above were
+    // worked out from, and the track cell of their first step: while the runner has only come
+    // closer to what it saw and nothing new has come into sight, the tables still hold.
     std::array<std::array<Cell, kCells>, 3> solvedCells_{};
     std::array<std::array<float, kCells>, 3> solvedCoins_{};
     bool solved_ = false;
+    long long solvedBase_ = 0;
+    long long base_ = 0;  // track cell of step 0 in this plan
+    float phase_ = 0;     // how far into its cell the runner is
+    int offset_ = 0;      // steps the runner has come since the tables were worked out
     std::array<int, kCells> path_{};
     bool trapped_ = false;
 };

@@ -150,4 +150,28 @@ TEST(LanePlannerTest, NoWayThroughIsReported) {
     EXPECT_TRUE(planner.trapped());
 }
 
+TEST(LanePlannerTest, AsTheRunnerComesCloserItKeepsItsWayAndSeesWhatComesIntoSight) {
+    // Barriers fixed along the track, z = 20 to 22 in the left and middle lanes; the runner
+    // comes a quarter unit a frame. At z = 10 a wall comes into sight at the far end of the
+    // look-ahead in the right lane, with the middle open there.
+    LanePlanner planner;
+    RunnerState r = InLane(0);
+    const float wallAt = 10 + content::TrackScan::kLookAhead - 4;
+    for (int frame = 0; frame < 80; ++frame) {
+        SCOPED_TRACE(frame);
+        r.z = 0.25f * frame;
+        std::vector<Hazard> seen{At(20 - r.z, 22 - r.z, kLeft | kMid, HazardKind::Block)};
+        if (r.z >= 10) seen.push_back(At(wallAt - r.z, wallAt + 2 - r.z, kRight, HazardKind::Block));
+        Decision d = planner.Plan(r, seen, {});
+        ASSERT_FALSE(planner.trapped());
+        const int atBarrier = static_cast<int>((20 - r.z) / LanePlanner::kCell) + 1;
+        EXPECT_EQ(planner.path()[atBarrier], 1) << "around the barrier";
+        r.lane = d.lane;
+        if (r.z >= 10) {
+            const int atWall = static_cast<int>((wallAt - r.z) / LanePlanner::kCell) + 1;
+            EXPECT_NE(planner.path()[atWall], 1) << "out of the wall's lane";
+        }
+    }
+}
+
 }  // namespace
