@@ -149,10 +149,16 @@ void LanePlanner::Solve(const RunnerState& r) {
 void LanePlanner::SolveTables() {
     // Cheapest way from each step and lane to the end of the look-ahead, worked backwards.
     for (auto& lane : cost_) lane[kCells] = 0;
-    auto freeFor = [this](int lane, int i) {
-        for (int k = i; k < std::min(kCells, i + kChangeCells); ++k)
-            if (cells_[lane][k] != Cell::Free) return false;
-        return true;
+    // Free steps in a row from each step on: a lane change needs the next kChangeCells of both
+    // lanes free (or free up to the end of the look-ahead).
+    std::array<std::array<int, kCells + 1>, 3> freeRun;
+    for (int lane = 0; lane < 3; ++lane) {
+        freeRun[lane][kCells] = 0;
+        for (int i = kCells - 1; i >= 0; --i)
+            freeRun[lane][i] = cells_[lane][i] == Cell::Free ? freeRun[lane][i + 1] + 1 : 0;
+    }
+    auto freeFor = [&freeRun](int lane, int i) {
+        return freeRun[lane][i] >= std::min(kChangeCells, kCells - i);
     };
     for (int i = kCells - 1; i >= 0; --i) {
         for (int a = 0; a < 3; ++a) {
