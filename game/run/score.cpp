@@ -1,5 +1,6 @@
 #include "game/run/score.h"
 
+#include <bit>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -27,7 +28,15 @@ void Score::Update() {
         scoreCount = eng::RoundHalfEven(static_cast<double>(currentTime));
     }
     if (scoreText) scoreText->text = std::to_string(scoreCount);
-    if (multiplierText) multiplierText->text = eng::FormatGeneral(multiplier);
+    if (multiplierText) {
+        const auto bits = std::bit_cast<std::uint32_t>(multiplier);
+        if (!multiplierShown_ || bits != shownMultiplier_) {
+            multiplierString_ = eng::FormatGeneral(multiplier);
+            shownMultiplier_ = bits;
+            multiplierShown_ = true;
+        }
+        if (multiplierText->text != multiplierString_) multiplierText->text = multiplierString_;
+    }
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 // The score is a stopwatch: while it runs, frame time weighted by the multiplier accumulates, and
 // the score is that weighted time as a whole number.
+#include <cstdint>
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -28,6 +31,13 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+private:
+    // The multiplier's text as last written, kept until the multiplier changes (bit for bit, so
+    // -0 and 0 stay apart): writing it is a number format every frame otherwise.
+    std::uint32_t shownMultiplier_ = 0;
+    bool multiplierShown_ = false;
+    std::string multiplierString_;
 };
 
 }  // namespace game
