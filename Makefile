@@ -12,6 +12,7 @@ DEPS += valgrind   # counts a frame's instructions for make bench
 DEPS += dpkg-dev desktop-file-utils appstream   # the Debian package and the checks of its files
 DEPS += clang   # libFuzzer harnesses of fuzz/ (make fuzz)
 DEPS += python3   # the layering check of make check
+DEPS += clang-format   # the format check of make check (Debian's clang-format 14)
 DEPS += xdotool libx11-dev   # the desktop tests' real X11 input and the window's close request
 
 # Left out under ThreadSanitizer: long simulations and picture sweeps whose work is all on the
@@ -39,10 +40,12 @@ play: build
 	@bash scripts/play.sh $(BUILD)/trilane
 
 # The static checks, run before make test builds anything: includes point down the layers only
-# (and the check itself fails on a tree made to break it).
+# (and the check itself fails on a tree made to break it), and every C++ file is formatted as
+# .clang-format says (make format fixes that).
 check: deps
 	python3 scripts/check_layers.py
 	python3 scripts/tests/check_layers_test.py
+	clang-format --dry-run --Werror $$(git ls-files '*.h' '*.cpp')
 
 test: check build
 	bash scripts/with-display.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
