@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "apps/desktop_main.h"
 #include "platform/headless/headless_options.h"
 #include "platform/headless/headless_runner.h"
-#include "apps/desktop_main.h"
 #ifdef TRILANE_HAVE_WEB
 #include "apps/web_main.h"
 #endif

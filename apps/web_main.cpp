@@ -11,11 +11,11 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/ui_system.h"
 #include "game/ads/ad_network_link.h"
-#include "render/ad_overlay_view.h"
 #include "platform/headless/state_dump.h"
 #include "platform/web/web_app.h"
 #include "platform/web/web_network.h"
 #include "platform/web/web_store.h"
+#include "render/ad_overlay_view.h"
 
 namespace app {
 
@@ -86,10 +86,10 @@ void Tick() {
     platform::WebStore::Poll();
     if (g.engine->frameCount() == 1) {
         // Start-up is over when the first frame is drawn; the page's clock starts at navigation.
-        g.engine->log().Write(eng::LogLevel::Info,
-                              "first frame drawn " + std::to_string(static_cast<int>(emscripten_get_now())) +
-                                  " ms after start",
-                              g.engine->frameCount());
+        g.engine->log().Write(
+            eng::LogLevel::Info,
+            "first frame drawn " + std::to_string(static_cast<int>(emscripten_get_now())) + " ms after start",
+            g.engine->frameCount());
     }
 }
 

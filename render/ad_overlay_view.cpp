@@ -35,8 +35,7 @@ AdOverlayView::Box AdOverlayView::AdBox(float width, float height) {
     return {width / 2 - 3 * u, height * 0.3f, 6 * u, 1.2f * u};
 }
 
-void AdOverlayView::Draw(const eng::ads::AdOverlay& overlay, float width, float height,
-                         DrawList& list) {
+void AdOverlayView::Draw(const eng::ads::AdOverlay& overlay, float width, float height, DrawList& list) {
     if (!overlay.showing) return;
     const float u = Unit(width, height);
     list.ui.push_back(UiItem::Rectangle(0, 0, width, height, kShade));

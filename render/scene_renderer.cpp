@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kPi = eng::Mathf::PI;
 
-
 ShapeKind ToKind(eng::ShapeKind k) {
     switch (k) {
         case eng::ShapeKind::Box:
@@ -324,7 +323,8 @@ void SceneRenderer::WalkUi(eng::Engine& engine, DrawList& list) {
             if (auto* rt = g->GetComponent<eng::RectTransform>()) offset = offset + rt->drawOffset * scale;
             const std::size_t first = list.ui.size();
             AddUiElement(*g, disabled, list);
-            for (std::size_t i = first; i < list.ui.size(); ++i) list.ui[i].x += offset.x, list.ui[i].y += offset.y;
+            for (std::size_t i = first; i < list.ui.size(); ++i)
+                list.ui[i].x += offset.x, list.ui[i].y += offset.y;
             const auto& children = g->transform().children();
             for (auto it = children.rbegin(); it != children.rend(); ++it)
                 stack.push_back({&(*it)->gameObject(), disabled, offset});

@@ -262,7 +262,9 @@ eng::AudioClipPtr SynthesizeClip(const std::string& name) {
         if (it == Cache().end()) {
             auto maker = Makers().find(name);
             if (maker == Makers().end()) return nullptr;
-            it = Cache().emplace(name, std::async(std::launch::deferred, Make, name, maker->second).share()).first;
+            it = Cache()
+                     .emplace(name, std::async(std::launch::deferred, Make, name, maker->second).share())
+                     .first;
         }
         clip = it->second;
     }

@@ -22,17 +22,17 @@ inline constexpr int kGroundLayer = 8;
 
 struct RunSceneParts {
     MapKind map = MapKind::Road;
-    eng::GameObject* player = nullptr;        // the spawned runner, tagged "Player"
+    eng::GameObject* player = nullptr;  // the spawned runner, tagged "Player"
     eng::GameObject* playerManager = nullptr;
     eng::GameObject* camera = nullptr;
     game::EnablePlayer* enablePlayer = nullptr;
-    eng::Canvas* canvas = nullptr;             // the HUD's canvas
+    eng::Canvas* canvas = nullptr;  // the HUD's canvas
 };
 
 // Each piece adds its objects to the scene being built and fills in what it made.
-void BuildSoundRegistry();                  // content/audio
-void BuildRunner(RunSceneParts& parts);     // content/runner: spawn, camera, input, pacing
-void BuildTrack(RunSceneParts& parts);      // content/track: tiles, streamer, scenery, pools
-void BuildRunHud(RunSceneParts& parts);     // content/hud: HUD, start control, panels
+void BuildSoundRegistry();               // content/audio
+void BuildRunner(RunSceneParts& parts);  // content/runner: spawn, camera, input, pacing
+void BuildTrack(RunSceneParts& parts);   // content/track: tiles, streamer, scenery, pools
+void BuildRunHud(RunSceneParts& parts);  // content/hud: HUD, start control, panels
 
 }  // namespace content

@@ -22,10 +22,16 @@ void AudioSource::Stop() {
     if (auto* out = Engine::Current().audio().output()) out->Stop(*this);
 }
 
-bool AudioSource::isPlaying() const { return playing_; }
+bool AudioSource::isPlaying() const {
+    return playing_;
+}
 
-void AudioSource::OnAttached() { Engine::Current().audio().Register(*this); }
-void AudioSource::OnDetached() { Engine::Current().audio().Unregister(*this); }
+void AudioSource::OnAttached() {
+    Engine::Current().audio().Register(*this);
+}
+void AudioSource::OnDetached() {
+    Engine::Current().audio().Unregister(*this);
+}
 
 AudioSystem::AudioSystem() : mixer_(std::make_unique<AudioMixer>()) {
     mixer_->AddGroup("Master", "");
@@ -35,7 +41,9 @@ AudioSystem::AudioSystem() : mixer_(std::make_unique<AudioMixer>()) {
 
 AudioSystem::~AudioSystem() = default;
 
-void AudioSystem::Register(AudioSource& s) { sources_.push_back(&s); }
+void AudioSystem::Register(AudioSource& s) {
+    sources_.push_back(&s);
+}
 
 void AudioSystem::Unregister(AudioSource& s) {
     if (output_) output_->SourceDestroyed(s);

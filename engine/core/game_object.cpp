@@ -11,15 +11,21 @@ GameObject::~GameObject() {
     for (auto it = components_.rbegin(); it != components_.rend(); ++it) it->reset();
 }
 
-GameObject& GameObject::Create(const std::string& name) { return Engine::Current().CreateObject(name); }
+GameObject& GameObject::Create(const std::string& name) {
+    return Engine::Current().CreateObject(name);
+}
 
-GameObject* GameObject::FindWithTag(const std::string& tag) { return Engine::Current().FindWithTag(tag); }
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+    return Engine::Current().FindWithTag(tag);
+}
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     return Engine::Current().FindGameObjectsWithTag(tag);
 }
 
-GameObject* GameObject::Find(const std::string& name) { return Engine::Current().FindByName(name); }
+GameObject* GameObject::Find(const std::string& name) {
+    return Engine::Current().FindByName(name);
+}
 
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
@@ -35,6 +41,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Engine::Current().ComponentAttached(*this, ref);
 }
 
-void GameObject::ParentChanged() { Engine::Current().ActiveChanged(*this); }
+void GameObject::ParentChanged() {
+    Engine::Current().ActiveChanged(*this);
+}
 
 }  // namespace eng

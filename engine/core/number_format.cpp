@@ -6,7 +6,9 @@
 
 namespace eng {
 
-int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }  // default mode: to even
+int RoundHalfEven(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}  // default mode: to even
 
 std::string FormatF0(double v) {
     double r = std::round(v);  // ties away from zero

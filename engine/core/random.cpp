@@ -30,7 +30,8 @@ std::uint32_t RandomSource::NextU32() {
 int RandomSource::Range(int lo, int hi) {
     if (hi <= lo) return lo;
     std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
-    return static_cast<int>(lo + static_cast<std::int64_t>((static_cast<std::uint64_t>(NextU32()) * span) >> 32));
+    return static_cast<int>(lo +
+                            static_cast<std::int64_t>((static_cast<std::uint64_t>(NextU32()) * span) >> 32));
 }
 
 float RandomSource::Range(float lo, float hi) {
@@ -40,9 +41,17 @@ float RandomSource::Range(float lo, float hi) {
     return static_cast<float>(lo + (static_cast<double>(hi) - lo) * t);
 }
 
-void Random::InitState(std::uint64_t seed) { Engine::Current().random().Seed(seed); }
-int Random::Range(int lo, int hi) { return Engine::Current().random().Range(lo, hi); }
-float Random::Range(float lo, float hi) { return Engine::Current().random().Range(lo, hi); }
-float Random::value() { return Engine::Current().random().Value(); }
+void Random::InitState(std::uint64_t seed) {
+    Engine::Current().random().Seed(seed);
+}
+int Random::Range(int lo, int hi) {
+    return Engine::Current().random().Range(lo, hi);
+}
+float Random::Range(float lo, float hi) {
+    return Engine::Current().random().Range(lo, hi);
+}
+float Random::value() {
+    return Engine::Current().random().Value();
+}
 
 }  // namespace eng

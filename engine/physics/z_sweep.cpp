@@ -6,7 +6,8 @@ namespace eng {
 
 std::vector<ZSweep::Entry>::iterator ZSweep::Find(std::uint32_t item, float start) {
     auto it = std::lower_bound(entries_.begin(), entries_.end(), Entry{start, item}, Before);
-    assert(it != entries_.end() && it->item == item && "an item is looked for under the start it was filed under");
+    assert(it != entries_.end() && it->item == item &&
+           "an item is looked for under the start it was filed under");
     return it;
 }
 
@@ -15,7 +16,9 @@ void ZSweep::Insert(std::uint32_t item, float start) {
     entries_.insert(std::lower_bound(entries_.begin(), entries_.end(), e, Before), e);
 }
 
-void ZSweep::Erase(std::uint32_t item, float start) { entries_.erase(Find(item, start)); }
+void ZSweep::Erase(std::uint32_t item, float start) {
+    entries_.erase(Find(item, start));
+}
 
 void ZSweep::Move(std::uint32_t item, float from, float to) {
     auto at = Find(item, from);

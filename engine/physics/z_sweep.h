@@ -38,7 +38,8 @@ private:
 
 template <class Fn>
 void ZSweep::Query(float lo, float hi, Fn&& fn) const {
-    auto it = std::partition_point(entries_.begin(), entries_.end(), [lo](const Entry& e) { return e.start < lo; });
+    auto it =
+        std::partition_point(entries_.begin(), entries_.end(), [lo](const Entry& e) { return e.start < lo; });
     for (; it != entries_.end() && it->start <= hi; ++it) fn(it->item);
 }
 

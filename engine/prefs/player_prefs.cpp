@@ -11,12 +11,26 @@ PrefStore& Engine::prefs() {
     return *ownPrefs_;
 }
 
-static PrefStore& P() { return Engine::Current().prefs(); }
-int PlayerPrefs::GetInt(const std::string& key, int def) { return P().GetInt(key, def); }
-void PlayerPrefs::SetInt(const std::string& key, int value) { P().SetInt(key, value); }
-float PlayerPrefs::GetFloat(const std::string& key, float def) { return P().GetFloat(key, def); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { P().SetFloat(key, value); }
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) { return P().GetString(key, def); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { P().SetString(key, value); }
+static PrefStore& P() {
+    return Engine::Current().prefs();
+}
+int PlayerPrefs::GetInt(const std::string& key, int def) {
+    return P().GetInt(key, def);
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    P().SetInt(key, value);
+}
+float PlayerPrefs::GetFloat(const std::string& key, float def) {
+    return P().GetFloat(key, def);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    P().SetFloat(key, value);
+}
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) {
+    return P().GetString(key, def);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    P().SetString(key, value);
+}
 
 }  // namespace eng

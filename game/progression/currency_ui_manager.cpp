@@ -15,9 +15,11 @@ const std::string kPlayAgainCoinNum = keys::PlayAgainCoinNum;
 }  // namespace
 
 void CurrencyUIManager::Update() {
-    if (gemCoinText) gemCoinText->text = std::to_string(eng::PlayerPrefs::GetInt(kInGameCurrency, keys::IntDefault));
+    if (gemCoinText)
+        gemCoinText->text = std::to_string(eng::PlayerPrefs::GetInt(kInGameCurrency, keys::IntDefault));
     if (playAgainCoinText)
-        playAgainCoinText->text = std::to_string(eng::PlayerPrefs::GetInt(kPlayAgainCoinNum, keys::IntDefault));
+        playAgainCoinText->text =
+            std::to_string(eng::PlayerPrefs::GetInt(kPlayAgainCoinNum, keys::IntDefault));
 }
 
 }  // namespace game

@@ -12,9 +12,13 @@
 
 namespace game {
 
-void LaneIndexRunner::Awake() { stateSubscription_.Subscribe(*this); }
+void LaneIndexRunner::Awake() {
+    stateSubscription_.Subscribe(*this);
+}
 
-void LaneIndexRunner::OnDestroy() { stateSubscription_.Unsubscribe(); }
+void LaneIndexRunner::OnDestroy() {
+    stateSubscription_.Unsubscribe();
+}
 
 void LaneIndexRunner::Start() {
     controller = GetComponent<eng::CharacterController>();

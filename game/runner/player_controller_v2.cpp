@@ -21,9 +21,13 @@ void Play(const char* sound) {
 
 }  // namespace
 
-void PlayerControllerV2::Awake() { stateSubscription_.Subscribe(*this); }
+void PlayerControllerV2::Awake() {
+    stateSubscription_.Subscribe(*this);
+}
 
-void PlayerControllerV2::OnDestroy() { stateSubscription_.Unsubscribe(); }
+void PlayerControllerV2::OnDestroy() {
+    stateSubscription_.Unsubscribe();
+}
 
 void PlayerControllerV2::Start() {
     isGameOn = false;

@@ -5,11 +5,17 @@
 
 namespace game {
 
-void StateFollowingVehicle::Awake() { stateSubscription_.Subscribe(*this); }
+void StateFollowingVehicle::Awake() {
+    stateSubscription_.Subscribe(*this);
+}
 
-void StateFollowingVehicle::OnDestroy() { stateSubscription_.Unsubscribe(); }
+void StateFollowingVehicle::OnDestroy() {
+    stateSubscription_.Unsubscribe();
+}
 
-void StateFollowingVehicle::Start() { isMoving = false; }
+void StateFollowingVehicle::Start() {
+    isMoving = false;
+}
 
 void StateFollowingVehicle::Update() {
     if (!isMoving) return;
@@ -17,6 +23,8 @@ void StateFollowingVehicle::Update() {
     t.Translate(t.rotation() * direction_ * (speed * eng::Time::deltaTime()));
 }
 
-void StateFollowingVehicle::OnGameStateChanged(GameState newState) { SetEnabled(newState == GameState::Gameplay); }
+void StateFollowingVehicle::OnGameStateChanged(GameState newState) {
+    SetEnabled(newState == GameState::Gameplay);
+}
 
 }  // namespace game

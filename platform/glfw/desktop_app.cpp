@@ -9,8 +9,8 @@
 #include "engine/core/engine.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/ui_system.h"
-#include "render/ad_overlay_view.h"
 #include "platform/glfw/key_map.h"
+#include "render/ad_overlay_view.h"
 #include "render/screenshot.h"
 #include "render/text.h"
 

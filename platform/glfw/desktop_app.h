@@ -8,8 +8,8 @@
 
 #include "engine/input/key_code.h"
 #include "platform/glfw/glfw_window.h"
-#include "platform/openal/openal_output.h"
 #include "platform/glfw/xdg_url_opener.h"
+#include "platform/openal/openal_output.h"
 #include "render/draw_list.h"
 #include "render/render_target.h"
 #include "render/renderer.h"

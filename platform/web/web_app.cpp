@@ -171,8 +171,8 @@ void WebApp::Frame(double dt) {
 void WebApp::Draw() {
     if (contextLost_ || width_ <= 0 || height_ <= 0) return;
     sceneRenderer_.Build(*engine_, list_, width_, height_);
-    render::AdOverlayView::Draw(eng::ads::AdNetwork::Instance().Overlay(), list_.canvasWidth, list_.canvasHeight,
-                        list_);
+    render::AdOverlayView::Draw(eng::ads::AdNetwork::Instance().Overlay(), list_.canvasWidth,
+                                list_.canvasHeight, list_);
     renderer_.Render(list_, width_, height_);
 }
 

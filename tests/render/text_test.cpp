@@ -143,7 +143,8 @@ TEST_F(TextTest, LabelsAreLaidOutAgainOnlyWhenTheyChange) {
         return quads;
     };
     auto same = [](const std::vector<render::GlyphQuad>& a, const std::vector<render::GlyphQuad>& b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& p, const auto& q) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](const auto& p, const auto& q) {
                    return p.x0 == q.x0 && p.y0 == q.y0 && p.x1 == q.x1 && p.y1 == q.y1 && p.u0 == q.u0 &&
                           p.v0 == q.v0 && p.u1 == q.u1 && p.v1 == q.v1;
                });

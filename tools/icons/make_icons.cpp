@@ -14,10 +14,10 @@
 namespace {
 
 // ---- values at the top -------------------------------------------------------------------
-constexpr int kSamples = 4;             // supersamples per pixel side: smooth edges at 16 px too
-constexpr float kCornerRadius = 0.18f;  // of the icon's side: the rounded tile phones show
-constexpr float kHorizon = 0.42f;       // from the top: where the lanes vanish
-constexpr float kRoadTopHalf = 0.06f;   // half width of the road at the horizon
+constexpr int kSamples = 4;               // supersamples per pixel side: smooth edges at 16 px too
+constexpr float kCornerRadius = 0.18f;    // of the icon's side: the rounded tile phones show
+constexpr float kHorizon = 0.42f;         // from the top: where the lanes vanish
+constexpr float kRoadTopHalf = 0.06f;     // half width of the road at the horizon
 constexpr float kRoadBottomHalf = 0.46f;  // half width of the road at the bottom edge
 constexpr float kCoinY = 0.62f, kCoinRadius = 0.105f;
 
@@ -83,7 +83,8 @@ std::vector<unsigned char> Render(int size) {
             float n = static_cast<float>(kSamples * kSamples);
             // Premultiplied sums back to straight alpha.
             auto channel = [&](float v) {
-                return static_cast<unsigned char>(std::lround(std::clamp(a > 0 ? v / a : 0.0f, 0.0f, 1.0f) * 255));
+                return static_cast<unsigned char>(
+                    std::lround(std::clamp(a > 0 ? v / a : 0.0f, 0.0f, 1.0f) * 255));
             };
             p[0] = channel(r), p[1] = channel(g), p[2] = channel(b);
             p[3] = static_cast<unsigned char>(std::lround(a / n * 255));

@@ -26,8 +26,8 @@ TEST_F(EngineTest, BuiltObjectsAwakenInCreationOrderThenStartBeforeFirstUpdate) 
     EXPECT_EQ(j, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
     j.clear();
     engine.Frame(0.02);
-    std::vector<std::string> expected{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate",
-                                      "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"};
+    std::vector<std::string> expected{"a.Start",  "b.Start",  "a.FixedUpdate", "b.FixedUpdate",
+                                      "a.Update", "b.Update", "a.LateUpdate",  "b.LateUpdate"};
     EXPECT_EQ(j, expected);
 }
 
@@ -184,7 +184,7 @@ TEST_F(EngineTest, AComponentQueuedForDestroyThatGoesWithItsSceneTakesNoNewcomer
     });
     engine.LoadSceneNow("One");
     Destroy(*engine.FindByName("old")->GetComponent<Probe>());  // queued for the end of a frame
-    engine.LoadSceneNow("Two");  // the old one goes with its scene first
+    engine.LoadSceneNow("Two");                                 // the old one goes with its scene first
     std::vector<Ref<Probe>> probes;
     for (GameObject* g : engine.objects()) probes.emplace_back(g->GetComponent<Probe>());
     Frames(1);
@@ -193,8 +193,14 @@ TEST_F(EngineTest, AComponentQueuedForDestroyThatGoesWithItsSceneTakesNoNewcomer
 
 TEST_F(EngineTest, SceneLoadKeepsOnlyKeptObjectsAndTakesEffectAtFrameEnd) {
     int builds = 0;
-    engine.RegisterScene("One", [&] { GameObject::Create("one"); ++builds; });
-    engine.RegisterScene("Two", [&] { GameObject::Create("two"); ++builds; });
+    engine.RegisterScene("One", [&] {
+        GameObject::Create("one");
+        ++builds;
+    });
+    engine.RegisterScene("Two", [&] {
+        GameObject::Create("two");
+        ++builds;
+    });
     engine.LoadSceneNow("One");
     auto& kept = GameObject::Create("kept");
     DontDestroyOnLoad(kept);
