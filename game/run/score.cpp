@@ -1,6 +1,7 @@
 #include "game/run/score.h"
 
-#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -29,7 +30,11 @@ void Score::Update() {
     }
     if (scoreText) scoreText->text = std::to_string(scoreCount);
     if (multiplierText) {
-        const auto bits = std::bit_cast<std::uint32_t>(multiplier);
+        // Compared by its bits, so a change between values that print alike still reformats.
+        // (memcpy: the browser build's library has no std::bit_cast.)
+        std::uint32_t bits = 0;
+        static_assert(sizeof bits == sizeof multiplier);
+        std::memcpy(&bits, &multiplier, sizeof bits);
         if (!multiplierShown_ || bits != shownMultiplier_) {
             multiplierString_ = eng::FormatGeneral(multiplier);
             shownMultiplier_ = bits;
