@@ -77,4 +77,17 @@ AdOverlayView::Hit AdOverlayView::HitTest(const eng::ads::AdOverlay& overlay, fl
     return Hit::None;
 }
 
+void AdOverlayView::Release(eng::ads::AdNetwork& ads, float width, float height, float x, float y) {
+    switch (HitTest(ads.Overlay(), width, height, x, y)) {
+        case Hit::Close:
+            ads.PressClose();
+            break;
+        case Hit::Ad:
+            ads.PressAd();
+            break;
+        case Hit::None:
+            break;
+    }
+}
+
 }  // namespace render

@@ -1,6 +1,7 @@
 #pragma once
 // The simulated full-screen ad as the player sees it: a panel over everything with the ad's
 // title, a countdown in the corner that turns into a close button, and a "Learn more" button.
+#include "engine/ads/ad_network.h"
 #include "engine/ads/ad_overlay.h"
 #include "render/draw_list.h"
 
@@ -23,6 +24,9 @@ struct AdOverlayView {
     static void Draw(const eng::ads::AdOverlay& overlay, float width, float height, DrawList& list);
     // What a press at (x, y) means; the close control counts only once it is available.
     static Hit HitTest(const eng::ads::AdOverlay& overlay, float width, float height, float x, float y);
+    // A release at (x, y) of a press that began on the showing ad: closes it or opens it, as its
+    // place says. Every platform's pointer goes through here.
+    static void Release(eng::ads::AdNetwork& ads, float width, float height, float x, float y);
 };
 
 }  // namespace render

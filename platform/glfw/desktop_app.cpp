@@ -170,16 +170,7 @@ void DesktopApp::OnMouseButton(int button, int action) {
         if (pressOnOverlay_) {
             pressOnOverlay_ = false;
             eng::Vector2 size = engine_->ui().screenSize;
-            switch (render::AdOverlayView::HitTest(ads.Overlay(), size.x, size.y, pos.x, pos.y)) {
-                case render::AdOverlayView::Hit::Close:
-                    ads.PressClose();
-                    break;
-                case render::AdOverlayView::Hit::Ad:
-                    ads.PressAd();
-                    break;
-                case render::AdOverlayView::Hit::None:
-                    break;
-            }
+            render::AdOverlayView::Release(ads, size.x, size.y, pos.x, pos.y);
             return;
         }
         engine_->input().MouseUp(pos);

@@ -192,18 +192,8 @@ bool WebApp::PressBegins(eng::Vector2) {
 bool WebApp::PressEnds(eng::Vector2 pos) {
     if (!pressOnOverlay_) return false;
     pressOnOverlay_ = false;
-    auto& ads = eng::ads::AdNetwork::Instance();
     eng::Vector2 size = engine_->ui().screenSize;
-    switch (render::AdOverlayView::HitTest(ads.Overlay(), size.x, size.y, pos.x, pos.y)) {
-        case render::AdOverlayView::Hit::Close:
-            ads.PressClose();
-            break;
-        case render::AdOverlayView::Hit::Ad:
-            ads.PressAd();
-            break;
-        case render::AdOverlayView::Hit::None:
-            break;
-    }
+    render::AdOverlayView::Release(eng::ads::AdNetwork::Instance(), size.x, size.y, pos.x, pos.y);
     return true;
 }
 
