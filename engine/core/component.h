@@ -11,6 +11,7 @@ namespace eng {
 
 class GameObject;
 class Transform;
+class Behaviour;
 class Collider;
 struct ControllerColliderHit;
 
@@ -24,6 +25,8 @@ public:
     T* GetComponent() const;
     // This component as a collider, or null: cheaper than a dynamic_cast where the physics asks.
     virtual Collider* AsCollider() { return nullptr; }
+    // This component as a behaviour, or null: the engine asks for every component it walks.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 protected:
     friend class GameObject;
@@ -34,10 +37,12 @@ protected:
 
 private:
     GameObject* owner_ = nullptr;
+    std::uint32_t typeIndex_ = 0;  // the number of its exact class, for GetComponent
 };
 
 class Behaviour : public Component {
 public:
+    Behaviour* AsBehaviour() final { return this; }
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     // Active in the hierarchy and enabled.

@@ -103,7 +103,7 @@ void Engine::EndBuild() {
 }
 
 void Engine::ComponentAttached(GameObject& g, Component& c) {
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = c.AsBehaviour();
     if (!b) return;
     Register(*b);
     if (!g.awakePending_ && g.activeInHierarchy()) {
@@ -153,7 +153,7 @@ void Engine::Recheck(Behaviour& b) {
 
 void Engine::RecheckAll(GameObject& g) {
     for (auto& c : g.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) Recheck(*b);
+        if (auto* b = c->AsBehaviour()) Recheck(*b);
 }
 
 void Engine::CallList::Insert(Behaviour* b) {
@@ -178,7 +178,7 @@ void Engine::Activate(GameObject& g) {
     Ref<GameObject> self(&g);
     // Components may be added by Awake; walk by index.
     for (std::size_t i = 0; i < g.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(g.components_[i].get());
+        auto* b = g.components_[i]->AsBehaviour();
         if (!b) continue;
         Ref<Behaviour> ref(b);
         if (!b->awoken_) {
@@ -197,7 +197,7 @@ void Engine::Activate(GameObject& g) {
 
 void Engine::Deactivate(GameObject& g) {
     for (std::size_t i = 0; i < g.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(g.components_[i].get());
+        auto* b = g.components_[i]->AsBehaviour();
         if (!b) continue;
         StopCoroutinesOf(*b);
         if (b->onEnableCalled_) {
@@ -291,11 +291,11 @@ void Engine::DestroyNow(GameObject& root) {
     for (GameObject* g : subtree) {
         if (g->activeInHierarchy_ && !g->awakePending_) Deactivate(*g);
         for (auto& c : g->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopCoroutinesOf(*b);
+            if (auto* b = c->AsBehaviour()) StopCoroutinesOf(*b);
     }
     for (GameObject* g : subtree)
         for (auto& c : g->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_ && b->IsAlive()) {
+            if (auto* b = c->AsBehaviour(); b && b->awoken_ && b->IsAlive()) {
                 b->awoken_ = false;
                 b->OnDestroy();
             }
@@ -309,7 +309,7 @@ void Engine::DestroyNow(GameObject& root) {
             // A component queued to go on its own goes with its object instead: once freed, its
             // memory may be given to a newcomer the queue would then take for it.
             if (!componentDestroyQueue_.empty()) std::erase(componentDestroyQueue_, c.get());
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unregister(*b);
+            if (auto* b = c->AsBehaviour()) Unregister(*b);
             c->OnDetached();
             c->MarkDead();
         }
@@ -368,7 +368,7 @@ void Engine::ProcessDestroys() {
                     for (auto& p : g->components_)
                         if (p.get() == c) owner = g;
             if (!owner) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = c->AsBehaviour()) {
                 StopCoroutinesOf(*b);
                 if (b->onEnableCalled_) {
                     b->onEnableCalled_ = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_type.h"
 #include "engine/core/recycler.h"
 #include "engine/core/transform.h"
 
@@ -41,6 +42,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
+        ref.typeIndex_ = component_type::Of<T>();
         if constexpr (std::is_base_of_v<Behaviour, T>) {
             ref.wantsUpdate_ = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
             ref.wantsLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
@@ -52,14 +54,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (component_type::IsA<T>(*c, c->typeIndex_)) return As<T>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (component_type::IsA<T>(*c, c->typeIndex_)) out.push_back(As<T>(c.get()));
         return out;
     }
     // This object first, then its descendants depth-first; inactive ones only when asked.
@@ -89,6 +91,15 @@ private:
     explicit GameObject(std::string n);
     void Attach(std::unique_ptr<Component> c);
     void ParentChanged();
+    // A component already known to be a T, as a T: a plain cast down from Component, a
+    // dynamic_cast only for a T that is not one (an interface beside it).
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;

@@ -256,4 +256,34 @@ TEST_F(EngineTest, SuspendedFramesCallNothingAndFreezeGameTime) {
     EXPECT_FALSE(j.empty());
 }
 
+// GetComponent answers from a per-class table after the first ask: the answers must stay those of
+// the class hierarchy, in the order the components were added, for bases and side interfaces alike.
+struct Pickable {
+    virtual ~Pickable() = default;
+};
+struct BaseThing : Behaviour {};
+struct DerivedThing : BaseThing, Pickable {};
+struct OtherThing : Behaviour {};
+
+TEST_F(EngineTest, GetComponentFindsTheFirstComponentOfAClassOrItsSubclassesAskedAgainAndAgain) {
+    auto& a = GameObject::Create("a");
+    auto& other = a.AddComponent<OtherThing>();
+    auto& derived = a.AddComponent<DerivedThing>();
+    auto& base = a.AddComponent<BaseThing>();
+    auto& b = GameObject::Create("b");
+    auto& onlyBase = b.AddComponent<BaseThing>();
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass reads the remembered answers
+        EXPECT_EQ(a.GetComponent<BaseThing>(), &derived);
+        EXPECT_EQ(a.GetComponent<DerivedThing>(), &derived);
+        EXPECT_EQ(a.GetComponent<Pickable>(), static_cast<Pickable*>(&derived));
+        EXPECT_EQ(a.GetComponent<OtherThing>(), &other);
+        EXPECT_EQ(a.GetComponent<Behaviour>(), &other);
+        EXPECT_EQ(a.GetComponents<BaseThing>(), (std::vector<BaseThing*>{&derived, &base}));
+        EXPECT_EQ(b.GetComponent<BaseThing>(), &onlyBase);
+        EXPECT_EQ(b.GetComponent<DerivedThing>(), nullptr);
+        EXPECT_EQ(b.GetComponent<Pickable>(), nullptr);
+        EXPECT_EQ(b.GetComponent<OtherThing>(), nullptr);
+    }
+}
+
 }  // namespace
