@@ -317,6 +317,7 @@ void Engine::DestroyNow(GameObject& root) {
         g->MarkDead();
         g->dead_ = true;
         ++deadObjects_;
+        firstDead_ = std::min(firstDead_, g->creationIndex_);
     }
     objectLists_.Give(std::move(subtree));
     objectLists_.Give(std::move(stack));
@@ -401,12 +402,21 @@ void Engine::ProcessDestroys() {
 // Frees objects destroyed so far; called where no callback of theirs can be running.
 void Engine::CollectGarbage() {
     if (deadObjects_ > 0) {
+        // Both lists are in creation order: nothing before the oldest dead object moves.
+        const std::uint64_t first = firstDead_;
         deadObjects_ = 0;
-        order_.erase(std::remove_if(order_.begin(), order_.end(), [](GameObject* g) { return g->dead_; }),
+        firstDead_ = UINT64_MAX;
+        auto from =
+            std::lower_bound(order_.begin(), order_.end(), first,
+                             [](const GameObject* g, std::uint64_t i) { return g->creationIndex_ < i; });
+        order_.erase(std::remove_if(from, order_.end(), [](GameObject* g) { return g->dead_; }),
                      order_.end());
-        for (auto& o : owned_)
-            if (o && o->dead_) g_graveyard.push_back(std::move(o));
-        owned_.erase(std::remove(owned_.begin(), owned_.end(), nullptr), owned_.end());
+        auto ownedFrom = std::lower_bound(
+            owned_.begin(), owned_.end(), first,
+            [](const std::unique_ptr<GameObject>& g, std::uint64_t i) { return g->creationIndex_ < i; });
+        for (auto it = ownedFrom; it != owned_.end(); ++it)
+            if ((*it)->dead_) g_graveyard.push_back(std::move(*it));
+        owned_.erase(std::remove(ownedFrom, owned_.end(), nullptr), owned_.end());
     }
     if (listsDirty_) {
         pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),

@@ -196,8 +196,9 @@ private:
     Spares<Ref<GameObject>> refLists_;
     CallList updaters_, lateUpdaters_, fixedUpdaters_;
     std::uint64_t nextCallOrder_ = 1;
-    bool listsDirty_ = false;      // pendingStart_ holds behaviours unregistered since
-    std::size_t deadObjects_ = 0;  // destroyed objects not yet freed
+    bool listsDirty_ = false;               // pendingStart_ holds behaviours unregistered since
+    std::size_t deadObjects_ = 0;           // destroyed objects not yet freed
+    std::uint64_t firstDead_ = UINT64_MAX;  // the oldest of them, by creation index
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayed_;
