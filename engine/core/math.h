@@ -105,6 +105,8 @@ struct Quaternion {
     static Quaternion Euler(float ex, float ey, float ez) {
         constexpr float d2r = Mathf::PI / 180.0f;
         auto axis = [](float ax, float ay, float az, float deg) {
+            // No turn about this axis: what the sine and cosine would give, without them.
+            if (deg == 0 && !std::signbit(deg)) return Quaternion{0, 0, 0, 1};
             float h = deg * d2r * 0.5f, s = Mathf::Sin(h);
             return Quaternion{ax * s, ay * s, az * s, Mathf::Cos(h)};
         };

@@ -155,4 +155,23 @@ TEST(MathfTrig, SinAndCosAreCorrectlyRoundedInEveryQuadrant) {
     EXPECT_NEAR(v.z, 0.0f, 1e-6f);
 }
 
+// Euler skips the sine and cosine of a zero angle: the turn must come out bit for bit as if it
+// had worked them out (so no position anywhere moves by the shortcut).
+TEST(MathfTrig, EulerWithZeroAnglesGivesTheBitsOfTheFullProduct) {
+    auto longWay = [](float ex, float ey, float ez) {
+        auto axis = [](float ax, float ay, float az, float deg) {
+            float h = deg * (Mathf::PI / 180.0f) * 0.5f, s = Mathf::Sin(h);
+            return Quaternion{ax * s, ay * s, az * s, Mathf::Cos(h)};
+        };
+        return axis(0, 1, 0, ey) * axis(1, 0, 0, ex) * axis(0, 0, 1, ez);
+    };
+    const float angles[] = {0.0f, -0.0f, 12.5f, -37.0f, 90.0f, 180.0f, -720.25f};
+    for (float x : angles)
+        for (float y : angles)
+            for (float z : angles) {
+                Quaternion a = Quaternion::Euler(x, y, z), b = longWay(x, y, z);
+                EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << x << " " << y << " " << z;
+            }
+}
+
 }  // namespace
