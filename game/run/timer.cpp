@@ -45,7 +45,11 @@ void Timer::Update() {
         // Ends with one second still on the counter: the player sees 3, 2, 1.
         if (currentTime <= 1.0f) StopTimer();
     }
-    if (currentTimeText) currentTimeText->text = eng::FormatF0(currentTime);
+    if (currentTimeText && (currentTimeText != shownOn_ || currentTime != shownTime_)) {
+        currentTimeText->text = eng::FormatF0(currentTime);
+        shownOn_ = currentTimeText;
+        shownTime_ = currentTime;
+    }
 }
 
 }  // namespace game

@@ -35,6 +35,9 @@ public:
 
 private:
     GameState newGameState = GameState::Gameplay;  // nothing changes it
+    // The value the label was last written for: the label is written again only when it changes.
+    float shownTime_ = 0;
+    eng::Text* shownOn_ = nullptr;
 };
 
 }  // namespace game
