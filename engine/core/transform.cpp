@@ -64,11 +64,15 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 bool Transform::TurnKeepsColliders() const {
-    if (owner_.colliders_ > 0)
-        for (const auto& comp : owner_.components())
-            if (Collider* c = comp->AsCollider();
-                c && (c->shape() != ColliderShape::Sphere || c->center != Vector3{}))
-                return false;
+    if (owner_.colliders_ > 0) {
+        int seen = 0;  // the walk ends at the last collider the physics knows on this object
+        for (const auto& comp : owner_.components()) {
+            Collider* c = comp->AsCollider();
+            if (!c) continue;
+            if (c->shape() != ColliderShape::Sphere || c->center != Vector3{}) return false;
+            if (++seen == owner_.colliders_) break;
+        }
+    }
     // The children swing round with it.
     for (const Transform* child : children_)
         if (!child->SubtreeHasNoColliders()) return false;
