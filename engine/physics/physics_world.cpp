@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -73,18 +74,37 @@ struct PhysicsWorld::Impl {
         int body = -1;             // index into bodies, -1 when it does not move
         bool counts = false;
         bool trigger = false;
-        bool isLong = false;  // kept out of the sweep's scans: always looked at
-        bool filed = false;   // in the sweep, under `key`
+        bool isLong = false;  // kept out of the sweeps: always looked at
+        bool filed = false;   // in the sweep of `band`, under `key`
         bool inLongs = false;
+        std::uint8_t band = 0;
         float key = 0;
         std::uint32_t seen = 0;  // the refresh that last looked at it
     };
     static constexpr float kLong = 64.0f;
     std::vector<Record> records;
     std::vector<std::uint32_t> freed, reusable;  // slots given up since the last refresh, and before
-    ZSweep sweep;
+    // Counting colliders shorter than kLong along z, filed by length: a query looks back from its
+    // start only as far as the longest of each band reaches, so a few long ground pieces do not
+    // make every query walk past the many short coins. Each band is four times the one before.
+    struct Band {
+        ZSweep sweep;
+        float reachBack = 0;  // the longest z extent filed here since the sweeps were last refiled
+    };
+    static constexpr std::array<float, 4> kBandLength{1.0f, 4.0f, 16.0f, kLong};
+    std::array<Band, kBandLength.size()> bands;
+    static std::uint8_t BandOf(float length) {
+        std::size_t b = 0;
+        while (b + 1 < kBandLength.size() && length > kBandLength[b]) ++b;
+        return static_cast<std::uint8_t>(b);
+    }
+    // Calls fn(slot) for every filed record whose z start may reach [lo, hi], band by band.
+    template <class Fn>
+    void Query(float lo, float hi, Fn&& fn) const {
+        for (const Band& b : bands)
+            if (b.sweep.size() > 0) b.sweep.Query(lo - b.reachBack, hi, fn);
+    }
     std::vector<std::uint32_t> longs, movers;
-    float reachBack = 0;            // the longest z extent of the others
     std::vector<Collider*> fresh;   // switched on since the last refresh
     std::vector<Transform*> moved;  // changed since the last refresh (their flag is set)
     // Lists a step or a move fills and drops, kept for the next one.
@@ -111,10 +131,6 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint32_t> looked;   // the records this refresh looks at
     std::vector<const Transform*> walk;  // scratch for walking subtrees
 
-    static float KeyOf(const Record& r) {
-        float z = r.swept.min.z;
-        return std::isfinite(z) ? z : 0.0f;
-    }
     void Look(std::uint32_t slot) {
         Record& r = records[slot];
         if (r.seen == refresh) return;
@@ -161,7 +177,10 @@ struct PhysicsWorld::Impl {
             }
             float length = r.swept.max.z - r.swept.min.z;
             r.isLong = !(length <= kLong);  // NaN and infinities too
-            if (!r.isLong) reachBack = std::max(reachBack, length);
+            if (!r.isLong) {
+                r.band = BandOf(length);
+                bands[r.band].reachBack = std::max(bands[r.band].reachBack, length);
+            }
         }
         SetLong(slot, r.counts && r.isLong);
     }
@@ -210,16 +229,27 @@ struct PhysicsWorld::Impl {
     }
 
     // Records whose cached bounds meet `box`, then the fresh colliders (callers test them live).
+    // The filed ones come in the order of their z starts (ties by slot), then the long ones by
+    // slot: a controller's hits are reported in this order.
+    struct Met {
+        float key;
+        std::uint32_t slot;
+        bool operator<(const Met& o) const { return key < o.key || (key == o.key && slot < o.slot); }
+    };
+    mutable std::vector<Met> met;
     template <class Fn>
     void Near(const Collider::Bounds& box, Fn&& fn) const {
-        auto visit = [&](std::uint32_t i) {
-            const Record& r = records[i];
-            if (r.counts && !r.collider->fresh_ && BoxesMeet(r.swept, box)) fn(*r.collider);
+        auto meets = [&](const Record& r) {
+            return r.counts && !r.collider->fresh_ && BoxesMeet(r.swept, box);
         };
-        sweep.Query(box.min.z - reachBack, box.max.z, [&](std::uint32_t i) {
-            if (!records[i].isLong) visit(i);
+        met.clear();
+        Query(box.min.z, box.max.z, [&](std::uint32_t i) {
+            if (meets(records[i])) met.push_back({records[i].key, i});
         });
-        for (std::uint32_t i : longs) visit(i);
+        std::sort(met.begin(), met.end());
+        for (const Met& m : met) fn(*records[m.slot].collider);
+        for (std::uint32_t i : longs)
+            if (meets(records[i])) fn(*records[i].collider);
         for (Collider* c : fresh) fn(*c);
     }
 };
@@ -298,12 +328,14 @@ void PhysicsWorld::Refresh() {
     bool refiling = !w.refiled;
     // The first time (and when asked to), every record; after that only what can have changed:
     // colliders switched on or off, those at or below a moved transform, and those that move with
-    // a body. Either way the sweep ends in the same order, that of the records' starts.
+    // a body. Either way each sweep ends in the same order, that of the records' starts.
     auto refileAll = [&] {
         refiling = true;
         w.longs.clear();
-        w.reachBack = 0;
-        w.sweep.Clear();
+        for (Impl::Band& b : w.bands) {
+            b.sweep.Clear();
+            b.reachBack = 0;
+        }
         for (Impl::Record& r : w.records) r.inLongs = r.filed = false;
         for (std::uint32_t i = 0; i < w.records.size(); ++i)
             if (w.records[i].collider) w.Look(i);
@@ -314,7 +346,7 @@ void PhysicsWorld::Refresh() {
     } else {
         for (std::uint32_t slot : w.freed) {
             Impl::Record& r = w.records[slot];
-            if (r.filed) w.sweep.Erase(slot, r.key);
+            if (r.filed) w.bands[r.band].sweep.Erase(slot, r.key);
             r.filed = false;
             w.SetLong(slot, false);
         }
@@ -329,19 +361,29 @@ void PhysicsWorld::Refresh() {
     for (std::uint32_t slot : w.looked) {
         Impl::Record& r = w.records[slot];
         if (!r.collider) continue;
+        std::uint8_t band = r.band;
         w.Recompute(slot);
         if (r.counts && r.body >= 0) w.movers.push_back(slot);
-        float key = Impl::KeyOf(r);
+        // Only what counts is filed: queries pass over the rest anyway.
+        bool file = r.counts && !r.isLong;
+        if (r.filed && (!file || r.band != band)) {
+            w.bands[band].sweep.Erase(slot, r.key);
+            r.filed = false;
+        }
+        if (!file) continue;
+        float key = r.swept.min.z;  // finite: the record is not long
+        ZSweep& sweep = w.bands[r.band].sweep;
         if (refiling)
-            w.sweep.Append(slot, key);
+            sweep.Append(slot, key);
         else if (!r.filed)
-            w.sweep.Insert(slot, key);
+            sweep.Insert(slot, key);
         else if (key != r.key)
-            w.sweep.Move(slot, r.key, key);
+            sweep.Move(slot, r.key, key);
         r.filed = true;
         r.key = key;
     }
-    if (refiling) w.sweep.Sort();
+    if (refiling)
+        for (Impl::Band& b : w.bands) b.sweep.Sort();
     std::sort(w.movers.begin(), w.movers.end());
     for (Collider* c : w.fresh) c->fresh_ = false;
     w.fresh.clear();
@@ -443,9 +485,7 @@ void PhysicsWorld::FindMeetingPairs() {
             bool eFirst = e.trigger && (!o.trigger || ie < io);
             w.found.push_back({key, eFirst ? ce : co, eFirst ? co : ce});
         };
-        w.sweep.Query(e.swept.min.z - w.reachBack, e.swept.max.z, [&](std::uint32_t j) {
-            if (!w.records[j].isLong) consider(j);
-        });
+        w.Query(e.swept.min.z, e.swept.max.z, consider);
         for (std::uint32_t j : w.longs) consider(j);
     }
     std::sort(w.found.begin(), w.found.end(),

@@ -127,6 +127,38 @@ TEST_F(PhysicsTest, ControllerIsNotBlockedByWhatDoesNotCount) {
     }
 }
 
+TEST_F(PhysicsTest, ControllerHitsComeInTheOrderTheCollidersBeginAlongZ) {
+    // Floors of very different lengths, made in another order than they begin: one move down onto
+    // all of them reports them by where they begin, those longer than any scan last.
+    auto& shortest = Box("Short", {0, -0.5f, 0}, {9, 1, 1});  // from z -0.5
+    Box("Medium", {1, -0.5f, 1}, {9, 1, 8});                  // from -3
+    Box("Long", {-1, -0.5f, 0}, {9, 1, 30});                  // from -15
+    Box("Longest", {0, -0.5f, 0}, {9, 1, 200});               // from -100
+    auto& cc = Capsule("Player", {0, 3, 0});
+    auto& log = cc.gameObject().AddComponent<HitLog>();
+    Frames(2);
+    struct Case {
+        float shortLength;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {1, {"Long", "Medium", "Short", "Longest"}},
+        {40, {"Short", "Long", "Medium", "Longest"}},  // from -20
+        {300, {"Long", "Medium", "Short", "Longest"}},
+        {1, {"Long", "Medium", "Short", "Longest"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shortLength);
+        shortest.size.z = c.shortLength;
+        world().SyncTransforms();
+        Frames(2);
+        log.names.clear();
+        EXPECT_EQ(cc.Move({0, -5, 0}), CollidedBelow);
+        EXPECT_EQ(log.names, c.order);
+        EXPECT_EQ(cc.Move({0, 3, 0}), CollidedNone);
+    }
+}
+
 TEST_F(PhysicsTest, DisabledControllerStaysPut) {
     auto& cc = Capsule("Player", {0, 0, 0});
     cc.SetEnabled(false);
