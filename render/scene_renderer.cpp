@@ -291,30 +291,25 @@ void SceneRenderer::AddParticles(const eng::ParticleSystem& effect, const Mat4& 
 }
 
 void SceneRenderer::WalkUi(eng::Engine& engine, DrawList& list) {
-    // Canvases by sorting order (creation order among equals), each tree depth first.
-    std::vector<eng::GameObject*> roots;
-    for (eng::GameObject* g : engine.objects())
-        if (g->IsAlive() && !g->transform().parent() && g->activeInHierarchy() &&
-            g->GetComponent<eng::Canvas>())
-            roots.push_back(g);
-    std::stable_sort(roots.begin(), roots.end(), [](eng::GameObject* a, eng::GameObject* b) {
-        return a->GetComponent<eng::Canvas>()->sortingOrder < b->GetComponent<eng::Canvas>()->sortingOrder;
+    // Canvases by sorting order (creation order among equals), each tree depth first. The sort key
+    // carries the creation order, so a sort that needs no buffer keeps equal canvases as made.
+    uiRoots_.clear();
+    const auto& objects = engine.objects();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        eng::GameObject* g = objects[i];
+        if (!g->IsAlive() || g->transform().parent() || !g->activeInHierarchy()) continue;
+        if (auto* canvas = g->GetComponent<eng::Canvas>()) uiRoots_.push_back({canvas->sortingOrder, i, g});
+    }
+    std::sort(uiRoots_.begin(), uiRoots_.end(), [](const UiRoot& a, const UiRoot& b) {
+        return a.order != b.order ? a.order < b.order : a.seq < b.seq;
     });
-    // Each entry carries whether a button above it is disabled (its label greys out with it) and
-    // how far its ancestors are drawn from their places, in screen pixels.
-    struct Entry {
-        eng::GameObject* object;
-        bool disabled;
-        eng::Vector2 offset;
-    };
-    std::vector<Entry> stack;
     const eng::Vector2 screen = engine.ui().screenSize;
-    for (eng::GameObject* root : roots) {
-        const float scale = root->GetComponent<eng::Canvas>()->ScaleFactor(screen);
-        stack.assign(1, {root, false, {}});
-        while (!stack.empty()) {
-            auto [g, disabled, offset] = stack.back();
-            stack.pop_back();
+    for (const UiRoot& root : uiRoots_) {
+        const float scale = root.object->GetComponent<eng::Canvas>()->ScaleFactor(screen);
+        uiStack_.assign(1, {root.object, false, {}});
+        while (!uiStack_.empty()) {
+            auto [g, disabled, offset] = uiStack_.back();
+            uiStack_.pop_back();
             if (!g->activeSelf() || !g->IsAlive()) continue;
             // Only a button that shows itself looks disabled: an invisible catcher's label stays as it is.
             if (auto* button = g->GetComponent<eng::Button>();
@@ -327,7 +322,7 @@ void SceneRenderer::WalkUi(eng::Engine& engine, DrawList& list) {
                 list.ui[i].x += offset.x, list.ui[i].y += offset.y;
             const auto& children = g->transform().children();
             for (auto it = children.rbegin(); it != children.rend(); ++it)
-                stack.push_back({&(*it)->gameObject(), disabled, offset});
+                uiStack_.push_back({&(*it)->gameObject(), disabled, offset});
         }
     }
 }

@@ -7,9 +7,11 @@
 // draws the transforms as they are. It adds what scenes do not carry as objects: the soft shadows
 // under figures and under shapes that cast one, the float of bobbing pickups, the jitter of a
 // shaking camera and the greyed look of a disabled button.
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "render/draw_list.h"
 
 namespace eng {
@@ -50,6 +52,22 @@ private:
     void AddParticles(const eng::ParticleSystem& effect, const Mat4& world, DrawList& list, double time);
     void WalkUi(eng::Engine& engine, DrawList& list);
     void AddUiElement(eng::GameObject& object, bool disabled, DrawList& list);
+
+    // The UI walk's lists, kept from frame to frame so a steady frame allocates nothing.
+    struct UiRoot {
+        int order;        // the canvas's sorting order
+        std::size_t seq;  // its place among the scene's objects: keeps equal orders as made
+        eng::GameObject* object;
+    };
+    // Whether a button above the entry is disabled (its label greys out with it) and how far its
+    // ancestors are drawn from their places, in screen pixels.
+    struct UiEntry {
+        eng::GameObject* object;
+        bool disabled;
+        eng::Vector2 offset;
+    };
+    std::vector<UiRoot> uiRoots_;
+    std::vector<UiEntry> uiStack_;
 };
 
 }  // namespace render

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/animator.h"
 #include "engine/core/camera.h"
@@ -186,6 +189,29 @@ TEST_F(SceneRendererTest, UiDrawsCanvasesInSortingOrderWithButtonLooks) {
     play.SetActive(false);  // its label goes with it
     Build();
     EXPECT_EQ(list.ui.size(), 1u);
+}
+
+TEST_F(SceneRendererTest, CanvasesOfEqualOrderDrawInTheOrderTheyWereMade) {
+    // More canvases than a small sort handles by insertion, a few orders shared by many: an
+    // unstable sort would shuffle those that share one.
+    constexpr int kCanvases = 40, kOrders = 3;
+    std::vector<std::pair<int, int>> expected;  // (order, made as) in draw order
+    for (int i = 0; i < kCanvases; ++i) {
+        const int order = (i * 7) % kOrders - 1;
+        GameObject& c = Canvas(order);
+        Ui(c, "Tile", static_cast<float>(i), 0, 10, 10).AddComponent<eng::Image>().color = {1, 1, 1, 1};
+        expected.push_back({order, i});
+    }
+    GameObject& gone = Canvas(-1);  // an inactive canvas draws nothing and moves nobody
+    Ui(gone, "Hidden", 999, 0, 10, 10).AddComponent<eng::Image>().color = {1, 1, 1, 1};
+    gone.SetActive(false);
+    std::stable_sort(expected.begin(), expected.end(), [](auto a, auto b) { return a.first < b.first; });
+    for (int frame = 0; frame < 2; ++frame) {  // the kept lists give the same order again
+        Build();
+        ASSERT_EQ(list.ui.size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k)
+            EXPECT_FLOAT_EQ(list.ui[k].x, expected[k].second * 0.5f) << "draw " << k << ", frame " << frame;
+    }
 }
 
 TEST_F(SceneRendererTest, SlidersAndFilledImagesShowTheirValue) {
