@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -26,25 +27,61 @@ constexpr int kSlotCount = (kAsciiLast - kAsciiFirst + 1) + (kLatinLast - kLatin
 constexpr int kAtlasWidth = 512;
 constexpr int kSolidBlock = 4;
 
-// Decodes UTF-8; a malformed sequence becomes '?' so a bad string still shows something.
-std::vector<uint32_t> Decode(const std::string& s) {
-    std::vector<uint32_t> out;
-    out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        uint32_t cp = extra <= 0 ? c : c & (0x3F >> extra);
-        bool ok = extra >= 0 && i + extra < s.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            unsigned char d = static_cast<unsigned char>(s[i + k]);
-            ok = (d >> 6) == 2;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        out.push_back(ok ? cp : '?');
-        i += ok ? extra + 1 : 1;
+// Decodes the UTF-8 code point at s[i] and moves i past it; a malformed sequence becomes '?' so a
+// bad string still shows something. Works in place: measuring and laying out allocate nothing.
+uint32_t NextCodepoint(std::string_view s, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    uint32_t cp = extra <= 0 ? c : c & (0x3F >> extra);
+    bool ok = extra >= 0 && i + extra < s.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+        unsigned char d = static_cast<unsigned char>(s[i + k]);
+        ok = (d >> 6) == 2;
+        cp = (cp << 6) | (d & 0x3F);
     }
-    return out;
+    i += ok ? extra + 1 : 1;
+    return ok ? cp : '?';
+}
+
+// Calls emit with each line of text (views into it): lines end at '\n', and break at spaces to
+// fit maxWidth when it is > 0, as many words as fit; a word wider than that keeps a line of its
+// own. width measures a piece of text.
+template <class Width, class Emit>
+void SplitLines(std::string_view text, float maxWidth, const Width& width, const Emit& emit) {
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        std::string_view para =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        if (maxWidth <= 0 || width(para) <= maxWidth) {
+            emit(para);
+        } else {
+            // A line so far always runs up to the end of the last word taken, so "line, a space and
+            // the next word" is the stretch of the paragraph from the line's start to that word's end.
+            std::string_view line;
+            size_t i = 0;
+            while (i <= para.size()) {
+                size_t sp = para.find(' ', i);
+                size_t wordEnd = sp == std::string_view::npos ? para.size() : sp;
+                std::string_view word = para.substr(i, wordEnd - i);
+                std::string_view candidate =
+                    line.empty() ? word
+                                 : para.substr(static_cast<size_t>(line.data() - para.data()),
+                                               wordEnd - static_cast<size_t>(line.data() - para.data()));
+                if (!line.empty() && width(candidate) > maxWidth) {
+                    emit(line);
+                    line = word;
+                } else {
+                    line = candidate;
+                }
+                if (sp == std::string_view::npos) break;
+                i = sp + 1;
+            }
+            emit(line);
+        }
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
 }
 
 }  // namespace
@@ -131,8 +168,7 @@ float Text::Descent(float fontSize) const {
     return font_ ? descent_ * unitsPerPixelHeight_ * fontSize : fontSize * -0.2f;
 }
 
-float Text::Width(const std::string& text, float fontSize) const {
-    std::vector<uint32_t> cps = Decode(text);
+float Text::Width(std::string_view text, float fontSize) const {
     float widest = 0, units = 0;
     int prev = -1;
     size_t count = 0;
@@ -143,7 +179,8 @@ float Text::Width(const std::string& text, float fontSize) const {
         count = 0;
         prev = -1;
     };
-    for (uint32_t cp : cps) {
+    for (size_t i = 0; i < text.size();) {
+        const uint32_t cp = NextCodepoint(text, i);
         if (cp == '\n') {
             endLine();
             continue;
@@ -161,34 +198,9 @@ float Text::Width(const std::string& text, float fontSize) const {
 
 std::vector<std::string> Text::Lines(const std::string& text, float fontSize, float maxWidth) const {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (true) {
-        size_t nl = text.find('\n', start);
-        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        if (maxWidth <= 0 || Width(para, fontSize) <= maxWidth) {
-            lines.push_back(para);
-        } else {
-            // Greedy: as many words as fit; a word wider than the rect keeps a line of its own.
-            std::string line;
-            size_t i = 0;
-            while (i <= para.size()) {
-                size_t sp = para.find(' ', i);
-                std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
-                std::string candidate = line.empty() ? word : line + " " + word;
-                if (!line.empty() && Width(candidate, fontSize) > maxWidth) {
-                    lines.push_back(line);
-                    line = word;
-                } else {
-                    line = candidate;
-                }
-                if (sp == std::string::npos) break;
-                i = sp + 1;
-            }
-            lines.push_back(line);
-        }
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
+    SplitLines(
+        text, maxWidth, [&](std::string_view piece) { return Width(piece, fontSize); },
+        [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
@@ -199,23 +211,29 @@ void Text::Layout(const UiItem& item, std::vector<GlyphQuad>& out) const {
     const float size = item.fontSize;
     const float pxPerUnit = unitsPerPixelHeight_ * size;
     const float k = size / kBakeSize;  // bake pixels to canvas pixels
-    std::vector<std::string> lines = Lines(item.text, size, item.wrap ? item.width : 0);
+    // Two passes over the lines, counting them and then placing them, so no list of lines is made.
+    const float maxWidth = item.wrap ? item.width : 0;
+    auto width = [&](std::string_view piece) { return Width(piece, size); };
+    size_t lineCount = 0;
+    SplitLines(item.text, maxWidth, width, [&](std::string_view) { ++lineCount; });
     const float lineH = LineHeight(size);
-    const float blockH = (lines.size() - 1) * lineH + (ascent_ - descent_) * pxPerUnit;
+    const float blockH = (lineCount - 1) * lineH + (ascent_ - descent_) * pxPerUnit;
     float blockTop = item.y + item.height;
     if (item.vAlign == VAlign::Middle) blockTop = item.y + item.height * 0.5f + blockH * 0.5f;
     if (item.vAlign == VAlign::Bottom) blockTop = item.y + blockH;
     const float iw = 1.0f / atlasW_, ih = 1.0f / atlasH_;
 
-    for (size_t li = 0; li < lines.size(); ++li) {
+    size_t li = 0;
+    SplitLines(item.text, maxWidth, width, [&](std::string_view line) {
         float baseline = blockTop - ascent_ * pxPerUnit - li * lineH;
-        float w = Width(lines[li], size);
+        ++li;
+        float w = Width(line, size);
         float pen = item.x;
         if (item.hAlign == HAlign::Center) pen = item.x + (item.width - w) * 0.5f;
         if (item.hAlign == HAlign::Right) pen = item.x + item.width - w;
         int prev = -1;
-        for (uint32_t cp : Decode(lines[li])) {
-            int s = Slot(cp);
+        for (size_t i = 0; i < line.size();) {
+            int s = Slot(NextCodepoint(line, i));
             if (prev >= 0) pen += Kern(prev, s) * pxPerUnit;
             const Glyph& g = baked_[s];
             if (g.w > 0) {
@@ -233,7 +251,7 @@ void Text::Layout(const UiItem& item, std::vector<GlyphQuad>& out) const {
             pen += glyphs_[s].advance * pxPerUnit;
             prev = s;
         }
-    }
+    });
 }
 
 void Text::Bake() const {

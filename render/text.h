@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "render/draw_list.h"
@@ -37,15 +38,16 @@ public:
     bool LoadMemory(std::vector<unsigned char> ttf, const std::string& name, std::string* error);
     bool Loaded() const { return font_ != nullptr; }
 
-    // Width of the widest line, in the same pixels as fontSize.
-    float Width(const std::string& text, float fontSize) const;
+    // Width of the widest line, in the same pixels as fontSize. Allocates nothing.
+    float Width(std::string_view text, float fontSize) const;
     float LineHeight(float fontSize) const;
     float Ascent(float fontSize) const;
     float Descent(float fontSize) const;  // negative: below the baseline
 
     // The lines a text breaks into: at '\n', and at spaces to fit maxWidth when it is > 0.
     std::vector<std::string> Lines(const std::string& text, float fontSize, float maxWidth) const;
-    // Lays out a Text UI item inside its rect and appends one quad per visible glyph.
+    // Lays out a Text UI item inside its rect and appends one quad per visible glyph; allocates
+    // nothing but what out grows by.
     void Layout(const UiItem& item, std::vector<GlyphQuad>& out) const;
 
     // The single-channel atlas; baked on the first call.
