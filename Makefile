@@ -64,7 +64,8 @@ test: check build
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; ALSOFT_DRIVERS=null bash scripts/with-display.sh $$b --benchmark_min_time=0.2; done
-	@echo "== instructions per frame (callgrind)"; bash scripts/frame-instructions.sh $(BUILD)/trilane
+	@echo "== instructions per frame (callgrind)"; for scene in SceneRoad SceneTrain; do \
+	    bash scripts/frame-instructions.sh $(BUILD)/trilane $$scene; done
 	@echo "== the browser build"; $(MAKE) --no-print-directory bench-web
 
 # The Debian package, build/trilane_<version>_<arch>.deb.
