@@ -50,7 +50,7 @@ bool Below(const GameObject& g, const GameObject& ancestor) {
 std::vector<Ref<Behaviour>> BehavioursOf(GameObject& g, Spares<Ref<Behaviour>>& spares) {
     std::vector<Ref<Behaviour>> out = spares.Take();
     for (auto& c : g.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+        if (Behaviour* b = c->AsBehaviour()) out.emplace_back(b);
     return out;
 }
 
@@ -137,17 +137,20 @@ struct PhysicsWorld::Impl {
         r.seen = refresh;
         looked.push_back(slot);
     }
+    void LookAt(const GameObject& g, const PhysicsWorld* world) {
+        if (g.colliders_ > 0)
+            for (auto& comp : g.components())
+                if (Collider* c = comp->AsCollider(); c && c->world_ == world) Look(c->slot_);
+    }
     // Every collider at or below a transform.
     void LookBelow(const Transform& top, const PhysicsWorld* world) {
+        if (top.children().empty()) return LookAt(top.gameObject(), world);  // a limb, a camera
         walk.clear();
         walk.push_back(&top);
         while (!walk.empty()) {
             const Transform* t = walk.back();
             walk.pop_back();
-            const GameObject& g = t->gameObject();
-            if (g.colliders_ > 0)
-                for (auto& comp : g.components())
-                    if (Collider* c = comp->AsCollider(); c && c->world_ == world) Look(c->slot_);
+            LookAt(t->gameObject(), world);
             for (const Transform* child : t->children()) walk.push_back(child);
         }
     }
@@ -352,7 +355,8 @@ void PhysicsWorld::Refresh() {
         }
         for (Collider* c : w.fresh) w.Look(c->slot_);
         for (Transform* t : w.moved) w.LookBelow(*t, this);
-        for (const Impl::Body& b : w.bodies) w.LookBelow(b.owner->transform(), this);
+        for (const Impl::Body& b : w.bodies)  // a moved one's were looked at just now
+            if (!b.owner->transform().moved_) w.LookBelow(b.owner->transform(), this);
         for (std::uint32_t slot : w.movers) w.Look(slot);  // one that no longer moves, too
         // Most of the world moved (a world shift): filing it all again is the cheaper way.
         if (w.looked.size() * 4 > w.records.size()) refileAll();
