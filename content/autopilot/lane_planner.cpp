@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace content {
 
@@ -45,7 +46,14 @@ bool JumpWindow(const RunnerState& r, float h, float& up, float& down) {
 
 void LanePlanner::Profile(const RunnerState& r) {
     float u = std::max(r.speed, 1e-3f);
+    groundFrom_ = kCells;
     for (int i = 0; i < kCells; ++i) {
+        // Once down it stays down: a bounce is not a plan.
+        if (!r.gliding && i > 0 && feet_[i - 1] <= kAirborne) {
+            std::fill(feet_.begin() + i, feet_.end(), 0.0f);
+            groundFrom_ = i - 1;
+            return;
+        }
         float t = std::max(0.0f, (i + 0.5f) * kCell - phase_) / u;
         float y = 0;
         if (r.gliding && t < r.glideLeft)
@@ -57,10 +65,11 @@ void LanePlanner::Profile(const RunnerState& r) {
                                    kDropSpeed * fall + 0.5f * r.gravity * fall * fall);
         } else if (!r.grounded)
             y = std::max(0.0f, r.y + r.vy * t + 0.5f * r.gravity * t * t);
-        // Once down it stays down: a bounce is not a plan.
-        if (!r.gliding && i > 0 && feet_[i - 1] <= kAirborne) y = 0;
         feet_[i] = y;
     }
+    if (!r.gliding && feet_[kCells - 1] <= kAirborne) groundFrom_ = kCells - 1;
+    // A flight can come down and go up no more only at its end.
+    while (r.gliding && groundFrom_ > 0 && feet_[groundFrom_ - 1] <= kAirborne) --groundFrom_;
 }
 
 void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards) {
@@ -90,12 +99,13 @@ void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards)
                 // Somewhere in the window of take-off points the runner must be on the ground.
                 int p0 = CellOf(std::max(0.0f, earliest), phase_),
                     p1 = std::min(kCells - 1, CellOf(std::max(0.0f, latest), phase_));
-                bool grounded = false;
-                for (int i = p0; i <= p1; ++i) grounded |= feet_[i] <= kAirborne;
+                bool grounded = p0 <= p1 && p1 >= groundFrom_;
+                for (int i = p0; i <= p1 && !grounded; ++i) grounded = feet_[i] <= kAirborne;
                 if (!grounded) groundKind = Cell::Block;
             }
         }
-        for (int i = c0; i <= c1; ++i) {
+        const int landed = std::max(c0, std::min(c1 + 1, groundFrom_));
+        for (int i = c0; i < landed; ++i) {
             Cell kind = groundKind;
             float y = feet_[i];
             if (y > kAirborne) {
@@ -108,6 +118,10 @@ void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards)
             for (int lane = 0; lane < 3; ++lane)
                 if (h.lanes & (1u << lane)) cells_[lane][i] = std::max(cells_[lane][i], kind);
         }
+        // From there on the feet are on the ground: the obstacle is met as it stands.
+        for (int lane = 0; lane < 3; ++lane)
+            if (h.lanes & (1u << lane))
+                for (int i = landed; i <= c1; ++i) cells_[lane][i] = std::max(cells_[lane][i], groundKind);
     }
 }
 
@@ -116,11 +130,11 @@ bool LanePlanner::StillHolds() const {
     long long k = base_ - solvedBase_;
     if (k < 0 || k >= kCells) return false;
     const int seen = kCells - static_cast<int>(k);
+    // Coin values are whole counts, never -0 or NaN: their bytes are equal when the values are.
     for (int lane = 0; lane < 3; ++lane) {
-        for (int i = 0; i < seen; ++i)
-            if (cells_[lane][i] != solvedCells_[lane][i + k] ||
-                coinValue_[lane][i] != solvedCoins_[lane][i + k])
-                return false;
+        if (std::memcmp(&cells_[lane][0], &solvedCells_[lane][k], seen * sizeof(Cell)) != 0 ||
+            std::memcmp(&coinValue_[lane][0], &solvedCoins_[lane][k], seen * sizeof(float)) != 0)
+            return false;
         // What came into sight since is open track.
         for (int i = seen; i < kCells; ++i)
             if (cells_[lane][i] != Cell::Free || coinValue_[lane][i] != 0) return false;
@@ -139,46 +153,63 @@ void LanePlanner::Solve(const RunnerState& r) {
     offset_ = static_cast<int>(base_ - solvedBase_);
     int lane = r.lane + 1;
     trapped_ = cost_[lane][offset_] >= kCrash * 0.5f;
-    for (int i = 0; i < kCells; ++i) {
-        // Beyond the tables' reach the track is open: stay in the lane.
-        if (i + offset_ < kCells) lane = next_[lane][i + offset_];
+    const int reach = kCells - offset_;
+    for (int i = 0; i < reach; ++i) {
+        lane = next_[lane][i + offset_];
         path_[i] = lane - 1;
     }
+    // Beyond the tables' reach the track is open: stay in the lane.
+    std::fill(path_.begin() + reach, path_.end(), lane - 1);
 }
 
 void LanePlanner::SolveTables() {
-    // Cheapest way from each step and lane to the end of the look-ahead, worked backwards.
-    for (auto& lane : cost_) lane[kCells] = 0;
-    // Free steps in a row from each step on: a lane change needs the next kChangeCells of both
+    // Cheapest way from each step and lane to the end of the look-ahead, worked backwards, the
+    // three lanes of a step side by side. A lane change needs the next kChangeCells steps of both
     // lanes free (or free up to the end of the look-ahead).
-    std::array<std::array<int, kCells + 1>, 3> freeRun;
-    for (int lane = 0; lane < 3; ++lane) {
-        freeRun[lane][kCells] = 0;
-        for (int i = kCells - 1; i >= 0; --i)
-            freeRun[lane][i] = cells_[lane][i] == Cell::Free ? freeRun[lane][i + 1] + 1 : 0;
-    }
-    auto freeFor = [&freeRun](int lane, int i) {
-        return freeRun[lane][i] >= std::min(kChangeCells, kCells - i);
+    const auto& [left, middle, right] = cells_;
+    // What a step itself costs: a crash, or the start of a jump or roll.
+    auto own = [](const std::array<Cell, kCells>& lane, int i) {
+        Cell here = lane[i];
+        if (here == Cell::Block) return kCrash;
+        if (here != Cell::Free && (i == 0 || lane[i - 1] != here)) return 0.0f + kActionCost;
+        return 0.0f;
     };
+    float after0 = 0, after1 = 0, after2 = 0;  // cost from the step after this one
+    int run0 = 0, run1 = 0, run2 = 0;          // free steps in a row from this one on
     for (int i = kCells - 1; i >= 0; --i) {
-        for (int a = 0; a < 3; ++a) {
-            Cell here = cells_[a][i];
-            float step = here == Cell::Block ? kCrash : 0;
-            if ((here == Cell::Jump || here == Cell::Roll) && (i == 0 || cells_[a][i - 1] != here))
-                step += kActionCost;
-            step -= coinValue_[a][i] * kCoinValue;
-            if (a != 1) step += kSideBias;
-            float best = step + cost_[a][i + 1];
-            signed char go = static_cast<signed char>(a);
-            for (int b : {a - 1, a + 1}) {
-                if (b < 0 || b > 2 || !freeFor(a, i) || !freeFor(b, i)) continue;
-                float c = kChangeCost + i * kLateChange - coinValue_[b][i] * kCoinValue + cost_[b][i + 1];
-                if (c < best - 1e-4f) best = c, go = static_cast<signed char>(b);
-            }
-            cost_[a][i] = best;
-            next_[a][i] = go;
-        }
+        const int need = std::min(kChangeCells, kCells - i);
+        run0 = left[i] == Cell::Free ? run0 + 1 : 0;
+        run1 = middle[i] == Cell::Free ? run1 + 1 : 0;
+        run2 = right[i] == Cell::Free ? run2 + 1 : 0;
+        const bool free0 = run0 >= need, free1 = run1 >= need, free2 = run2 >= need;
+        const float coin0 = coinValue_[0][i] * kCoinValue, coin1 = coinValue_[1][i] * kCoinValue,
+                    coin2 = coinValue_[2][i] * kCoinValue;
+        const float change = kChangeCost + i * kLateChange;
+        // Moving into a lane costs the same whichever side it comes from.
+        const float into0 = change - coin0 + after0, into1 = change - coin1 + after1,
+                    into2 = change - coin2 + after2;
+
+        float best0 = own(left, i) - coin0 + kSideBias + after0;
+        signed char go0 = 0;
+        if (free0 && free1 && into1 < best0 - 1e-4f) best0 = into1, go0 = 1;
+
+        float best1 = own(middle, i) - coin1 + after1;
+        signed char go1 = 1;
+        if (free1 && free0 && into0 < best1 - 1e-4f) best1 = into0, go1 = 0;
+        if (free1 && free2 && into2 < best1 - 1e-4f) best1 = into2, go1 = 2;
+
+        float best2 = own(right, i) - coin2 + kSideBias + after2;
+        signed char go2 = 2;
+        if (free2 && free1 && into1 < best2 - 1e-4f) best2 = into1, go2 = 1;
+
+        cost_[0][i] = after0 = best0;
+        cost_[1][i] = after1 = best1;
+        cost_[2][i] = after2 = best2;
+        next_[0][i] = go0;
+        next_[1][i] = go1;
+        next_[2][i] = go2;
     }
+    for (auto& lane : cost_) lane[kCells] = 0;
 }
 
 bool LanePlanner::ActNow(const RunnerState& r, const std::vector<Hazard>& hazards, Decision& d) const {

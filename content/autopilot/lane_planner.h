@@ -38,6 +38,7 @@ private:
     bool ActNow(const RunnerState& runner, const std::vector<Hazard>& hazards, Decision& d) const;
 
     std::array<float, kCells> feet_{};  // predicted height of the feet
+    int groundFrom_ = 0;                // the feet are on the ground from this step on
     std::array<std::array<Cell, kCells>, 3> cells_{};
     std::array<std::array<float, kCells>, 3> coinValue_{};
     std::array<std::array<float, kCells + 1>, 3> cost_{};
