@@ -5,8 +5,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "game/pickups/coin_by_me.h"
 #include "game/pickups/glider.h"
 #include "game/pickups/magnet.h"
@@ -46,11 +48,30 @@ void TrackScan::Reset() {
     streamer_ = nullptr;
     streamerRef_.reset();
     views_.clear();
+    inUse_.clear();
+    poolViews_.clear();
     hazards_.clear();
     coins_.clear();
 }
 
-const TrackScan::TileView& TrackScan::ViewOf(eng::GameObject& tile) {
+int TrackScan::TileView::ParentIndex(const eng::Transform& t) {
+    const eng::Transform* parent = t.parent();
+    if (!parent) return -1;
+    for (std::size_t i = 0; i < parents.size(); ++i)
+        if (parents[i].transform == parent) return static_cast<int>(i);
+    parents.push_back({parent, {}});
+    return static_cast<int>(parents.size()) - 1;
+}
+
+void TrackScan::KnowShape(TileView& view, const eng::Collider& collider, BoundsMemo& memo) {
+    if (dynamic_cast<const eng::BoxCollider*>(&collider))
+        memo.shape = BoundsMemo::Shape::Box;
+    else if (dynamic_cast<const eng::SphereCollider*>(&collider))
+        memo.shape = BoundsMemo::Shape::Sphere;
+    memo.parent = view.ParentIndex(collider.transform());
+}
+
+TrackScan::TileView& TrackScan::ViewOf(eng::GameObject& tile) {
     auto it = views_.find(&tile);
     if (it != views_.end()) return it->second;
     TileView view;
@@ -74,15 +95,17 @@ const TrackScan::TileView& TrackScan::ViewOf(eng::GameObject& tile) {
                 startZones[&enemy->bulletRB->gameObject()] = zone;
     }
     for (eng::GameObject* g : all) {
-        if (g->GetComponent<game::CoinByMe>()) view.coins.emplace_back(g);
+        if (g->GetComponent<game::CoinByMe>())
+            view.coins.push_back({g, view.ParentIndex(g->transform()), {}});
         if (g->GetComponent<game::Magnet>() || g->GetComponent<game::Glider>() ||
             g->GetComponent<game::ScoreMultiplier>())
-            view.powerUps.emplace_back(g);
+            view.powerUps.push_back({g, view.ParentIndex(g->transform()), {}});
         if (!g->GetComponent<game::Obstacle>()) continue;
         Source src;
         src.object = g;
         src.collider = g->GetComponent<eng::Collider>();
         if (!src.collider) continue;
+        KnowShape(view, *src.collider, src.bounds);
         src.shot = g->GetComponent<eng::Rigidbody>();
         for (eng::Transform* t = &g->transform(); t && !src.mover && !src.mover1; t = t->parent()) {
             src.mover = t->gameObject().GetComponent<game::MoveAbleVehicle>();
@@ -96,9 +119,65 @@ const TrackScan::TileView& TrackScan::ViewOf(eng::GameObject& tile) {
             auto z = startZones.find(g);
             if (z != startZones.end()) src.startZone = z->second;
         }
-        view.sources.push_back(src);
+        if (src.startZone) KnowShape(view, *src.startZone, src.startZoneBounds);
+        view.sources.push_back(std::move(src));
     }
     return views_.emplace(&tile, std::move(view)).first->second;
+}
+
+const eng::Collider::Bounds& TrackScan::BoundsOf(TileView& view, const eng::Collider& collider,
+                                                 BoundsMemo& memo) {
+    using Shape = BoundsMemo::Shape;
+    if (memo.shape != Shape::Other) {
+        // A box's bounds are made of its place, centre and size; a sphere's of its place, centre
+        // and radius.
+        const eng::Transform& t = collider.transform();
+        PlaceWatch* parent = view.ParentOf(t, memo.parent);
+        std::uint64_t version = parent ? parent->Version(*t.parent(), look_) : 0;
+        const auto& box = static_cast<const eng::BoxCollider&>(collider);
+        const auto& sphere = static_cast<const eng::SphereCollider&>(collider);
+        if (version != 0 && version == memo.version && memo.local.Same(t) &&
+            SameBits(memo.center, collider.center) &&
+            (memo.shape == Shape::Box ? SameBits(memo.size, box.size) : SameBits(memo.radius, sphere.radius)))
+            return memo.bounds;
+        memo.version = version;
+        memo.local.Take(t);
+        memo.center = collider.center;
+        if (memo.shape == Shape::Box)
+            memo.size = box.size;
+        else
+            memo.radius = sphere.radius;
+    }
+    memo.bounds = collider.WorldBounds();
+    return memo.bounds;
+}
+
+void TrackScan::Refresh(const eng::Transform& coin, CoinMemo& memo, std::uint64_t version) {
+    memo.world = coin.position();
+    memo.local = coin.localPosition();
+    memo.transform = &coin;
+    memo.version = version;
+    memo.laneKnown = false;
+}
+
+[[gnu::always_inline]] inline void TrackScan::AddCoin(const eng::Transform& coin, CoinMemo& memo,
+                                                      std::uint64_t version, const RunnerState& runner,
+                                                      int times) {
+    if (version == 0 || version != memo.version || memo.transform != &coin ||
+        !SameBits(memo.local, coin.localPosition()))
+        Refresh(coin, memo, version);
+    const eng::Vector3& p = memo.world;
+    float s = p.z - runner.z;
+    if (s < 0 || s > kLookAhead) return;
+    if (!memo.laneKnown || !SameBits(memo.laneSpacing, runner.laneSpacing)) {
+        memo.lane = static_cast<int>(std::lround(p.x / runner.laneSpacing));
+        memo.inLane = memo.lane >= -1 && memo.lane <= 1 &&
+                      !(std::fabs(p.x - memo.lane * runner.laneSpacing) > kLaneCatch);
+        memo.laneSpacing = runner.laneSpacing;
+        memo.laneKnown = true;
+    }
+    if (!memo.inLane) return;
+    for (int i = 0; i < times; ++i) coins_.push_back({s, memo.lane, p.y});
 }
 
 bool TrackScan::Scan(const RunnerState& runner) {
@@ -109,31 +188,52 @@ bool TrackScan::Scan(const RunnerState& runner) {
         streamerRef_ = streamer_;
         if (!streamer_) return false;
     }
-    for (eng::GameObject* tile : streamer_->activeTiles) {
+    ++look_;
+    const auto& tiles = streamer_->activeTiles;
+    if (inUse_.size() != tiles.size()) inUse_.assign(tiles.size(), {nullptr, nullptr});
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        eng::GameObject* tile = tiles[i];
         if (!tile || !tile->activeInHierarchy()) continue;
-        const TileView& view = ViewOf(*tile);
-        for (const Source& src : view.sources) AddSource(src, runner);
-        for (const auto& coin : view.coins)
-            if (coin && coin->activeInHierarchy()) AddCoin(*coin, runner);
+        if (inUse_[i].first != tile) inUse_[i] = {tile, &ViewOf(*tile)};
+        TileView& view = *inUse_[i].second;
+        for (Source& src : view.sources) AddSource(view, src, runner);
+        for (TileCoin& coin : view.coins) {
+            eng::GameObject* g = coin.object.get();
+            if (!g || !g->activeInHierarchy()) continue;
+            AddCoin(g->transform(), coin.memo, view.VersionOf(g->transform(), coin.parent, look_), runner);
+        }
         // A power-up still to be taken shows its model.
-        for (const auto& pickup : view.powerUps) {
-            eng::GameObject* model = pickup ? game::PickupModel(*pickup) : nullptr;
+        for (TileCoin& pickup : view.powerUps) {
+            eng::GameObject* g = pickup.object.get();
+            eng::GameObject* model = g ? game::PickupModel(*g) : nullptr;
             if (!model || !model->activeInHierarchy()) continue;
-            for (int i = 0; i < kPowerUpWorth; ++i) AddCoin(*pickup, runner);
+            AddCoin(g->transform(), pickup.memo, view.VersionOf(g->transform(), pickup.parent, look_), runner,
+                    kPowerUpWorth);
         }
     }
-    if (game::ObjectPoolV2::instance)
-        for (const auto& group : game::ObjectPoolV2::instance->objectPool)
-            if (group && group->activeInHierarchy())
-                for (eng::Transform* c : group->transform().children())
-                    if (c->gameObject().activeInHierarchy()) AddCoin(c->gameObject(), runner);
+    if (game::ObjectPoolV2::instance) {
+        const auto& pool = game::ObjectPoolV2::instance->objectPool;
+        if (poolViews_.size() < pool.size()) poolViews_.resize(pool.size());
+        for (std::size_t i = 0; i < pool.size(); ++i) {
+            eng::GameObject* group = pool[i].get();
+            if (!group || !group->activeInHierarchy()) continue;
+            PoolGroupView& view = poolViews_[i];
+            const auto& children = group->transform().children();
+            if (view.coins.size() < children.size()) view.coins.resize(children.size());
+            const std::uint64_t version = view.place.Version(group->transform(), look_);
+            for (std::size_t k = 0; k < children.size(); ++k) {
+                const eng::Transform& coin = *children[k];
+                if (coin.gameObject().activeInHierarchy()) AddCoin(coin, view.coins[k], version, runner);
+            }
+        }
+    }
     return true;
 }
 
-void TrackScan::AddSource(const Source& src, const RunnerState& runner) {
+void TrackScan::AddSource(TileView& view, Source& src, const RunnerState& runner) {
     eng::GameObject* g = src.object.get();
     if (!g || !g->activeInHierarchy() || !src.collider->enabled()) return;
-    eng::Collider::Bounds b = src.collider->WorldBounds();
+    const eng::Collider::Bounds& b = BoundsOf(view, *src.collider, src.bounds);
     const float r = runner.radius;
 
     Hazard h;
@@ -151,7 +251,7 @@ void TrackScan::AddSource(const Source& src, const RunnerState& runner) {
     auto startTime = [&](bool moving) {
         if (moving) return true;
         if (!src.startZone || !src.startZone->gameObject().activeInHierarchy()) return false;
-        float zoneNear = src.startZone->WorldBounds().min.z - r - runner.z;
+        float zoneNear = BoundsOf(view, *src.startZone, src.startZoneBounds).min.z - r - runner.z;
         if (zoneNear < 0 || u <= 0) return false;  // passed already: it stays where it is
         ts = zoneNear / u;
         return true;
@@ -210,15 +310,6 @@ void TrackScan::AddSource(const Source& src, const RunnerState& runner) {
     else
         h.kind = HazardKind::Block;
     hazards_.push_back(h);
-}
-
-void TrackScan::AddCoin(eng::GameObject& coin, const RunnerState& runner) {
-    eng::Vector3 p = coin.transform().position();
-    float s = p.z - runner.z;
-    if (s < 0 || s > kLookAhead) return;
-    int lane = static_cast<int>(std::lround(p.x / runner.laneSpacing));
-    if (lane < -1 || lane > 1 || std::fabs(p.x - lane * runner.laneSpacing) > kLaneCatch) return;
-    coins_.push_back({s, lane, p.y});
 }
 
 }  // namespace content

@@ -3,14 +3,16 @@
 // the motion of vehicles and shots, started or about to start), and the coins.
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "content/autopilot/place_watch.h"
 #include "content/runner/runner_tuning.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/physics/collider.h"
 
 namespace eng {
-class Collider;
 class GameObject;
 class Rigidbody;
 }  // namespace eng
@@ -67,6 +69,27 @@ public:
     const std::vector<CoinSpot>& coins() const { return coins_; }
 
 private:
+    // What was worked out from a collider's place: kept while its parent's place, its own local
+    // place and its size stay as they were.
+    struct BoundsMemo {
+        enum class Shape : unsigned char { Other, Box, Sphere };
+        Shape shape = Shape::Other;  // only boxes and spheres are remembered
+        int parent = -1;             // in TileView::parents
+        std::uint64_t version = 0;   // of the parent's place; 0 while nothing is kept
+        LocalPlace local;
+        eng::Vector3 center, size;
+        float radius = 0;
+        eng::Collider::Bounds bounds;
+    };
+    // Where a coin was last seen: kept while its parent's place and its own position hold.
+    struct CoinMemo {
+        const eng::Transform* transform = nullptr;
+        std::uint64_t version = 0;  // of the parent's place; 0 while nothing is kept
+        eng::Vector3 local, world;
+        float laneSpacing = 0;  // what `lane` was worked out with
+        int lane = 0;
+        bool laneKnown = false, inLane = false;
+    };
     struct Source {
         eng::Ref<eng::GameObject> object;
         eng::Collider* collider = nullptr;
@@ -74,19 +97,56 @@ private:
         game::MoveAbleVehicle1* mover1 = nullptr;
         eng::Rigidbody* shot = nullptr;
         eng::Collider* startZone = nullptr;  // the trigger volume that sets it moving
+        BoundsMemo bounds, startZoneBounds;
+    };
+    struct TileCoin {
+        eng::Ref<eng::GameObject> object;
+        int parent = -1;  // in TileView::parents
+        CoinMemo memo;
+    };
+    // A parent of the tile's objects as it was when the tile was first seen, watched once a scan.
+    struct Parent {
+        const eng::Transform* transform = nullptr;
+        PlaceWatch place;
     };
     struct TileView {
         std::vector<Source> sources;
-        std::vector<eng::Ref<eng::GameObject>> coins;
-        std::vector<eng::Ref<eng::GameObject>> powerUps;
+        std::vector<TileCoin> coins;
+        std::vector<TileCoin> powerUps;
+        std::vector<Parent> parents;
+        // The watch on t's parent while t still has the parent it had; null if not.
+        PlaceWatch* ParentOf(const eng::Transform& t, int index) {
+            const eng::Transform* p = t.parent();
+            return index >= 0 && p && p == parents[index].transform ? &parents[index].place : nullptr;
+        }
+        // The version of t's parent's place; 0 when it is not the parent watched.
+        std::uint64_t VersionOf(const eng::Transform& t, int index, std::uint64_t look) {
+            PlaceWatch* watch = ParentOf(t, index);
+            return watch ? watch->Version(*t.parent(), look) : 0;
+        }
+        int ParentIndex(const eng::Transform& t);
     };
-    const TileView& ViewOf(eng::GameObject& tile);
-    void AddSource(const Source& src, const RunnerState& runner);
-    void AddCoin(eng::GameObject& coin, const RunnerState& runner);
+    // A group of the coin pool, by its place in the pool's list.
+    struct PoolGroupView {
+        PlaceWatch place;
+        std::vector<CoinMemo> coins;  // by child index
+    };
+    TileView& ViewOf(eng::GameObject& tile);
+    void AddSource(TileView& view, Source& src, const RunnerState& runner);
+    const eng::Collider::Bounds& BoundsOf(TileView& view, const eng::Collider& collider, BoundsMemo& memo);
+    static void KnowShape(TileView& view, const eng::Collider& collider, BoundsMemo& memo);
+    // A coin where it is now: where it was last time while its memo still holds (`version` is its
+    // parent's place, 0 when that is not watched), else worked out afresh.
+    void AddCoin(const eng::Transform& coin, CoinMemo& memo, std::uint64_t version, const RunnerState& runner,
+                 int times = 1);
+    void Refresh(const eng::Transform& coin, CoinMemo& memo, std::uint64_t version);
 
+    std::uint64_t look_ = 0;  // scans so far
     eng::Ref<eng::Behaviour> streamerRef_;
     game::TileManager* streamer_ = nullptr;
     std::unordered_map<const eng::GameObject*, TileView> views_;
+    std::vector<std::pair<const eng::GameObject*, TileView*>> inUse_;  // as the streamer lists them
+    std::vector<PoolGroupView> poolViews_;
     std::vector<Hazard> hazards_;
     std::vector<CoinSpot> coins_;
 };
