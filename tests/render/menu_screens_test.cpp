@@ -16,6 +16,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "platform/glfw/desktop_app.h"
+#include "support/run_support.h"
 #include "tests/render/gl_context_support.h"
 
 #pragma GCC diagnostic push
@@ -86,8 +87,8 @@ TEST_P(MenuScreensTest, ScreenIsDrawnWithItsContent) {
     setenv("ALSOFT_DRIVERS", "null", 1);
     const Screen& s = GetParam();
     const char* keep = std::getenv("TRILANE_SHOTS");
-    const std::string shot =
-        (keep ? std::string(keep) + "/" : ::testing::TempDir()) + "menu_" + s.name + ".png";
+    testsupport::TempDir scratch;  // a folder of its own: several test runs may share /tmp
+    const std::string shot = (keep ? std::string(keep) : scratch.path()) + "/menu_" + s.name + ".png";
 
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::VirtualClock>());
     content::RegisterScenes(*engine);

@@ -1,5 +1,6 @@
 #include "render/text.h"
 #include "render/text_layout_cache.h"
+#include "support/run_support.h"
 
 #include <gtest/gtest.h>
 
@@ -188,7 +189,8 @@ TEST(TextLoadTest, BadFontFilesAreReportedByName) {
     EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos) << error;
     EXPECT_FALSE(t.Loaded());
 
-    std::string path = ::testing::TempDir() + "damaged_font.ttf";
+    testsupport::TempDir scratch;  // a folder of its own: several test runs may share /tmp
+    std::string path = scratch.File("damaged_font.ttf");
     {
         std::ofstream out(path, std::ios::binary);
         out << "this is not a font at all, just some words";
