@@ -46,30 +46,59 @@ bool JumpWindow(const RunnerState& r, float h, float& up, float& down) {
 
 void LanePlanner::Profile(const RunnerState& r) {
     float u = std::max(r.speed, 1e-3f);
+    // When a point of the step is reached: later for every step further on.
+    auto timeAt = [&](int i) { return std::max(0.0f, (i + 0.5f) * kCell - phase_) / u; };
     groundFrom_ = kCells;
+    level_ = 0;
+    if (r.gliding) {
+        // The first step the flight does not reach, found by halving.
+        int lo = 0, hi = kCells;
+        while (lo < hi) {
+            int mid = (lo + hi) / 2;
+            if (timeAt(mid) < r.glideLeft)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        const int flown = lo;
+        // Climbing to the glider's height, and once there staying at it.
+        for (int i = 0; i < flown; ++i) {
+            float y = r.y + kGliderClimb * timeAt(i);
+            if (!(y < kGliderAltitude)) {
+                std::fill(feet_.begin() + i, feet_.begin() + flown, kGliderAltitude);
+                if (i == 0) level_ = flown;
+                break;
+            }
+            feet_[i] = y;
+        }
+        // The flight ends on the way, and a roll drops the runner from where it got to. Pulled
+        // down, the drop only ever goes lower: once on the ground the feet stay there.
+        const bool pulledDown = r.gravity <= 0;
+        for (int i = flown; i < kCells; ++i) {
+            float fall = timeAt(i) - r.glideLeft;
+            float y = std::min(kGliderAltitude, r.y + kGliderClimb * r.glideLeft) + kDropSpeed * fall +
+                      0.5f * r.gravity * fall * fall;
+            feet_[i] = std::max(0.0f, y);
+            if (pulledDown && y <= 0) {
+                std::fill(feet_.begin() + i, feet_.end(), 0.0f);
+                groundFrom_ = i;
+                break;
+            }
+        }
+        while (groundFrom_ > 0 && feet_[groundFrom_ - 1] <= kAirborne) --groundFrom_;
+        return;
+    }
     for (int i = 0; i < kCells; ++i) {
         // Once down it stays down: a bounce is not a plan.
-        if (!r.gliding && i > 0 && feet_[i - 1] <= kAirborne) {
+        if (i > 0 && feet_[i - 1] <= kAirborne) {
             std::fill(feet_.begin() + i, feet_.end(), 0.0f);
             groundFrom_ = i - 1;
             return;
         }
-        float t = std::max(0.0f, (i + 0.5f) * kCell - phase_) / u;
-        float y = 0;
-        if (r.gliding && t < r.glideLeft)
-            y = std::min(kGliderAltitude, r.y + kGliderClimb * t);
-        else if (r.gliding) {
-            // The flight ends on the way, and a roll drops the runner from where it got to.
-            float fall = t - r.glideLeft;
-            y = std::max(0.0f, std::min(kGliderAltitude, r.y + kGliderClimb * r.glideLeft) +
-                                   kDropSpeed * fall + 0.5f * r.gravity * fall * fall);
-        } else if (!r.grounded)
-            y = std::max(0.0f, r.y + r.vy * t + 0.5f * r.gravity * t * t);
-        feet_[i] = y;
+        float t = timeAt(i);
+        feet_[i] = r.grounded ? 0 : std::max(0.0f, r.y + r.vy * t + 0.5f * r.gravity * t * t);
     }
-    if (!r.gliding && feet_[kCells - 1] <= kAirborne) groundFrom_ = kCells - 1;
-    // A flight can come down and go up no more only at its end.
-    while (r.gliding && groundFrom_ > 0 && feet_[groundFrom_ - 1] <= kAirborne) --groundFrom_;
+    if (feet_[kCells - 1] <= kAirborne) groundFrom_ = kCells - 1;
 }
 
 void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards) {
@@ -105,7 +134,21 @@ void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards)
             }
         }
         const int landed = std::max(c0, std::min(c1 + 1, groundFrom_));
-        for (int i = c0; i < landed; ++i) {
+        int i = c0;
+        if (const int level = std::min(landed, level_); i < level) {
+            // At the glider's height the obstacle is met the same way at every step.
+            float y = feet_[i];
+            bool hit = y < h.top && y + r.height > h.bottom;
+            Cell kind = !hit                                         ? Cell::Free
+                        : h.kind == HazardKind::Roll && !rollRunsOut ? Cell::Roll
+                                                                     : Cell::Block;
+            if (kind != Cell::Free)
+                for (int lane = 0; lane < 3; ++lane)
+                    if (h.lanes & (1u << lane))
+                        for (int k = i; k < level; ++k) cells_[lane][k] = std::max(cells_[lane][k], kind);
+            i = level;
+        }
+        for (; i < landed; ++i) {
             Cell kind = groundKind;
             float y = feet_[i];
             if (y > kAirborne) {
@@ -119,9 +162,14 @@ void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards)
                 if (h.lanes & (1u << lane)) cells_[lane][i] = std::max(cells_[lane][i], kind);
         }
         // From there on the feet are on the ground: the obstacle is met as it stands.
-        for (int lane = 0; lane < 3; ++lane)
-            if (h.lanes & (1u << lane))
-                for (int i = landed; i <= c1; ++i) cells_[lane][i] = std::max(cells_[lane][i], groundKind);
+        for (int lane = 0; lane < 3; ++lane) {
+            if (!(h.lanes & (1u << lane)) || landed > c1) continue;
+            Cell* row = cells_[lane].data();
+            if (groundKind == Cell::Block)  // nothing is worse
+                std::fill(row + landed, row + c1 + 1, Cell::Block);
+            else
+                for (int j = landed; j <= c1; ++j) row[j] = std::max(row[j], groundKind);
+        }
     }
 }
 
@@ -143,19 +191,36 @@ bool LanePlanner::StillHolds() const {
 }
 
 void LanePlanner::Solve(const RunnerState& r) {
-    if (!StillHolds()) {
+    bool sameTables = StillHolds();
+    if (!sameTables) {
         SolveTables();
         solvedCells_ = cells_;
         solvedCoins_ = coinValue_;
         solvedBase_ = base_;
         solved_ = true;
     }
-    offset_ = static_cast<int>(base_ - solvedBase_);
+    const int offset = static_cast<int>(base_ - solvedBase_);
     int lane = r.lane + 1;
-    trapped_ = cost_[lane][offset_] >= kCrash * 0.5f;
-    const int reach = kCells - offset_;
+    trapped_ = cost_[lane][offset] >= kCrash * 0.5f;
+    // The same tables followed from where the last path had got to by now give the rest of that
+    // path: it moves up.
+    const int moved = offset - offset_;
+    const bool onLastPath = sameTables && pathKnown_ && moved >= 0 &&
+                            (moved == 0 ? pathStart_ == lane : path_[moved - 1] + 1 == lane);
+    offset_ = offset;
+    pathStart_ = lane;
+    pathKnown_ = true;
+    if (onLastPath) {
+        if (moved > 0) {
+            const int last = path_[kCells - 1];
+            std::copy(path_.begin() + moved, path_.end(), path_.begin());
+            std::fill(path_.end() - moved, path_.end(), last);
+        }
+        return;
+    }
+    const int reach = kCells - offset;
     for (int i = 0; i < reach; ++i) {
-        lane = next_[lane][i + offset_];
+        lane = next_[lane][i + offset];
         path_[i] = lane - 1;
     }
     // Beyond the tables' reach the track is open: stay in the lane.
@@ -174,31 +239,49 @@ void LanePlanner::SolveTables() {
         if (here != Cell::Free && (i == 0 || lane[i - 1] != here)) return 0.0f + kActionCost;
         return 0.0f;
     };
+    const auto& [coins0, coins1, coins2] = coinValue_;
     float after0 = 0, after1 = 0, after2 = 0;  // cost from the step after this one
     int run0 = 0, run1 = 0, run2 = 0;          // free steps in a row from this one on
     for (int i = kCells - 1; i >= 0; --i) {
         const int need = std::min(kChangeCells, kCells - i);
-        run0 = left[i] == Cell::Free ? run0 + 1 : 0;
-        run1 = middle[i] == Cell::Free ? run1 + 1 : 0;
-        run2 = right[i] == Cell::Free ? run2 + 1 : 0;
-        const bool free0 = run0 >= need, free1 = run1 >= need, free2 = run2 >= need;
-        const float coin0 = coinValue_[0][i] * kCoinValue, coin1 = coinValue_[1][i] * kCoinValue,
-                    coin2 = coinValue_[2][i] * kCoinValue;
         const float change = kChangeCost + i * kLateChange;
-        // Moving into a lane costs the same whichever side it comes from.
-        const float into0 = change - coin0 + after0, into1 = change - coin1 + after1,
-                    into2 = change - coin2 + after2;
+        // Staying in each lane, and moving into it (the same whichever side it comes from).
+        float stay0, stay1, stay2, into0, into1, into2;
+        if (left[i] == Cell::Free && middle[i] == Cell::Free && right[i] == Cell::Free && coins0[i] == 0 &&
+            coins1[i] == 0 && coins2[i] == 0) {
+            // Open track, most of it: the sums below without the terms that are exactly 0.
+            ++run0, ++run1, ++run2;
+            stay0 = kSideBias + after0;
+            stay1 = 0.0f + after1;
+            stay2 = kSideBias + after2;
+            into0 = change + after0;
+            into1 = change + after1;
+            into2 = change + after2;
+        } else {
+            run0 = left[i] == Cell::Free ? run0 + 1 : 0;
+            run1 = middle[i] == Cell::Free ? run1 + 1 : 0;
+            run2 = right[i] == Cell::Free ? run2 + 1 : 0;
+            const float coin0 = coins0[i] * kCoinValue, coin1 = coins1[i] * kCoinValue,
+                        coin2 = coins2[i] * kCoinValue;
+            stay0 = own(left, i) - coin0 + kSideBias + after0;
+            stay1 = own(middle, i) - coin1 + after1;
+            stay2 = own(right, i) - coin2 + kSideBias + after2;
+            into0 = change - coin0 + after0;
+            into1 = change - coin1 + after1;
+            into2 = change - coin2 + after2;
+        }
+        const bool free0 = run0 >= need, free1 = run1 >= need, free2 = run2 >= need;
 
-        float best0 = own(left, i) - coin0 + kSideBias + after0;
+        float best0 = stay0;
         signed char go0 = 0;
         if (free0 && free1 && into1 < best0 - 1e-4f) best0 = into1, go0 = 1;
 
-        float best1 = own(middle, i) - coin1 + after1;
+        float best1 = stay1;
         signed char go1 = 1;
         if (free1 && free0 && into0 < best1 - 1e-4f) best1 = into0, go1 = 0;
         if (free1 && free2 && into2 < best1 - 1e-4f) best1 = into2, go1 = 2;
 
-        float best2 = own(right, i) - coin2 + kSideBias + after2;
+        float best2 = stay2;
         signed char go2 = 2;
         if (free2 && free1 && into1 < best2 - 1e-4f) best2 = into1, go2 = 1;
 

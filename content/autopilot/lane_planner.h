@@ -39,6 +39,7 @@ private:
 
     std::array<float, kCells> feet_{};  // predicted height of the feet
     int groundFrom_ = 0;                // the feet are on the ground from this step on
+    int level_ = 0;                     // steps from the first on all at the glider's height
     std::array<std::array<Cell, kCells>, 3> cells_{};
     std::array<std::array<float, kCells>, 3> coinValue_{};
     std::array<std::array<float, kCells + 1>, 3> cost_{};
@@ -55,6 +56,8 @@ private:
     float phase_ = 0;     // how far into its cell the runner is
     int offset_ = 0;      // steps the runner has come since the tables were worked out
     std::array<int, kCells> path_{};
+    bool pathKnown_ = false;
+    int pathStart_ = 0;  // the lane path_ set out from, at step offset_ of the tables
     bool trapped_ = false;
 };
 
