@@ -125,13 +125,14 @@ TrackScan::TileView& TrackScan::ViewOf(eng::GameObject& tile) {
     return views_.emplace(&tile, std::move(view)).first->second;
 }
 
-const eng::Collider::Bounds& TrackScan::BoundsOf(TileView& view, const eng::Collider& collider,
-                                                 BoundsMemo& memo) {
+[[gnu::always_inline]] inline const eng::Collider::Bounds& TrackScan::BoundsOf(TileView& view,
+                                                                               const eng::Collider& collider,
+                                                                               BoundsMemo& memo) {
     using Shape = BoundsMemo::Shape;
     if (memo.shape != Shape::Other) {
         // A box's bounds are made of its place, centre and size; a sphere's of its place, centre
         // and radius.
-        const eng::Transform& t = collider.transform();
+        const eng::Transform& t = collider.gameObject().transform();
         PlaceWatch* parent = view.ParentOf(t, memo.parent);
         std::uint64_t version = parent ? parent->Version(*t.parent(), look_) : 0;
         const auto& box = static_cast<const eng::BoxCollider&>(collider);
@@ -149,6 +150,7 @@ const eng::Collider::Bounds& TrackScan::BoundsOf(TileView& view, const eng::Coll
             memo.radius = sphere.radius;
     }
     memo.bounds = collider.WorldBounds();
+    memo.lanesKnown = false;
     return memo.bounds;
 }
 
@@ -178,6 +180,101 @@ void TrackScan::Refresh(const eng::Transform& coin, CoinMemo& memo, std::uint64_
     }
     if (!memo.inLane) return;
     for (int i = 0; i < times; ++i) coins_.push_back({s, memo.lane, p.y});
+}
+
+[[gnu::always_inline]] inline void TrackScan::AddSource(TileView& view, Source& src,
+                                                        const RunnerState& runner) {
+    eng::GameObject* g = src.object.get();
+    if (!g || !g->activeInHierarchy() || !src.collider->enabled()) return;
+    BoundsMemo& memo = src.bounds;
+    const eng::Collider::Bounds& b = BoundsOf(view, *src.collider, memo);
+    const float r = runner.radius;
+    float zmin = b.min.z - runner.z, zmax = b.max.z - runner.z;
+    float s0 = zmin - r - kDepthMargin, s1 = zmax + r + kDepthMargin;
+    // Standing still, it is out of sight whatever else holds.
+    if (!src.mover && !src.mover1 && !src.shot && (s1 < 0 || s0 > kLookAhead)) return;
+
+    if (!memo.lanesKnown || !SameBits(memo.lanesRadius, r) ||
+        !SameBits(memo.lanesSpacing, runner.laneSpacing)) {
+        memo.lanes = 0;
+        for (int lane = -1; lane <= 1; ++lane) {
+            float c = lane * runner.laneSpacing;
+            if (Overlaps(b.min.x, b.max.x, c - r - kSideMargin, c + r + kSideMargin))
+                memo.lanes |= 1u << (lane + 1);
+        }
+        memo.lanesRadius = r;
+        memo.lanesSpacing = runner.laneSpacing;
+        memo.lanesKnown = true;
+    }
+    if (!memo.lanes) return;
+    Hazard h;
+    h.lanes = memo.lanes;
+    h.bottom = b.min.y;
+    h.top = b.max.y;
+
+    // Its motion along the track: already moving, or starting when the runner reaches its trigger.
+    float u = runner.speed, vz = 0, ts = 0;
+    bool willMove = false;
+    auto startTime = [&](bool moving) {
+        if (moving) return true;
+        if (!src.startZone || !src.startZone->gameObject().activeInHierarchy()) return false;
+        float zoneNear = BoundsOf(view, *src.startZone, src.startZoneBounds).min.z - r - runner.z;
+        if (zoneNear < 0 || u <= 0) return false;  // passed already: it stays where it is
+        ts = zoneNear / u;
+        return true;
+    };
+    if (src.mover || src.mover1) {
+        eng::Behaviour* mover = src.mover ? static_cast<eng::Behaviour*>(src.mover) : src.mover1;
+        bool moving = src.mover ? src.mover->isMoving : src.mover1->isMoving;
+        float speed = src.mover ? src.mover->speed : src.mover1->speed;
+        eng::Vector3 axis = src.mover ? eng::Vector3::back() : eng::Vector3::left();
+        eng::Vector3 dir = mover->transform().rotation() * axis;
+        if (startTime(moving)) {
+            vz = dir.z * speed;
+            willMove = true;
+        }
+    } else if (src.shot) {
+        if (src.shot->velocity.z != 0) {
+            vz = src.shot->velocity.z;
+            willMove = true;
+        } else if (startTime(false)) {
+            vz = -game::Enemy::kShotImpulse * eng::Time::fixedDeltaTime / std::max(src.shot->mass, 1e-3f);
+            willMove = true;
+        }
+    }
+
+    if (willMove && vz != 0) {
+        h.moving = true;
+        float lo = 1e9f, hi = -1e9f;
+        // Before it starts it stands still.
+        float startS = u * ts;
+        if (s0 < startS) lo = s0, hi = std::min(s1, startS);
+        float w = u - vz;
+        if (w > 1e-3f) {
+            float tIn = (zmin - r - kDepthMargin - vz * ts) / w;
+            float tOut = (zmax + r + kDepthMargin - vz * ts) / w;
+            float from = std::max(ts, tIn);
+            if (tOut > from) lo = std::min(lo, u * from), hi = std::max(hi, u * tOut);
+        }
+        if (hi <= lo) return;
+        s0 = lo;
+        s1 = hi;
+    }
+    if (s1 < 0 || s0 > kLookAhead) return;
+    h.s0 = s0;
+    h.s1 = s1;
+
+    if (h.moving)
+        h.kind = HazardKind::Block;
+    else if (h.bottom >= runner.height + kRollClearance)
+        return;  // overhead: the planner's flight profile cares only while the runner is high
+    else if (h.bottom >= kRolledTop + kRollClearance)
+        h.kind = HazardKind::Roll;
+    else if (h.top <= runner.jumpHeight - kJumpClearance)
+        h.kind = HazardKind::Jump;
+    else
+        h.kind = HazardKind::Block;
+    hazards_.emplace_back(h);
 }
 
 bool TrackScan::Scan(const RunnerState& runner) {
@@ -228,88 +325,6 @@ bool TrackScan::Scan(const RunnerState& runner) {
         }
     }
     return true;
-}
-
-void TrackScan::AddSource(TileView& view, Source& src, const RunnerState& runner) {
-    eng::GameObject* g = src.object.get();
-    if (!g || !g->activeInHierarchy() || !src.collider->enabled()) return;
-    const eng::Collider::Bounds& b = BoundsOf(view, *src.collider, src.bounds);
-    const float r = runner.radius;
-
-    Hazard h;
-    for (int lane = -1; lane <= 1; ++lane) {
-        float c = lane * runner.laneSpacing;
-        if (Overlaps(b.min.x, b.max.x, c - r - kSideMargin, c + r + kSideMargin)) h.lanes |= 1u << (lane + 1);
-    }
-    if (!h.lanes) return;
-    h.bottom = b.min.y;
-    h.top = b.max.y;
-
-    // Its motion along the track: already moving, or starting when the runner reaches its trigger.
-    float u = runner.speed, vz = 0, ts = 0;
-    bool willMove = false;
-    auto startTime = [&](bool moving) {
-        if (moving) return true;
-        if (!src.startZone || !src.startZone->gameObject().activeInHierarchy()) return false;
-        float zoneNear = BoundsOf(view, *src.startZone, src.startZoneBounds).min.z - r - runner.z;
-        if (zoneNear < 0 || u <= 0) return false;  // passed already: it stays where it is
-        ts = zoneNear / u;
-        return true;
-    };
-    if (src.mover || src.mover1) {
-        eng::Behaviour* mover = src.mover ? static_cast<eng::Behaviour*>(src.mover) : src.mover1;
-        bool moving = src.mover ? src.mover->isMoving : src.mover1->isMoving;
-        float speed = src.mover ? src.mover->speed : src.mover1->speed;
-        eng::Vector3 axis = src.mover ? eng::Vector3::back() : eng::Vector3::left();
-        eng::Vector3 dir = mover->transform().rotation() * axis;
-        if (startTime(moving)) {
-            vz = dir.z * speed;
-            willMove = true;
-        }
-    } else if (src.shot) {
-        if (src.shot->velocity.z != 0) {
-            vz = src.shot->velocity.z;
-            willMove = true;
-        } else if (startTime(false)) {
-            vz = -game::Enemy::kShotImpulse * eng::Time::fixedDeltaTime / std::max(src.shot->mass, 1e-3f);
-            willMove = true;
-        }
-    }
-
-    float zmin = b.min.z - runner.z, zmax = b.max.z - runner.z;
-    float s0 = zmin - r - kDepthMargin, s1 = zmax + r + kDepthMargin;
-    if (willMove && vz != 0) {
-        h.moving = true;
-        float lo = 1e9f, hi = -1e9f;
-        // Before it starts it stands still.
-        float startS = u * ts;
-        if (s0 < startS) lo = s0, hi = std::min(s1, startS);
-        float w = u - vz;
-        if (w > 1e-3f) {
-            float tIn = (zmin - r - kDepthMargin - vz * ts) / w;
-            float tOut = (zmax + r + kDepthMargin - vz * ts) / w;
-            float from = std::max(ts, tIn);
-            if (tOut > from) lo = std::min(lo, u * from), hi = std::max(hi, u * tOut);
-        }
-        if (hi <= lo) return;
-        s0 = lo;
-        s1 = hi;
-    }
-    if (s1 < 0 || s0 > kLookAhead) return;
-    h.s0 = s0;
-    h.s1 = s1;
-
-    if (h.moving)
-        h.kind = HazardKind::Block;
-    else if (h.bottom >= runner.height + kRollClearance)
-        return;  // overhead: the planner's flight profile cares only while the runner is high
-    else if (h.bottom >= kRolledTop + kRollClearance)
-        h.kind = HazardKind::Roll;
-    else if (h.top <= runner.jumpHeight - kJumpClearance)
-        h.kind = HazardKind::Jump;
-    else
-        h.kind = HazardKind::Block;
-    hazards_.push_back(h);
 }
 
 }  // namespace content

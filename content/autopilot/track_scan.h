@@ -80,6 +80,10 @@ private:
         eng::Vector3 center, size;
         float radius = 0;
         eng::Collider::Bounds bounds;
+        // The lanes the bounds reach into, for the runner's radius and lane spacing.
+        std::uint8_t lanes = 0;
+        bool lanesKnown = false;
+        float lanesRadius = 0, lanesSpacing = 0;
     };
     // Where a coin was last seen: kept while its parent's place and its own position hold.
     struct CoinMemo {
