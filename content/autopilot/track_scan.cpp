@@ -157,7 +157,6 @@ TrackScan::TileView& TrackScan::ViewOf(eng::GameObject& tile) {
 void TrackScan::Refresh(const eng::Transform& coin, CoinMemo& memo, std::uint64_t version) {
     memo.world = coin.position();
     memo.local = coin.localPosition();
-    memo.transform = &coin;
     memo.version = version;
     memo.laneKnown = false;
 }
@@ -165,8 +164,7 @@ void TrackScan::Refresh(const eng::Transform& coin, CoinMemo& memo, std::uint64_
 [[gnu::always_inline]] inline void TrackScan::AddCoin(const eng::Transform& coin, CoinMemo& memo,
                                                       std::uint64_t version, const RunnerState& runner,
                                                       int times) {
-    if (version == 0 || version != memo.version || memo.transform != &coin ||
-        !SameBits(memo.local, coin.localPosition()))
+    if (version == 0 || version != memo.version || !SameBits(memo.local, coin.localPosition()))
         Refresh(coin, memo, version);
     const eng::Vector3& p = memo.world;
     float s = p.z - runner.z;

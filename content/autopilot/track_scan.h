@@ -85,9 +85,9 @@ private:
         bool lanesKnown = false;
         float lanesRadius = 0, lanesSpacing = 0;
     };
-    // Where a coin was last seen: kept while its parent's place and its own position hold.
+    // Where a coin was last seen: kept while its parent's place and its own local position hold
+    // (whichever coin it is: its place is made of nothing else).
     struct CoinMemo {
-        const eng::Transform* transform = nullptr;
         std::uint64_t version = 0;  // of the parent's place; 0 while nothing is kept
         eng::Vector3 local, world;
         float laneSpacing = 0;  // what `lane` was worked out with
