@@ -178,10 +178,9 @@ bool LanePlanner::StillHolds() const {
     long long k = base_ - solvedBase_;
     if (k < 0 || k >= kCells) return false;
     const int seen = kCells - static_cast<int>(k);
-    // Coin values are whole counts, never -0 or NaN: their bytes are equal when the values are.
     for (int lane = 0; lane < 3; ++lane) {
         if (std::memcmp(&cells_[lane][0], &solvedCells_[lane][k], seen * sizeof(Cell)) != 0 ||
-            std::memcmp(&coinValue_[lane][0], &solvedCoins_[lane][k], seen * sizeof(float)) != 0)
+            std::memcmp(&coinValue_[lane][0], &solvedCoins_[lane][k], seen * sizeof(std::uint16_t)) != 0)
             return false;
         // What came into sight since is open track.
         for (int i = seen; i < kCells; ++i)
@@ -240,6 +239,27 @@ void LanePlanner::SolveTables() {
         return 0.0f;
     };
     const auto& [coins0, coins1, coins2] = coinValue_;
+    // Which steps have anything in them, eight at a time: a step with all three lanes free and no
+    // coins is open track.
+    static_assert(kCells % 8 == 0);
+    std::array<unsigned char, kCells> cellsIn;
+    std::array<std::uint16_t, kCells> coinsIn;
+    for (int i = 0; i < kCells; i += 8) {
+        std::uint64_t a, b, c;
+        std::memcpy(&a, &left[i], 8);
+        std::memcpy(&b, &middle[i], 8);
+        std::memcpy(&c, &right[i], 8);
+        a |= b | c;
+        std::memcpy(&cellsIn[i], &a, 8);
+    }
+    for (int i = 0; i < kCells; i += 4) {
+        std::uint64_t a, b, c;
+        std::memcpy(&a, &coins0[i], 8);
+        std::memcpy(&b, &coins1[i], 8);
+        std::memcpy(&c, &coins2[i], 8);
+        a |= b | c;
+        std::memcpy(&coinsIn[i], &a, 8);
+    }
     float after0 = 0, after1 = 0, after2 = 0;  // cost from the step after this one
     int run0 = 0, run1 = 0, run2 = 0;          // free steps in a row from this one on
     for (int i = kCells - 1; i >= 0; --i) {
@@ -247,8 +267,7 @@ void LanePlanner::SolveTables() {
         const float change = kChangeCost + i * kLateChange;
         // Staying in each lane, and moving into it (the same whichever side it comes from).
         float stay0, stay1, stay2, into0, into1, into2;
-        if (left[i] == Cell::Free && middle[i] == Cell::Free && right[i] == Cell::Free && coins0[i] == 0 &&
-            coins1[i] == 0 && coins2[i] == 0) {
+        if ((cellsIn[i] | coinsIn[i]) == 0) {
             // Open track, most of it: the sums below without the terms that are exactly 0.
             ++run0, ++run1, ++run2;
             stay0 = kSideBias + after0;
@@ -257,6 +276,22 @@ void LanePlanner::SolveTables() {
             into0 = change + after0;
             into1 = change + after1;
             into2 = change + after2;
+            if (run0 >= need && run1 >= need && run2 >= need) {
+                // Every lane change is open.
+                float best0 = stay0, best1 = stay1, best2 = stay2;
+                signed char go0 = 0, go1 = 1, go2 = 2;
+                if (into1 < best0 - 1e-4f) best0 = into1, go0 = 1;
+                if (into0 < best1 - 1e-4f) best1 = into0, go1 = 0;
+                if (into2 < best1 - 1e-4f) best1 = into2, go1 = 2;
+                if (into1 < best2 - 1e-4f) best2 = into1, go2 = 1;
+                cost_[0][i] = after0 = best0;
+                cost_[1][i] = after1 = best1;
+                cost_[2][i] = after2 = best2;
+                next_[0][i] = go0;
+                next_[1][i] = go1;
+                next_[2][i] = go2;
+                continue;
+            }
         } else {
             run0 = left[i] == Cell::Free ? run0 + 1 : 0;
             run1 = middle[i] == Cell::Free ? run1 + 1 : 0;

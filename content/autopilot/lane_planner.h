@@ -2,6 +2,7 @@
 // The autopilot's plan: the cheapest way through the next stretch of track over the three lanes,
 // and whether to jump or roll now.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "content/autopilot/track_scan.h"
@@ -41,7 +42,8 @@ private:
     int groundFrom_ = 0;                // the feet are on the ground from this step on
     int level_ = 0;                     // steps from the first on all at the glider's height
     std::array<std::array<Cell, kCells>, 3> cells_{};
-    std::array<std::array<float, kCells>, 3> coinValue_{};
+    // Coins to take at each step (a handful at most; the type's limit is far off).
+    std::array<std::array<std::uint16_t, kCells>, 3> coinValue_{};
     std::array<std::array<float, kCells + 1>, 3> cost_{};
     std::array<std::array<signed char, kCells>, 3> next_{};
     // The cells are fixed along the track (cell 0 is the one the runner is in), so the same
@@ -49,7 +51,7 @@ private:
     // worked out from, and the track cell of their first step: while the runner has only come
     // closer to what it saw and nothing new has come into sight, the tables still hold.
     std::array<std::array<Cell, kCells>, 3> solvedCells_{};
-    std::array<std::array<float, kCells>, 3> solvedCoins_{};
+    std::array<std::array<std::uint16_t, kCells>, 3> solvedCoins_{};
     bool solved_ = false;
     long long solvedBase_ = 0;
     long long base_ = 0;  // track cell of step 0 in this plan
