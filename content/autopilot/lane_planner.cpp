@@ -29,7 +29,10 @@ constexpr float kNearLane = 1.6f;        // a lane this close to the runner's x 
 
 // The step a point s ahead of the runner lies in, phase being how far into its cell the runner is.
 int CellOf(float s, float phase) {
-    return static_cast<int>(std::floor((s + phase) / LanePlanner::kCell));
+    // std::floor, without the library call it costs where the processor has no rounding instruction.
+    float x = (s + phase) / LanePlanner::kCell;
+    int cell = static_cast<int>(x);
+    return cell > x ? cell - 1 : cell;
 }
 
 // When the feet of a jump started now pass the height h going up and coming down.
@@ -65,8 +68,10 @@ void LanePlanner::Profile(const RunnerState& r) {
         for (int i = 0; i < flown; ++i) {
             float y = r.y + kGliderClimb * timeAt(i);
             if (!(y < kGliderAltitude)) {
-                std::fill(feet_.begin() + i, feet_.begin() + flown, kGliderAltitude);
-                if (i == 0) level_ = flown;
+                if (i == 0)
+                    level_ = flown;  // all at the glider's height: Mark needs no heights for these
+                else
+                    std::fill(feet_.begin() + i, feet_.begin() + flown, kGliderAltitude);
                 break;
             }
             feet_[i] = y;
@@ -80,18 +85,16 @@ void LanePlanner::Profile(const RunnerState& r) {
                       0.5f * r.gravity * fall * fall;
             feet_[i] = std::max(0.0f, y);
             if (pulledDown && y <= 0) {
-                std::fill(feet_.begin() + i, feet_.end(), 0.0f);
                 groundFrom_ = i;
                 break;
             }
         }
-        while (groundFrom_ > 0 && feet_[groundFrom_ - 1] <= kAirborne) --groundFrom_;
+        while (groundFrom_ > level_ && feet_[groundFrom_ - 1] <= kAirborne) --groundFrom_;
         return;
     }
     for (int i = 0; i < kCells; ++i) {
         // Once down it stays down: a bounce is not a plan.
         if (i > 0 && feet_[i - 1] <= kAirborne) {
-            std::fill(feet_.begin() + i, feet_.end(), 0.0f);
             groundFrom_ = i - 1;
             return;
         }
@@ -129,7 +132,8 @@ void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards)
                 int p0 = CellOf(std::max(0.0f, earliest), phase_),
                     p1 = std::min(kCells - 1, CellOf(std::max(0.0f, latest), phase_));
                 bool grounded = p0 <= p1 && p1 >= groundFrom_;
-                for (int i = p0; i <= p1 && !grounded; ++i) grounded = feet_[i] <= kAirborne;
+                for (int i = std::max(p0, level_); i <= p1 && !grounded; ++i)
+                    grounded = feet_[i] <= kAirborne;
                 if (!grounded) groundKind = Cell::Block;
             }
         }
@@ -137,7 +141,7 @@ void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards)
         int i = c0;
         if (const int level = std::min(landed, level_); i < level) {
             // At the glider's height the obstacle is met the same way at every step.
-            float y = feet_[i];
+            float y = kGliderAltitude;
             bool hit = y < h.top && y + r.height > h.bottom;
             Cell kind = !hit                                         ? Cell::Free
                         : h.kind == HazardKind::Roll && !rollRunsOut ? Cell::Roll

@@ -38,9 +38,12 @@ private:
     void SolveTables();
     bool ActNow(const RunnerState& runner, const std::vector<Hazard>& hazards, Decision& d) const;
 
-    std::array<float, kCells> feet_{};  // predicted height of the feet
-    int groundFrom_ = 0;                // the feet are on the ground from this step on
-    int level_ = 0;                     // steps from the first on all at the glider's height
+    // Predicted height of the feet, written only where it is read: from step level_ on, and up to
+    // groundFrom_ (the steps before level_ are all at the glider's height, and from groundFrom_ on
+    // the feet are on the ground).
+    std::array<float, kCells> feet_{};
+    int groundFrom_ = 0;
+    int level_ = 0;
     std::array<std::array<Cell, kCells>, 3> cells_{};
     // Coins to take at each step (a handful at most; the type's limit is far off).
     std::array<std::array<std::uint16_t, kCells>, 3> coinValue_{};

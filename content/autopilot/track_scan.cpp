@@ -63,6 +63,16 @@ int TrackScan::TileView::ParentIndex(const eng::Transform& t) {
     return static_cast<int>(parents.size()) - 1;
 }
 
+void TrackScan::ForgetLanes() {
+    for (auto& [tile, view] : views_) {
+        for (Source& src : view.sources) src.bounds.lanesKnown = src.startZoneBounds.lanesKnown = false;
+        for (TileCoin& coin : view.coins) coin.memo.laneKnown = false;
+        for (TileCoin& pickup : view.powerUps) pickup.memo.laneKnown = false;
+    }
+    for (PoolGroupView& group : poolViews_)
+        for (CoinMemo& coin : group.coins) coin.laneKnown = false;
+}
+
 void TrackScan::KnowShape(TileView& view, const eng::Collider& collider, BoundsMemo& memo) {
     if (dynamic_cast<const eng::BoxCollider*>(&collider))
         memo.shape = BoundsMemo::Shape::Box;
@@ -169,11 +179,10 @@ void TrackScan::Refresh(const eng::Transform& coin, CoinMemo& memo, std::uint64_
     const eng::Vector3& p = memo.world;
     float s = p.z - runner.z;
     if (s < 0 || s > kLookAhead) return;
-    if (!memo.laneKnown || !SameBits(memo.laneSpacing, runner.laneSpacing)) {
+    if (!memo.laneKnown) {
         memo.lane = static_cast<int>(std::lround(p.x / runner.laneSpacing));
         memo.inLane = memo.lane >= -1 && memo.lane <= 1 &&
                       !(std::fabs(p.x - memo.lane * runner.laneSpacing) > kLaneCatch);
-        memo.laneSpacing = runner.laneSpacing;
         memo.laneKnown = true;
     }
     if (!memo.inLane) return;
@@ -192,16 +201,13 @@ void TrackScan::Refresh(const eng::Transform& coin, CoinMemo& memo, std::uint64_
     // Standing still, it is out of sight whatever else holds.
     if (!src.mover && !src.mover1 && !src.shot && (s1 < 0 || s0 > kLookAhead)) return;
 
-    if (!memo.lanesKnown || !SameBits(memo.lanesRadius, r) ||
-        !SameBits(memo.lanesSpacing, runner.laneSpacing)) {
+    if (!memo.lanesKnown) {
         memo.lanes = 0;
         for (int lane = -1; lane <= 1; ++lane) {
             float c = lane * runner.laneSpacing;
             if (Overlaps(b.min.x, b.max.x, c - r - kSideMargin, c + r + kSideMargin))
                 memo.lanes |= 1u << (lane + 1);
         }
-        memo.lanesRadius = r;
-        memo.lanesSpacing = runner.laneSpacing;
         memo.lanesKnown = true;
     }
     if (!memo.lanes) return;
@@ -284,6 +290,12 @@ bool TrackScan::Scan(const RunnerState& runner) {
         if (!streamer_) return false;
     }
     ++look_;
+    if (!SameBits(runner.laneSpacing, laneSpacing_) || !SameBits(runner.radius, radius_)) {
+        // The lanes things were found in were for other lanes or another runner.
+        laneSpacing_ = runner.laneSpacing;
+        radius_ = runner.radius;
+        ForgetLanes();
+    }
     const auto& tiles = streamer_->activeTiles;
     if (inUse_.size() != tiles.size()) inUse_.assign(tiles.size(), {nullptr, nullptr});
     for (std::size_t i = 0; i < tiles.size(); ++i) {

@@ -80,18 +80,16 @@ private:
         eng::Vector3 center, size;
         float radius = 0;
         eng::Collider::Bounds bounds;
-        // The lanes the bounds reach into, for the runner's radius and lane spacing.
+        // The lanes the bounds reach into (for the runner's radius and lane spacing of the scan).
         std::uint8_t lanes = 0;
         bool lanesKnown = false;
-        float lanesRadius = 0, lanesSpacing = 0;
     };
     // Where a coin was last seen: kept while its parent's place and its own local position hold
     // (whichever coin it is: its place is made of nothing else).
     struct CoinMemo {
         std::uint64_t version = 0;  // of the parent's place; 0 while nothing is kept
         eng::Vector3 local, world;
-        float laneSpacing = 0;  // what `lane` was worked out with
-        int lane = 0;
+        int lane = 0;  // for the lane spacing of the scan
         bool laneKnown = false, inLane = false;
     };
     struct Source {
@@ -144,8 +142,10 @@ private:
     void AddCoin(const eng::Transform& coin, CoinMemo& memo, std::uint64_t version, const RunnerState& runner,
                  int times = 1);
     void Refresh(const eng::Transform& coin, CoinMemo& memo, std::uint64_t version);
+    void ForgetLanes();
 
-    std::uint64_t look_ = 0;  // scans so far
+    std::uint64_t look_ = 0;              // scans so far
+    float laneSpacing_ = 0, radius_ = 0;  // the runner's, as the lanes kept were found for
     eng::Ref<eng::Behaviour> streamerRef_;
     game::TileManager* streamer_ = nullptr;
     std::unordered_map<const eng::GameObject*, TileView> views_;
