@@ -297,14 +297,22 @@ void LanePlanner::SolveTables() {
                 continue;
             }
         } else {
-            run0 = left[i] == Cell::Free ? run0 + 1 : 0;
-            run1 = middle[i] == Cell::Free ? run1 + 1 : 0;
-            run2 = right[i] == Cell::Free ? run2 + 1 : 0;
             const float coin0 = coins0[i] * kCoinValue, coin1 = coins1[i] * kCoinValue,
                         coin2 = coins2[i] * kCoinValue;
-            stay0 = own(left, i) - coin0 + kSideBias + after0;
-            stay1 = own(middle, i) - coin1 + after1;
-            stay2 = own(right, i) - coin2 + kSideBias + after2;
+            if (cellsIn[i] == 0) {
+                // Coins on open track: nothing else costs.
+                ++run0, ++run1, ++run2;
+                stay0 = 0.0f - coin0 + kSideBias + after0;
+                stay1 = 0.0f - coin1 + after1;
+                stay2 = 0.0f - coin2 + kSideBias + after2;
+            } else {
+                run0 = left[i] == Cell::Free ? run0 + 1 : 0;
+                run1 = middle[i] == Cell::Free ? run1 + 1 : 0;
+                run2 = right[i] == Cell::Free ? run2 + 1 : 0;
+                stay0 = own(left, i) - coin0 + kSideBias + after0;
+                stay1 = own(middle, i) - coin1 + after1;
+                stay2 = own(right, i) - coin2 + kSideBias + after2;
+            }
             into0 = change - coin0 + after0;
             into1 = change - coin1 + after1;
             into2 = change - coin2 + after2;
@@ -343,15 +351,16 @@ bool LanePlanner::ActNow(const RunnerState& r, const std::vector<Hazard>& hazard
         int c = std::clamp(CellOf(std::max(0.0f, h.s0), phase_), 0, kCells - 1);
         if (h.lanes & (1u << (path_[c] + 1))) return true;
         for (int lane = -1; lane <= 1; ++lane)
-            if ((h.lanes & (1u << (lane + 1))) && std::fabs(r.x - lane * r.laneSpacing) < kNearLane &&
-                h.s0 < 3)
+            if (h.s0 < 3 && (h.lanes & (1u << (lane + 1))) &&
+                std::fabs(r.x - lane * r.laneSpacing) < kNearLane)
                 return true;
         return false;
     };
     const Hazard* jump = nullptr;
     const Hazard* roll = nullptr;
     for (const Hazard& h : hazards) {
-        if (h.s1 <= 0 || !inPlay(h)) continue;
+        // Only a barrier or a gate asks for a jump or a roll.
+        if (h.s1 <= 0 || (h.kind != HazardKind::Jump && h.kind != HazardKind::Roll) || !inPlay(h)) continue;
         if (h.kind == HazardKind::Jump && (!jump || h.s0 < jump->s0)) jump = &h;
         if (h.kind == HazardKind::Roll && (!roll || h.s0 < roll->s0)) roll = &h;
     }
