@@ -1,6 +1,7 @@
 #include "content/autopilot/lane_planner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -166,11 +167,11 @@ void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards)
                 if (h.lanes & (1u << lane)) cells_[lane][i] = std::max(cells_[lane][i], kind);
         }
         // From there on the feet are on the ground: the obstacle is met as it stands.
-        for (int lane = 0; lane < 3; ++lane) {
-            if (!(h.lanes & (1u << lane)) || landed > c1) continue;
-            Cell* row = cells_[lane].data();
+        if (landed > c1) continue;
+        for (unsigned lanes = h.lanes & 7u; lanes; lanes &= lanes - 1) {
+            Cell* row = cells_[std::countr_zero(lanes)].data();
             if (groundKind == Cell::Block)  // nothing is worse
-                std::fill(row + landed, row + c1 + 1, Cell::Block);
+                std::memset(row + landed, static_cast<int>(Cell::Block), c1 + 1 - landed);
             else
                 for (int j = landed; j <= c1; ++j) row[j] = std::max(row[j], groundKind);
         }
