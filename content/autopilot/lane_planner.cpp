@@ -265,11 +265,17 @@ void LanePlanner::SolveTables() {
         a |= b | c;
         std::memcpy(&coinsIn[i], &a, 8);
     }
+    // What a lane change costs at each step.
+    static const std::array<float, kCells> changeAt = [] {
+        std::array<float, kCells> at;
+        for (int i = 0; i < kCells; ++i) at[i] = kChangeCost + i * kLateChange;
+        return at;
+    }();
     float after0 = 0, after1 = 0, after2 = 0;  // cost from the step after this one
     int run0 = 0, run1 = 0, run2 = 0;          // free steps in a row from this one on
     for (int i = kCells - 1; i >= 0; --i) {
         const int need = std::min(kChangeCells, kCells - i);
-        const float change = kChangeCost + i * kLateChange;
+        const float change = changeAt[i];
         // Staying in each lane, and moving into it (the same whichever side it comes from).
         float stay0, stay1, stay2, into0, into1, into2;
         if ((cellsIn[i] | coinsIn[i]) == 0) {
@@ -282,19 +288,31 @@ void LanePlanner::SolveTables() {
             into1 = change + after1;
             into2 = change + after2;
             if (run0 >= need && run1 >= need && run2 >= need) {
-                // Every lane change is open.
-                float best0 = stay0, best1 = stay1, best2 = stay2;
-                signed char go0 = 0, go1 = 1, go2 = 2;
-                if (into1 < best0 - 1e-4f) best0 = into1, go0 = 1;
-                if (into0 < best1 - 1e-4f) best1 = into0, go1 = 0;
-                if (into2 < best1 - 1e-4f) best1 = into2, go1 = 2;
-                if (into1 < best2 - 1e-4f) best2 = into1, go2 = 1;
-                cost_[0][i] = after0 = best0;
-                cost_[1][i] = after1 = best1;
-                cost_[2][i] = after2 = best2;
-                next_[0][i] = go0;
-                next_[1][i] = go1;
-                next_[2][i] = go2;
+                // Every lane change is open, and stays open along the open track that follows.
+                for (;;) {
+                    float best0 = stay0, best1 = stay1, best2 = stay2;
+                    signed char go0 = 0, go1 = 1, go2 = 2;
+                    if (into1 < best0 - 1e-4f) best0 = into1, go0 = 1;
+                    if (into0 < best1 - 1e-4f) best1 = into0, go1 = 0;
+                    if (into2 < best1 - 1e-4f) best1 = into2, go1 = 2;
+                    if (into1 < best2 - 1e-4f) best2 = into1, go2 = 1;
+                    cost_[0][i] = after0 = best0;
+                    cost_[1][i] = after1 = best1;
+                    cost_[2][i] = after2 = best2;
+                    next_[0][i] = go0;
+                    next_[1][i] = go1;
+                    next_[2][i] = go2;
+                    if (i == 0 || (cellsIn[i - 1] | coinsIn[i - 1]) != 0) break;
+                    --i;
+                    ++run0, ++run1, ++run2;
+                    const float changeHere = changeAt[i];
+                    stay0 = kSideBias + after0;
+                    stay1 = 0.0f + after1;
+                    stay2 = kSideBias + after2;
+                    into0 = changeHere + after0;
+                    into1 = changeHere + after1;
+                    into2 = changeHere + after2;
+                }
                 continue;
             }
         } else {
