@@ -319,19 +319,25 @@ bool TrackScan::Scan(const RunnerState& runner) {
         }
     }
     if (game::ObjectPoolV2::instance) {
+        // Most of the pool is waiting to be given out: its list is gone through without reloading
+        // it for every entry (the coins added could, as far as the compiler knows, change it).
         const auto& pool = game::ObjectPoolV2::instance->objectPool;
-        if (poolViews_.size() < pool.size()) poolViews_.resize(pool.size());
-        for (std::size_t i = 0; i < pool.size(); ++i) {
-            eng::GameObject* group = pool[i].get();
+        const std::size_t groups = pool.size();
+        if (poolViews_.size() < groups) poolViews_.resize(groups);
+        const eng::Ref<eng::GameObject>* entries = pool.data();
+        PoolGroupView* views = poolViews_.data();
+        for (std::size_t i = 0; i < groups; ++i) {
+            eng::GameObject* group = entries[i].get();
             if (!group || !group->activeInHierarchy()) continue;
-            PoolGroupView& view = poolViews_[i];
+            PoolGroupView& view = views[i];
             const auto& children = group->transform().children();
-            if (view.coins.size() < children.size()) view.coins.resize(children.size());
+            const std::size_t count = children.size();
+            if (view.coins.size() < count) view.coins.resize(count);
+            eng::Transform* const* coins = children.data();
+            CoinMemo* memos = view.coins.data();
             const std::uint64_t version = view.place.Version(group->transform(), look_);
-            for (std::size_t k = 0; k < children.size(); ++k) {
-                const eng::Transform& coin = *children[k];
-                if (coin.gameObject().activeInHierarchy()) AddCoin(coin, view.coins[k], version, runner);
-            }
+            for (std::size_t k = 0; k < count; ++k)
+                if (coins[k]->gameObject().activeInHierarchy()) AddCoin(*coins[k], memos[k], version, runner);
         }
     }
     return true;
