@@ -14,7 +14,7 @@ using A = Alternative;
 
 const std::vector<TileLayout> kRoad = {
     // 0: open road, the start tile: coins, a coin spawner, a power-up, a rare item and a gem.
-    {Coins(M, 8, 8), Spawner(L, 6), PowerUp(L, 18, PowerUpKind::Magnet), Rare(R, 20), Gem(R, 10),
+    {Coins(M, 8, 8), Spawner(L, 9), PowerUp(L, 18, PowerUpKind::Magnet), Rare(R, 20), Gem(R, 10),
      Coins(R, 24, 3)},
     // 1: a row of barriers to jump or roll, then a blocked left lane and an obstacle spot in the middle.
     {Jump(L, 10), Jump(M, 10), Arc(M, 10), Roll(R, 10), Block(L, 18, 4, BlockLook::Concrete),

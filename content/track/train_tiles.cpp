@@ -13,7 +13,7 @@ using A = Alternative;
 
 const std::vector<TileLayout> kTrain = {
     // 0: open rails, the start tile.
-    {Coins(M, 8, 8), Spawner(R, 6), PowerUp(R, 18, PowerUpKind::Magnet), Rare(L, 20), Gem(L, 10),
+    {Coins(M, 8, 8), Spawner(R, 9), PowerUp(R, 18, PowerUpKind::Magnet), Rare(L, 20), Gem(L, 10),
      Coins(L, 24, 3)},
     // 1: barriers across all rails, then a signal gantry, an obstacle spot and a wagon.
     {Jump(L, 10), Jump(M, 10), Jump(R, 10), Arc(L, 10), Roll(L, 20), Holder(M, 20, {A::Jump, A::Roll}),

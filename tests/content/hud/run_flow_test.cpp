@@ -69,6 +69,18 @@ TEST_F(RunFlowTest, TheFirstTapStartsTheRunnerAndTheStopwatch) {
     }
 }
 
+// The magnet's volume is on for the scene's first second: no coin may lie in its reach while the
+// runner stands waiting, or the player is given one before the run has begun.
+TEST_F(RunFlowTest, NoCoinReachesTheRunnerBeforeTheFirstTap) {
+    for (const char* map : {"SceneRoad", "SceneTrain"}) {
+        SCOPED_TRACE(map);
+        engine.LoadSceneNow(map);
+        Seconds(3);
+        ASSERT_TRUE(game::CoinCounter::Instance);
+        EXPECT_EQ(game::CoinCounter::Instance->coins, 0);
+    }
+}
+
 TEST_F(RunFlowTest, ACrashOpensTheOfferStopsTheRunAndClearsTheObstaclesNearby) {
     auto& vehicle = eng::GameObject::Create("Car").AddComponent<game::MoveAbleVehicle>();
     Tap();
