@@ -11,19 +11,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "game/ads/ad_network_link.h"
-#include "game/run/game_state_manager.h"
-#include "game/run/player_manager.h"
-#include "game/run/score.h"
+#include "game/run/process_state.h"
 
 namespace {
 
 // A fresh process's state, the scene loaded and the run under way.
 struct PlayedScene {
     explicit PlayedScene(const std::string& scene) {
-        game::GameStateManager::ResetForTests();
-        game::Score::stopWatchActive = false;
-        game::PlayerManager::gameOver = false;
-        game::PlayerManager::isGameStarted = false;
+        game::ResetProcessState();
         eng::ads::AdNetwork::Reset(eng::ads::AdSettings{});
         engine = std::make_unique<eng::Engine>(std::make_unique<eng::VirtualClock>());
         game::AdNetworkLink::Attach(*engine);
@@ -34,7 +29,7 @@ struct PlayedScene {
     ~PlayedScene() {
         engine.reset();
         eng::ads::AdNetwork::Reset();
-        game::GameStateManager::ResetForTests();
+        game::ResetProcessState();
     }
     void Frame() {
         pilot.Play(*engine);

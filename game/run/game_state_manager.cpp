@@ -64,7 +64,7 @@ void GameStateManager::SetState(GameState newGameState) {
     if (!OnGameStateChanged.empty()) OnGameStateChanged.Raise(newGameState);
 }
 
-void GameStateManager::ResetForTests() {
+void GameStateManager::ResetToProcessStart() {
     GameStateManager& m = Instance();
     m.CurrentGameState = GameState::Gameplay;
     m.OnGameStateChanged.Clear();

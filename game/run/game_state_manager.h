@@ -55,8 +55,8 @@ public:
     // Stores a new state and raises the event; the same state again does nothing.
     void SetState(GameState newGameState);
 
-    // Back to the process-start state (Gameplay, no handlers), for tests that share the process.
-    static void ResetForTests();
+    // Back to the process-start state (Gameplay, no handlers): see game/run/process_state.h.
+    static void ResetToProcessStart();
 
 private:
     GameStateManager() = default;

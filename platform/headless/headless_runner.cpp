@@ -17,6 +17,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/ui_system.h"
 #include "game/ads/ad_network_link.h"
+#include "game/run/process_state.h"
 #include "platform/headless/dump_session.h"
 #include "platform/headless/script_player.h"
 #include "platform/headless/state_dump.h"
@@ -153,6 +154,8 @@ HeadlessRunner::HeadlessRunner(HeadlessOptions options, std::vector<ScriptEvent>
     : options_(std::move(options)), script_(std::move(script)), scriptName_(std::move(scriptName)) {}
 
 int HeadlessRunner::Run(DumpSession* dump) {
+    // Every run starts as the process's first one does, whatever a run before it left behind.
+    game::ResetProcessState();
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::VirtualClock>());
     engine->log().SetEcho(options_.verbose);
     // The store outlives the engine: components may still write while the scene is torn down.

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_runner.h"
 #include "tests/support/run_support.h"
 
 namespace {
@@ -14,6 +17,13 @@ using testsupport::Json;
 using testsupport::RunResult;
 using testsupport::RunTrilane;
 using testsupport::TempDir;
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 void ExpectPosition(const Json& p) {
     ASSERT_TRUE(p.IsArray());
@@ -115,6 +125,24 @@ TEST(HeadlessRun, TheSameSeedScriptAndFrameTimeGiveTheSameBytes) {
     ASSERT_FALSE(a.dumpText.empty());
     EXPECT_TRUE(a.dumpText == b.dumpText) << "the two dumps differ";
     EXPECT_EQ(a.err, b.err);
+}
+
+// The run's process-wide flags keep their values across scene loads; a run started afresh in the
+// same process (a soak, a benchmark's repeats) must still play as the first did. The first run
+// ends mid-run, its stopwatch on and its state Gameplay, a second then a third run follow it.
+TEST(HeadlessRun, RunsOneAfterAnotherInOneProcessGiveTheSameBytes) {
+    TempDir dir;
+    std::vector<std::string> dumps;
+    for (int i = 0; i < 3; ++i) {
+        const std::string path = dir.File("run" + std::to_string(i) + ".json");
+        ASSERT_EQ(headless::HeadlessRunner::Main(
+                      {"--scene", "SceneRoad", "--frames", "600", "--autopilot", "--dump", path}),
+                  headless::HeadlessRunner::kRan);
+        dumps.push_back(Slurp(path));
+    }
+    ASSERT_FALSE(dumps[0].empty());
+    EXPECT_TRUE(dumps[0] == dumps[1]) << "the second run differs from the first";
+    EXPECT_TRUE(dumps[0] == dumps[2]) << "the third run differs from the first";
 }
 
 TEST(HeadlessRun, PrefsFromTheCommandLineAreStoredBeforeTheFirstFrame) {

@@ -4,17 +4,13 @@
 // Header only: the support sources are linked into every test program, this needs game/.
 #include "engine/ads/ad_network.h"
 #include "game/run/game_state_manager.h"
-#include "game/run/player_manager.h"
-#include "game/run/score.h"
+#include "game/run/process_state.h"
 
 namespace testsupport {
 
 // Before a run: a fresh game state and run flags, and a fresh ads network with these settings.
 inline eng::ads::AdNetwork& StartFreshRun(eng::ads::AdSettings ads = {}) {
-    game::GameStateManager::ResetForTests();
-    game::Score::stopWatchActive = false;
-    game::PlayerManager::gameOver = false;
-    game::PlayerManager::isGameStarted = false;
+    game::ResetProcessState();
     return eng::ads::AdNetwork::Reset(ads);
 }
 
@@ -22,7 +18,7 @@ inline eng::ads::AdNetwork& StartFreshRun(eng::ads::AdSettings ads = {}) {
 // objects) and the game state the run left.
 inline void EndRun() {
     eng::ads::AdNetwork::Reset();
-    game::GameStateManager::ResetForTests();
+    game::GameStateManager::ResetToProcessStart();
 }
 
 }  // namespace testsupport

@@ -51,13 +51,13 @@ int CountInScene(eng::Engine& engine) {
 class RunnerPieceTest : public ::testing::Test {
 protected:
     RunnerPieceTest() {
-        game::GameStateManager::ResetForTests();
+        game::GameStateManager::ResetToProcessStart();
         engine.BeginBuild();
         content::BuildRunner(parts);
         engine.EndBuild();
         engine.Frame(1.0 / 60);
     }
-    ~RunnerPieceTest() override { game::GameStateManager::ResetForTests(); }
+    ~RunnerPieceTest() override { game::GameStateManager::ResetToProcessStart(); }
     eng::Engine engine{std::make_unique<eng::VirtualClock>()};
     content::RunSceneParts parts;
 };
@@ -116,7 +116,7 @@ TEST_F(RunnerPieceTest, StartControlCoversTheScreenAndStartsTheRunner) {
 
 TEST(CharacterTemplates, EveryCharacterIsAFullRunnerWithItsOwnLook) {
     eng::Engine engine{std::make_unique<eng::VirtualClock>()};
-    game::GameStateManager::ResetForTests();
+    game::GameStateManager::ResetToProcessStart();
     ASSERT_GE(content::CharacterCount(), 4);
     std::set<std::tuple<float, float, float>> bodyColours;
     std::set<float> heights;

@@ -27,11 +27,11 @@ namespace {
 class TrackSceneTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        game::GameStateManager::ResetForTests();
+        game::GameStateManager::ResetToProcessStart();
         content::RegisterScenes(engine);
         engine.LoadSceneNow(GetParam());
     }
-    void TearDown() override { game::GameStateManager::ResetForTests(); }
+    void TearDown() override { game::GameStateManager::ResetToProcessStart(); }
     eng::Engine engine{std::make_unique<eng::VirtualClock>()};
 };
 

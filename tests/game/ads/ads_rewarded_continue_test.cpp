@@ -24,7 +24,7 @@ class AdsRewardedContinueTest : public testing::AdsEngineTest {
 protected:
     void SetUp() override {
         AdsEngineTest::SetUp();
-        GameStateManager::ResetForTests();
+        GameStateManager::ResetToProcessStart();
         engine.BeginBuild();
         eng::GameObject& flow = eng::GameObject::Create("GameManager");
         gm = &flow.AddComponent<GameManager>();

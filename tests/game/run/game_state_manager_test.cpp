@@ -12,8 +12,8 @@ namespace {
 
 class GameStateManagerTest : public ::testing::Test {
 protected:
-    GameStateManagerTest() { GameStateManager::ResetForTests(); }
-    ~GameStateManagerTest() override { GameStateManager::ResetForTests(); }
+    GameStateManagerTest() { GameStateManager::ResetToProcessStart(); }
+    ~GameStateManagerTest() override { GameStateManager::ResetToProcessStart(); }
     GameStateManager& gsm = GameStateManager::Instance();
     std::vector<std::string> calls;
 };
@@ -49,7 +49,7 @@ TEST_F(GameStateManagerTest, RemovedHandlerIsNotCalledAndLaterOnesSeeOnlyLaterCh
 }
 
 TEST_F(GameStateManagerTest, HandlersChangingTheListWhileRaisedAffectOnlyTheNextRaise) {
-    GameStateManager::ResetForTests();
+    GameStateManager::ResetToProcessStart();
     game::GameStateChangedEvent::Token second = 0, self = 0;
     bool added = false;
     // "first" removes itself and "second", and adds "third", all while the event is being raised.
@@ -71,10 +71,10 @@ TEST_F(GameStateManagerTest, HandlersChangingTheListWhileRaisedAffectOnlyTheNext
     EXPECT_EQ(calls, (std::vector<std::string>{"third"}));
 }
 
-TEST_F(GameStateManagerTest, ResetForTestsRestoresTheProcessStartState) {
+TEST_F(GameStateManagerTest, ResetToProcessStartRestoresTheProcessStartState) {
     gsm.OnGameStateChanged.Add([&](GameState) { calls.push_back("x"); });
     gsm.SetState(GameState::Paused);
-    GameStateManager::ResetForTests();
+    GameStateManager::ResetToProcessStart();
     EXPECT_EQ(gsm.CurrentGameState, GameState::Gameplay);
     EXPECT_TRUE(gsm.OnGameStateChanged.empty());
     EXPECT_EQ(&GameStateManager::Instance(), &gsm);

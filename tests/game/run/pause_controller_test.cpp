@@ -20,7 +20,7 @@ namespace {
 class PauseControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameStateManager::ResetForTests();
+        GameStateManager::ResetToProcessStart();
         GameStateManager::Instance().OnGameStateChanged.Add([this](GameState s) { events.push_back(s); });
         Score::stopWatchActive = true;
         engine.BeginBuild();
@@ -38,7 +38,7 @@ protected:
         engine.Frame(1.0 / 60);
     }
     void TearDown() override {
-        GameStateManager::ResetForTests();
+        GameStateManager::ResetToProcessStart();
         Score::stopWatchActive = false;
     }
     GameState State() { return GameStateManager::Instance().CurrentGameState; }

@@ -15,10 +15,10 @@ namespace {
 class PlayerManagerSpawnTest : public ::testing::Test {
 protected:
     PlayerManagerSpawnTest() {
-        game::GameStateManager::ResetForTests();
+        game::GameStateManager::ResetToProcessStart();
         engine.RegisterScene("Empty", [] {});
     }
-    ~PlayerManagerSpawnTest() override { game::GameStateManager::ResetForTests(); }
+    ~PlayerManagerSpawnTest() override { game::GameStateManager::ResetToProcessStart(); }
 
     // Builds a scene with a spawner at (0, 0, 5) holding three templates, and a camera that looks
     // the runner up before its first frame.

@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 TEST(TestSceneUITest, GameOverTestShowsThePanelAndRecordsOnlyAStrictlyBetterScore) {
-    GameStateManager::ResetForTests();
+    GameStateManager::ResetToProcessStart();
     eng::Engine engine{std::make_unique<eng::VirtualClock>()};
     engine.BeginBuild();
     auto& ui = eng::GameObject::Create("UI").AddComponent<TestSceneUI>();
@@ -50,7 +50,7 @@ TEST(TestSceneUITest, GameOverTestShowsThePanelAndRecordsOnlyAStrictlyBetterScor
     EXPECT_EQ(eng::PlayerPrefs::GetInt("HighScore"), 41);
     EXPECT_EQ(engine.log().Count("New High Score"), 1) << "recorded in the first frame only";
     Score::scoreCount = 0;
-    GameStateManager::ResetForTests();
+    GameStateManager::ResetToProcessStart();
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace runner_test {
 
 namespace {
 void ClearProcessState() {
-    game::GameStateManager::ResetForTests();
+    game::GameStateManager::ResetToProcessStart();
     game::SwipeManager::tap = game::SwipeManager::swipeLeft = game::SwipeManager::swipeRight = false;
     game::SwipeManager::swipeUp = game::SwipeManager::swipeDown = false;
     game::PlayerManager::gameOver = false;

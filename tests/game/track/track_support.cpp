@@ -12,11 +12,11 @@
 namespace track_test {
 
 TrackTest::TrackTest() {
-    game::GameStateManager::ResetForTests();
+    game::GameStateManager::ResetToProcessStart();
 }
 
 TrackTest::~TrackTest() {
-    game::GameStateManager::ResetForTests();
+    game::GameStateManager::ResetToProcessStart();
 }
 
 void TrackTest::Frames(int n, double dt) {

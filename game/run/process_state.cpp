@@ -1,0 +1,20 @@
+#include "game/run/process_state.h"
+
+#include "game/run/game_state_manager.h"
+#include "game/run/player_manager.h"
+#include "game/run/score.h"
+#include "game/runner/swipe_manager.h"
+
+namespace game {
+
+void ResetProcessState() {
+    GameStateManager::ResetToProcessStart();
+    Score::stopWatchActive = false;
+    Score::scoreCount = 0;
+    PlayerManager::gameOver = false;
+    PlayerManager::isGameStarted = false;
+    SwipeManager::tap = SwipeManager::swipeLeft = SwipeManager::swipeRight = SwipeManager::swipeUp =
+        SwipeManager::swipeDown = false;
+}
+
+}  // namespace game
