@@ -46,6 +46,22 @@ bool JumpWindow(const RunnerState& r, float h, float& up, float& down) {
     return true;
 }
 
+// out = a | b | c, element by element, eight bytes at a time (the elements are bytes or short
+// counts, a free cell and no coins both zero): which steps have anything in any lane.
+template <class Out, class In>
+void OrOfThree(Out& out, const In& a, const In& b, const In& c) {
+    static_assert(sizeof out == sizeof a && sizeof a % 8 == 0);
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    for (std::size_t i = 0; i < sizeof a; i += 8) {
+        std::uint64_t x, y, z;
+        std::memcpy(&x, reinterpret_cast<const unsigned char*>(a.data()) + i, 8);
+        std::memcpy(&y, reinterpret_cast<const unsigned char*>(b.data()) + i, 8);
+        std::memcpy(&z, reinterpret_cast<const unsigned char*>(c.data()) + i, 8);
+        x |= y | z;
+        std::memcpy(o + i, &x, 8);
+    }
+}
+
 }  // namespace
 
 void LanePlanner::Profile(const RunnerState& r) {
@@ -246,25 +262,10 @@ void LanePlanner::SolveTables() {
     const auto& [coins0, coins1, coins2] = coinValue_;
     // Which steps have anything in them, eight at a time: a step with all three lanes free and no
     // coins is open track.
-    static_assert(kCells % 8 == 0);
     std::array<unsigned char, kCells> cellsIn;
     std::array<std::uint16_t, kCells> coinsIn;
-    for (int i = 0; i < kCells; i += 8) {
-        std::uint64_t a, b, c;
-        std::memcpy(&a, &left[i], 8);
-        std::memcpy(&b, &middle[i], 8);
-        std::memcpy(&c, &right[i], 8);
-        a |= b | c;
-        std::memcpy(&cellsIn[i], &a, 8);
-    }
-    for (int i = 0; i < kCells; i += 4) {
-        std::uint64_t a, b, c;
-        std::memcpy(&a, &coins0[i], 8);
-        std::memcpy(&b, &coins1[i], 8);
-        std::memcpy(&c, &coins2[i], 8);
-        a |= b | c;
-        std::memcpy(&coinsIn[i], &a, 8);
-    }
+    OrOfThree(cellsIn, left, middle, right);
+    OrOfThree(coinsIn, coins0, coins1, coins2);
     // What a lane change costs at each step.
     static const std::array<float, kCells> changeAt = [] {
         std::array<float, kCells> at;
