@@ -1,6 +1,9 @@
 #include "engine/prefs/player_prefs.h"
 
+#include <utility>
+
 #include "engine/core/engine.h"
+#include "engine/core/saturate.h"
 #include "engine/prefs/pref_store.h"
 
 namespace eng {
@@ -20,6 +23,12 @@ int PlayerPrefs::GetInt(const std::string& key, int def) {
 void PlayerPrefs::SetInt(const std::string& key, int value) {
     P().SetInt(key, value);
 }
+int PlayerPrefs::AddInt(const std::string& key, std::int64_t delta, int def) {
+    PrefStore& store = P();
+    int value = SaturatingAdd(store.GetInt(key, def), delta);
+    store.SetInt(key, value);
+    return value;
+}
 float PlayerPrefs::GetFloat(const std::string& key, float def) {
     return P().GetFloat(key, def);
 }
@@ -31,6 +40,19 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     P().SetString(key, value);
+}
+
+PlayerPrefs::Transaction::Transaction() : store_(&P()) {
+    store_->BeginTransaction();
+}
+PlayerPrefs::Transaction::~Transaction() {
+    Commit();
+}
+void PlayerPrefs::Transaction::Commit() {
+    if (store_) std::exchange(store_, nullptr)->CommitTransaction();
+}
+void PlayerPrefs::Transaction::Rollback() {
+    if (store_) std::exchange(store_, nullptr)->RollbackTransaction();
 }
 
 }  // namespace eng

@@ -1,16 +1,38 @@
 #pragma once
 // The game's way to read and write the preference store of the running engine.
+#include <cstdint>
 #include <string>
 
 namespace eng {
 
+class PrefStore;
+
 struct PlayerPrefs {
     static int GetInt(const std::string& key, int def = 0);
     static void SetInt(const std::string& key, int value);
+    // Adds delta to the stored int (def when there is none), stopping at the ends of the int
+    // range; returns the new value.
+    static int AddInt(const std::string& key, std::int64_t delta, int def = 0);
     static float GetFloat(const std::string& key, float def = 0.0f);
     static void SetFloat(const std::string& key, float value);
     static std::string GetString(const std::string& key, const std::string& def = "");
     static void SetString(const std::string& key, const std::string& value);
+
+    // Writes made while one is alive reach the disk together when it ends, or not at all:
+    // a purchase takes the price and gives the goods in one. Rollback puts back every value
+    // written since it began. Nests; reads see the writes at once.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+        void Rollback();
+
+    private:
+        PrefStore* store_;
+    };
 };
 
 }  // namespace eng

@@ -144,13 +144,34 @@ void PrefStore::SetString(const std::string& key, const std::string& v) {
     Put(key, v);
 }
 
+template <class Fill>
+void PrefStore::HandOver(Fill fill) {
+    bool wake = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (pending_.empty()) {
+            firstPendingAt_ = Clock::now();
+            wake = true;
+        }
+        fill(pending_);
+    }
+    if (wake) wake_.notify_one();
+    Poll();
+}
+
+std::string PrefStore::RefusedInTransaction() {
+    if (txDepth_ == 0) return "";
+    txDropped_ = true;
+    return "; none of the writes made with it are kept";
+}
+
 void PrefStore::Put(const std::string& key, PrefValue v) {
     const std::string* s = std::get_if<std::string>(&v);
     std::size_t size = key.size() + (s ? s->size() : 0);
     if (size > PrefFile::kMaxRawEntry) {
         Report("prefs: not storing key \"" + PrefFile::EscapeValue(key.substr(0, 40)) +
                "\": " + std::to_string(size) + " bytes is over the limit of " +
-               std::to_string(PrefFile::kMaxRawEntry));
+               std::to_string(PrefFile::kMaxRawEntry) + RefusedInTransaction());
         return;
     }
     auto it = values_.find(key);
@@ -162,28 +183,67 @@ void PrefStore::Put(const std::string& key, PrefValue v) {
         // The next start would read the file as damaged; keep what is stored instead.
         Report("prefs: not storing key \"" + PrefFile::EscapeValue(key.substr(0, 40)) +
                "\": the store would grow past its limit of " + std::to_string(PrefFile::kMaxFileBytes) +
-               " bytes");
+               " bytes" + RefusedInTransaction());
         return;
     }
     encodedBytes_ = encodedBytes_ - oldSize + newSize;
+    if (txDepth_ > 0) {
+        std::optional<PrefValue> before;
+        if (it != values_.end()) before = it->second;
+        txBefore_.try_emplace(key, std::move(before));
+    }
     if (it != values_.end()) {
         it->second = v;
     } else {
         values_.emplace(key, v);
     }
     if (!persistent_) return;
-
-    bool wake = false;
-    {
-        std::lock_guard lock(mutex_);
-        if (pending_.empty()) {
-            firstPendingAt_ = Clock::now();
-            wake = true;
-        }
-        pending_.insert_or_assign(key, std::move(v));
+    if (txDepth_ > 0) {
+        txWritten_.insert_or_assign(key, std::move(v));
+        return;
     }
-    if (wake) wake_.notify_one();
-    Poll();
+    HandOver([&](auto& pending) { pending.insert_or_assign(key, std::move(v)); });
+}
+
+void PrefStore::BeginTransaction() {
+    ++txDepth_;
+}
+
+void PrefStore::CommitTransaction() {
+    EndTransaction(true);
+}
+
+void PrefStore::RollbackTransaction() {
+    EndTransaction(false);
+}
+
+void PrefStore::EndTransaction(bool commit) {
+    if (txDepth_ == 0) return;
+    if (!commit) txDropped_ = true;
+    if (--txDepth_ > 0) return;
+    std::unordered_map<std::string, std::optional<PrefValue>> before;
+    std::unordered_map<std::string, PrefValue> written;
+    before.swap(txBefore_);
+    written.swap(txWritten_);
+    bool drop = std::exchange(txDropped_, false);
+    if (!drop) {
+        if (!written.empty()) {
+            HandOver([&](auto& pending) {
+                for (auto& [key, value] : written) pending.insert_or_assign(key, std::move(value));
+            });
+        }
+        return;
+    }
+    for (auto& [key, value] : before) {
+        auto it = values_.find(key);
+        if (it != values_.end()) encodedBytes_ -= PrefFile::EncodedSize(key, it->second);
+        if (value) {
+            encodedBytes_ += PrefFile::EncodedSize(key, *value);
+            values_.insert_or_assign(key, std::move(*value));
+        } else if (it != values_.end()) {
+            values_.erase(it);
+        }
+    }
 }
 
 void PrefStore::Poll() {

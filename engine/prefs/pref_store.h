@@ -10,15 +10,22 @@
 //
 // Where there are no threads (eng::Threads) the writer has no thread either: Poll also writes
 // what has fallen due, and Flush and the destructor write at once.
+//
+// Transactions: writes made between BeginTransaction and CommitTransaction (or while a
+// Transaction is alive) are read back at once but handed to the writer only at the commit, all
+// together, so the file holds all of them or none: a kill or a flush in between writes what was
+// there before. A rollback puts every value back as it was at the begin.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/prefs/pref_file.h"
@@ -47,6 +54,33 @@ public:
     void SetFloat(const std::string& key, float v);
     void SetString(const std::string& key, const std::string& v);
 
+    // Owner thread. Transactions nest: the outermost commit hands everything over; a rollback
+    // anywhere inside drops the whole of the outermost one when it ends.
+    void BeginTransaction();
+    void CommitTransaction();
+    void RollbackTransaction();
+    bool inTransaction() const { return txDepth_ > 0; }
+
+    // Commits at the end of its scope unless rolled back.
+    class Transaction {
+    public:
+        explicit Transaction(PrefStore& store) : store_(&store) { store_->BeginTransaction(); }
+        ~Transaction() {
+            if (store_) store_->CommitTransaction();
+        }
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit() {
+            if (store_) std::exchange(store_, nullptr)->CommitTransaction();
+        }
+        void Rollback() {
+            if (store_) std::exchange(store_, nullptr)->RollbackTransaction();
+        }
+
+    private:
+        PrefStore* store_;
+    };
+
     void Flush();  // blocks until what was written is on disk (or the attempt failed)
     // Owner thread, once a frame: hands what the writer found to the error sink and updates
     // saveProblem(). Costs one atomic load when there is nothing new. Without threads it is also
@@ -73,6 +107,10 @@ private:
 
     void Load();
     void Put(const std::string& key, PrefValue v);
+    template <class Fill>
+    void HandOver(Fill fill);  // fill(pending_) under the writer's lock, then wake it
+    void EndTransaction(bool commit);
+    std::string RefusedInTransaction();  // drops the open transaction; the words that say so
     void GiveUpSaving(std::string line, std::string reason);
     void Report(const std::string& line);
     void DeliverWriterErrors();
@@ -92,6 +130,13 @@ private:
     std::size_t encodedBytes_ = 0;
     std::string loadProblem_;   // set once, at start-up
     std::string writeProblem_;  // the writer's current failure as last polled
+
+    // Owner thread only: the open transaction (depth, the values before its first write of
+    // each key, what it wrote, whether it must be dropped).
+    int txDepth_ = 0;
+    std::unordered_map<std::string, std::optional<PrefValue>> txBefore_;
+    std::unordered_map<std::string, PrefValue> txWritten_;
+    bool txDropped_ = false;
 
     // Shared with the writer, under mutex_.
     std::mutex mutex_;
