@@ -2,14 +2,62 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
 namespace eng {
 
 float Text::preferredWidth() const {
     return Engine::Current().ui().MeasureText(text, fontSize);
+}
+
+bool Text::Fits() const {
+    auto* rt = gameObject().GetComponent<RectTransform>();
+    if (!rt || text.empty()) return true;
+    const UiSystem& ui = Engine::Current().ui();
+    const Canvas* canvas = Canvas::Of(gameObject());
+    const float scale = canvas ? canvas->ScaleFactor(ui.screenSize) : 1.0f;
+    const Rect r = rt->ScreenRect();
+    // Measured in canvas units against the rect brought back to them; a hair of slack for the
+    // rounding of a rect laid out to whole pixels.
+    const float maxWidth = r.width / scale + 0.01f;
+    auto width = [&](std::string_view piece) { return ui.MeasureText(std::string(piece), fontSize); };
+    // Lines as the renderer breaks them: at '\n', then as many words as fit the width.
+    int lines = 0;
+    bool wide = false;
+    std::string_view rest = text;
+    while (true) {
+        const size_t nl = rest.find('\n');
+        std::string_view para = rest.substr(0, nl);
+        std::string_view line;
+        size_t i = 0;
+        while (true) {
+            const size_t sp = para.find(' ', i);
+            const size_t end = sp == std::string_view::npos ? para.size() : sp;
+            std::string_view word = para.substr(i, end - i);
+            const size_t from = line.empty() ? i : static_cast<size_t>(line.data() - para.data());
+            std::string_view candidate = para.substr(from, end - from);
+            if (!line.empty() && width(candidate) > maxWidth) {
+                ++lines;
+                wide = wide || width(line) > maxWidth;
+                line = word;
+            } else {
+                line = candidate;
+            }
+            if (sp == std::string_view::npos) break;
+            i = sp + 1;
+        }
+        ++lines;
+        wide = wide || width(line) > maxWidth;
+        if (nl == std::string_view::npos) break;
+        rest = rest.substr(nl + 1);
+    }
+    // A line is the font size high (ascent to descent), lines follow at that pitch.
+    return !wide && static_cast<float>(lines * fontSize) <= r.height / scale + 0.01f;
 }
 
 bool Button::IsBoundTo(const std::string& name) const {

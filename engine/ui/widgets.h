@@ -38,6 +38,10 @@ public:
     Color outline = Color::clear();
     // Width the text needs at its font size, in canvas units.
     float preferredWidth() const;
+    // Whether the whole text shows inside its rect as the renderer lays it out: broken at spaces
+    // to the rect's width (a word wider than that sticks out) and its lines within the height.
+    // Always true for an empty text or one without a rect.
+    bool Fits() const;
 };
 
 class Image : public Graphic {

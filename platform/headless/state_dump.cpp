@@ -53,7 +53,10 @@ JsonValue Object(const eng::GameObject& g) {
         eng::Rect r = rt->ScreenRect();
         o["rect"] = JsonValue::Array{r.x, r.y, r.width, r.height};
     }
-    if (auto* text = g.GetComponent<eng::Text>()) o["text"] = text->text;
+    if (auto* text = g.GetComponent<eng::Text>()) {
+        o["text"] = text->text;
+        o["fits"] = text->Fits();
+    }
     if (auto* button = g.GetComponent<eng::Button>()) {
         JsonValue binds = JsonValue::MakeArray();
         for (auto& name : button->BindingNames()) binds.Push(name);

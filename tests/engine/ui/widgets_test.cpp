@@ -109,3 +109,33 @@ TEST_F(EngineTest, CornerWidgetsKeepInsideTheSafeArea) {
 }
 
 }  // namespace
+
+// Whether a text shows whole in its rect, with the headless metric (half the font size a
+// character): a 200x200 box on a canvas at half scale, so 400x400 canvas units.
+TEST_F(EngineTest, TextFitsItsRectOnlyWhenEveryLineIsInside) {
+    auto& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>();
+    Engine::Current().ui().screenSize = {540, 960};
+    auto& go = GameObject::Create("Label");
+    go.transform().SetParent(&canvas.transform());
+    go.AddComponent<RectTransform>().sizeDelta = {400, 400};
+    auto& text = go.AddComponent<Text>();
+    text.fontSize = 80;  // 40 units a character: 10 characters a line, 5 lines
+    struct Case {
+        const char* text;
+        bool fits;
+    };
+    for (Case c : {Case{"", true}, Case{"1234567890", true}, Case{"12345678901", false},
+                   Case{"1234567 890", true} /* breaks at the space */, Case{"a b c d e", true},
+                   Case{"a\nb\nc\nd\ne", true}, Case{"a\nb\nc\nd\ne\nf", false} /* one line too many */,
+                   Case{"abcde abcde abcde abcde abcde abcde", false} /* six lines */,
+                   Case{"abc 12345678901", false} /* a word wider than the box */}) {
+        SCOPED_TRACE(c.text);
+        text.text = c.text;
+        EXPECT_EQ(text.Fits(), c.fits);
+    }
+    Engine::Current().ui().screenSize = {1080, 1920};  // the same in canvas units at any scale
+    text.text = "12345678901";
+    EXPECT_FALSE(text.Fits());
+}
