@@ -181,12 +181,8 @@ void SceneRenderer::Build(eng::Engine& engine, DrawList& list, int width, int he
         list.camera.position = ToVec(cam->transform().position());
         list.camera.rotation = ToQuat(cam->transform().rotation());
         if (cam->shake > 0) {
-            // Two unrelated quick wobbles across the view, never along it.
-            const float t = static_cast<float>(engine.time());
-            const float dx = std::sin(t * 61.0f) * 0.7f + std::sin(t * 23.0f) * 0.3f;
-            const float dy = std::sin(t * 47.0f + 1.3f) * 0.7f + std::sin(t * 31.0f) * 0.3f;
-            list.camera.position = list.camera.position + list.camera.Right() * (dx * cam->shake) +
-                                   list.camera.Up() * (dy * cam->shake);
+            const eng::Vector2 d = cam->ShakeOffset(static_cast<float>(engine.time()));
+            list.camera.position = list.camera.position + list.camera.Right() * d.x + list.camera.Up() * d.y;
         }
         list.camera.fovY = WidenedFov(cam->fieldOfView, static_cast<float>(width) / std::max(height, 1));
         list.camera.nearPlane = cam->nearClipPlane;

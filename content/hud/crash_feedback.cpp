@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
+#include "game/settings/accessibility.h"
 
 namespace content {
 
@@ -32,13 +33,16 @@ void CrashFeedback::Update() {
 }
 
 void CrashFeedback::Show(float elapsed) {
+    // With reduced motion: no flash, no shake, and the offer rises only a short way.
+    const bool still = game::Accessibility::ReducedMotion();
     const float slide = std::clamp(elapsed / kSlideSeconds, 0.0f, 1.0f);
     const float ease = 1 - (1 - slide) * (1 - slide) * (1 - slide);  // fast, then settling
     offset_ = kSlideFrom * (1 - ease);
+    if (still) offset_ *= game::Accessibility::kReducedMotionScale;
     for (eng::RectTransform* p : pieces_) p->drawOffset = {0, -offset_};
-    if (flash) flash->color.a = kFlashAlpha * std::max(0.0f, 1 - elapsed / kFlashSeconds);
+    if (flash) flash->color.a = still ? 0 : kFlashAlpha * std::max(0.0f, 1 - elapsed / kFlashSeconds);
     if (eng::Camera* cam = eng::Camera::main())
-        cam->shake = kShake * std::max(0.0f, 1 - elapsed / kShakeSeconds);
+        cam->shake = still ? 0 : kShake * std::max(0.0f, 1 - elapsed / kShakeSeconds);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/particle_system.h"
 #include "engine/physics/collider.h"
+#include "game/settings/accessibility.h"
 
 namespace content {
 
@@ -22,7 +23,7 @@ void CoinSparkle::OnTriggerEnter(eng::Collider& other) {
     auto& sparks = burst.AddComponent<eng::ParticleSystem>();
     sparks.duration = kSeconds;
     sparks.color = kGoldSpark;
-    sparks.size = kSize;
+    sparks.size = kSize * game::Accessibility::MotionScale();
     sparks.Play();
     eng::Destroy(burst, kSeconds);
 }

@@ -13,6 +13,9 @@ public:
     // How hard the view shakes, in world units; the renderer jitters the view by it and the
     // scene lets it die down (a crash sets it). It never moves the camera's transform.
     float shake = 0;
+    // Where the shake puts the view at game time t, along the view's right and up (world units):
+    // two unrelated quick wobbles across the view, never along it; zero without a shake.
+    Vector2 ShakeOffset(float t) const;
     // The first enabled camera active in the hierarchy tagged "MainCamera".
     static Camera* main();
 };

@@ -49,6 +49,14 @@ inline constexpr const char* ScoreBoosterSliderMaxValue = "ScoreBoosterSliderMax
 
 inline constexpr const char* MissionRewardAmount = "MissionRewardAmount";
 
+// Comfort options (game/settings/accessibility.h) and the best made with the assist mode on.
+inline constexpr const char* ReducedMotion = "ReducedMotion";
+inline constexpr const char* Haptics = "Haptics";
+inline constexpr const char* AssistSpeed = "AssistSpeed";
+inline constexpr const char* AssistMoreTime = "AssistMoreTime";
+inline constexpr const char* TapZones = "TapZones";
+inline constexpr const char* AssistHighScore = "AssistHighScore";
+
 // The 34 fixed keys, for tools that list or check the store.
 inline constexpr const char* AllFixedKeys[] = {InGameCurrency,
                                                TotalGems,

@@ -16,6 +16,7 @@
 #include "engine/ui/widgets.h"
 #include "game/run/coin_counter.h"
 #include "game/runner/player_controller_v2.h"
+#include "game/settings/accessibility.h"
 
 namespace {
 
@@ -51,6 +52,47 @@ TEST_F(FeedbackTest, ACrashFlashesShakesAndSlidesTheOfferIntoPlace) {
     EXPECT_EQ(Offset("Canvas/ContinueMenu/Continue"), 0) << "in place";
     EXPECT_EQ(Flash(), 0);
     EXPECT_EQ(Shake(), 0) << "the shake has died down";
+}
+
+// Reduced motion, chosen in Settings or (unset) following the device: a crash neither flashes
+// nor shakes, and the offer rises only a short way.
+class ReducedMotionFeedbackTest : public FeedbackTest, public ::testing::WithParamInterface<int> {
+protected:
+    void Prepare() override {
+        if (GetParam() < 0)
+            game::Accessibility::SetDeviceDefaults({.reducedMotion = true});
+        else
+            SetPref("ReducedMotion", GetParam());
+    }
+    void TearDown() override {
+        game::Accessibility::SetDeviceDefaults({});
+        FeedbackTest::TearDown();
+    }
+};
+
+TEST_P(ReducedMotionFeedbackTest, ACrashNeitherFlashesNorShakes) {
+    Tap();
+    Frames(20);
+    Crash();
+    const float full = -content::CrashFeedback::kSlideFrom;
+    for (int i = 0; i < 20; ++i) {
+        Frames(1);
+        ASSERT_EQ(Shake(), 0) << "frame " << i;
+        ASSERT_EQ(Flash(), 0) << "frame " << i;
+        ASSERT_GT(Offset("Canvas/ContinueMenu/Continue"), full * 0.3f) << "frame " << i;
+    }
+    Seconds(0.5);
+    EXPECT_EQ(Offset("Canvas/ContinueMenu/Continue"), 0) << "in place";
+}
+
+// -1: unset, the device asks for reduced motion; 1: chosen in Settings.
+INSTANTIATE_TEST_SUITE_P(Source, ReducedMotionFeedbackTest, ::testing::Values(-1, 1));
+
+TEST_F(FeedbackTest, ReducedMotionTurnedOffInSettingsWinsOverTheDevice) {
+    game::Accessibility::SetDeviceDefaults({.reducedMotion = true});
+    SetPref("ReducedMotion", 0);
+    EXPECT_FALSE(game::Accessibility::ReducedMotion());
+    game::Accessibility::SetDeviceDefaults({});
 }
 
 TEST_F(FeedbackTest, ACounterPopsWhenItsNumberChangesAndSettlesBack) {
