@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "content/runner/character_animation.h"
+#include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "game/run/coin_counter.h"
 #include "game/run/score.h"
@@ -48,6 +49,7 @@ std::optional<RunSnapshot> SnapshotRun() {
                                     l.drop};
         }
     }
+    if (eng::Camera* cam = eng::Camera::main()) run.cameraShake = cam->shake;
     return run;
 }
 

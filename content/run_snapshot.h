@@ -23,6 +23,9 @@ struct RunSnapshot {
     std::optional<eng::Vector3> player;  // world position of the object tagged "Player"
     std::string side = "Mid";            // the runner's lane: "Left", "Mid" or "Right"
     std::optional<RunnerLimbs> limbs;    // when the runner is animated
+    // How far the crash shake can move the main camera's view from its place right now (world
+    // units; the view is off its place by up to this much, and exactly on it at 0).
+    float cameraShake = 0;
 };
 
 // Empty outside a run scene (content::IsRunScene) of the current engine.

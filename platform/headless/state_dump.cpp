@@ -130,6 +130,7 @@ JsonValue StateDump::Snapshot(eng::Engine& engine, const std::vector<SceneLoad>&
         r["coins"] = run->coins;
         r["player"] = run->player ? Position(*run->player) : JsonValue();
         r["side"] = run->side;
+        r["cameraShake"] = run->cameraShake;
         if (run->limbs) {
             const content::RunnerLimbs& l = *run->limbs;
             JsonValue limbs;
