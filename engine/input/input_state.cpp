@@ -9,6 +9,9 @@ namespace eng {
 void InputState::NextFrame() {
     down_.fill(false);
     up_.fill(false);
+    padDown_.fill(false);
+    padUp_.fill(false);
+    anyDown_ = false;
     mouseDown_ = mouseUp_ = false;
     focusLost_ = false;
     events_.clear();
@@ -26,7 +29,7 @@ void InputState::NextFrame() {
 }
 
 void InputState::KeyDown(KeyCode k) {
-    if (!held_[Index(k)]) down_[Index(k)] = true;
+    if (!held_[Index(k)]) down_[Index(k)] = anyDown_ = true;
     held_[Index(k)] = true;
 }
 
@@ -103,8 +106,42 @@ void InputState::TouchCancelled(int fingerId, Vector2 pos) {
     EndTouch(fingerId, pos, TouchPhase::Canceled, PointerEvent::Kind::Cancel);
 }
 
+void InputState::PadButtonDown(PadButton b) {
+    if (b == PadButton::None || b == PadButton::Count) return;
+    if (!padHeld_[PadIndex(b)]) padDown_[PadIndex(b)] = anyDown_ = true;
+    padHeld_[PadIndex(b)] = true;
+}
+
+void InputState::PadButtonUp(PadButton b) {
+    if (b == PadButton::None || b == PadButton::Count) return;
+    if (padHeld_[PadIndex(b)]) padUp_[PadIndex(b)] = true;
+    padHeld_[PadIndex(b)] = false;
+}
+
+void InputState::StickButton(PadButton b, float push) {
+    if (push >= kStickPress)
+        PadButtonDown(b);
+    else if (push < kStickRelease)
+        PadButtonUp(b);
+}
+
+void InputState::PadAxisMoved(PadAxis a, float value) {
+    if (a == PadAxis::Count) return;
+    value = value == value ? std::clamp(value, -1.0f, 1.0f) : 0.0f;  // NaN: at rest
+    axes_[static_cast<int>(a)] = value;
+    if (a == PadAxis::LeftX) {
+        StickButton(PadButton::StickLeft, -value);
+        StickButton(PadButton::StickRight, value);
+    } else if (a == PadAxis::LeftY) {
+        StickButton(PadButton::StickUp, -value);
+        StickButton(PadButton::StickDown, value);
+    }
+}
+
 void InputState::ReleaseAll() {
     held_.fill(false);
+    padHeld_.fill(false);
+    axes_.fill(0);
     if (mouseHeld_) events_.push_back({PointerEvent::Kind::Cancel, mousePos_});
     mouseHeld_ = false;
     if (!touches_.empty()) events_.push_back({PointerEvent::Kind::Cancel, touches_.front().position});
@@ -125,6 +162,12 @@ static InputState& In() {
 }
 bool Input::GetKeyDown(KeyCode k) {
     return In().GetKeyDown(k);
+}
+bool Input::GetPadButtonDown(PadButton b) {
+    return In().GetPadButtonDown(b);
+}
+bool Input::GetPadButton(PadButton b) {
+    return In().GetPadButton(b);
 }
 bool Input::GetKey(KeyCode k) {
     return In().GetKey(k);

@@ -51,6 +51,14 @@ public:
     void ReleaseAll();
     // The window (or page) lost or regained the player's attention. Losing it releases all.
     void FocusChanged(bool focused);
+    // The gamepad (the first one connected). The platform reports changes only; the stick's
+    // buttons (StickLeft...) come from the left stick's axes, pressed past half way and let go
+    // under a third, so a resting stick that drifts a little presses nothing.
+    void PadButtonDown(PadButton b);
+    void PadButtonUp(PadButton b);
+    void PadAxisMoved(PadAxis a, float value);
+    static constexpr float kStickPress = 0.5f;
+    static constexpr float kStickRelease = 0.3f;
 
     // Game side.
     bool GetKeyDown(KeyCode k) const { return down_[Index(k)]; }
@@ -68,11 +76,20 @@ public:
     bool hasFocus() const { return focused_; }
     // Focus went away this frame (window left, minimised, tab hidden).
     bool focusLost() const { return focusLost_; }
+    bool GetPadButtonDown(PadButton b) const { return padDown_[PadIndex(b)]; }
+    bool GetPadButton(PadButton b) const { return padHeld_[PadIndex(b)]; }
+    bool GetPadButtonUp(PadButton b) const { return padUp_[PadIndex(b)]; }
+    float GetPadAxis(PadAxis a) const { return a == PadAxis::Count ? 0 : axes_[static_cast<int>(a)]; }
+    // Any key or pad button went down this frame (not the pointer): the player is on the keys
+    // or the pad.
+    bool anyKeyOrPadDown() const { return anyDown_; }
     // This frame's pointer events, oldest first.
     const std::vector<PointerEvent>& pointerEvents() const { return events_; }
 
 private:
     static int Index(KeyCode k) { return static_cast<int>(k); }
+    static int PadIndex(PadButton b) { return static_cast<int>(b); }
+    void StickButton(PadButton b, float push);
     Touch* FindTouch(int fingerId);
     void EndTouch(int fingerId, Vector2 pos, TouchPhase phase, PointerEvent::Kind kind);
     // Events of the first touch are pointer events; other fingers only show in the touch list.
@@ -82,6 +99,10 @@ private:
 
     static constexpr int kKeys = static_cast<int>(KeyCode::Count);
     std::array<bool, kKeys> down_{}, held_{}, up_{};
+    static constexpr int kPadButtons = static_cast<int>(PadButton::Count);
+    std::array<bool, kPadButtons> padDown_{}, padHeld_{}, padUp_{};
+    std::array<float, static_cast<int>(PadAxis::Count)> axes_{};
+    bool anyDown_ = false;
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
     Vector2 mousePos_, mousePressPos_;
     std::vector<Touch> touches_;
@@ -102,6 +123,8 @@ struct Input {
     static Vector3 mousePressPosition();
     static int touchCount();
     static Touch GetTouch(int i);
+    static bool GetPadButtonDown(PadButton b);
+    static bool GetPadButton(PadButton b);
 };
 
 }  // namespace eng

@@ -36,11 +36,21 @@ bool Number(const std::string& text, float& out) {
     return true;
 }
 
-const char* kKeyList = "A-Z, Left, Right, Up, Down, Space, Escape, Enter";
+const char* kKeyList = "A-Z, 0-9, Left, Right, Up, Down, Space, Escape, Enter, Tab, LeftShift, RightShift";
+const char* kPadList =
+    "A, B, X, Y, LeftBumper, RightBumper, Back, Start, Guide, LeftThumb, RightThumb, DpadUp, "
+    "DpadRight, DpadDown, DpadLeft";
+const char* kAxisList = "LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger";
 
 bool Key(const std::string& name, eng::KeyCode& out) {
     out = eng::KeyFromName(name);
     return out != eng::KeyCode::None && out != eng::KeyCode::F11;
+}
+
+// The stick's buttons come from its axes only.
+bool PadKey(const std::string& name, eng::PadButton& out) {
+    out = eng::PadButtonFromName(name);
+    return out != eng::PadButton::None && out < eng::PadButton::StickLeft;
 }
 
 // Parses one line's words after the frame number; returns an error message or "".
@@ -145,7 +155,30 @@ std::string ParseVerb(const std::vector<std::string>& w, const std::string& rest
         e.focused = w[2] == "gained";
         return "";
     }
-    return "unknown verb '" + verb + "' (key, key-tap, mouse, touch, tap, swipe, click, slider, focus)";
+    if (verb == "pad") {
+        const std::string form =
+            "down|up and a button, e.g. 'pad down A', or axis, an axis and a value, e.g. 'pad axis LeftX -1'";
+        if (w.size() < 3) return "'pad' takes " + form;
+        if (w[2] == "down" || w[2] == "up") {
+            if (w.size() != 4) return "'pad' takes " + form;
+            e.verb = w[2] == "down" ? ScriptVerb::PadDown : ScriptVerb::PadUp;
+            if (!PadKey(w[3], e.button))
+                return "unknown pad button '" + w[3] + "' (buttons: " + kPadList + ")";
+            return "";
+        }
+        if (w[2] == "axis") {
+            if (w.size() != 5) return "'pad' takes " + form;
+            e.verb = ScriptVerb::PadAxis;
+            e.axis = eng::PadAxisFromName(w[3]);
+            if (e.axis == eng::PadAxis::Count)
+                return "unknown pad axis '" + w[3] + "' (axes: " + kAxisList + ")";
+            if (!Number(w[4], e.value) || e.value < -1 || e.value > 1)
+                return "'" + w[4] + "' is not an axis value from -1 to 1";
+            return "";
+        }
+        return "'pad' takes down, up or axis, not '" + w[2] + "'";
+    }
+    return "unknown verb '" + verb + "' (key, key-tap, mouse, touch, tap, swipe, click, slider, focus, pad)";
 }
 
 int PointerFrames(const ScriptEvent& e) {

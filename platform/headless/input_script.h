@@ -22,7 +22,10 @@ enum class ScriptVerb {
     Swipe,
     Click,
     Slider,
-    Focus
+    Focus,
+    PadDown,
+    PadUp,
+    PadAxis
 };
 enum class SwipeDirection { Left, Right, Up, Down };
 
@@ -37,6 +40,8 @@ struct ScriptEvent {
     std::string target;                               // click and slider: a path or "@Binding"
     float value = 0;                                  // slider
     bool focused = false;                             // focus: gained (true) or lost
+    eng::PadButton button = eng::PadButton::None;     // pad down|up
+    eng::PadAxis axis = eng::PadAxis::Count;          // pad axis, with its value in `value`
 };
 
 struct ScriptParse {

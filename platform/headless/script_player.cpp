@@ -150,6 +150,15 @@ void ScriptPlayer::Play(eng::Engine& engine, const ScriptEvent& e) {
         case ScriptVerb::Focus:
             in.FocusChanged(e.focused);
             break;
+        case ScriptVerb::PadDown:
+            in.PadButtonDown(e.button);
+            break;
+        case ScriptVerb::PadUp:
+            in.PadButtonUp(e.button);
+            break;
+        case ScriptVerb::PadAxis:
+            in.PadAxisMoved(e.axis, e.value);
+            break;
     }
 }
 

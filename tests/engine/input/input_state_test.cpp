@@ -55,6 +55,48 @@ TEST(InputStateKeys, OnlyARealChangeOfTheKeyIsAPressOrARelease) {
     }
 }
 
+// The pad's buttons have edges as keys do; the left stick reads as four more buttons, pressed past
+// half way and let go only under a third, so a stick resting a little off centre presses nothing
+// and one held near the threshold does not chatter.
+TEST(InputStatePad, StickPushesAreButtonsWithAGapBetweenPressAndRelease) {
+    using eng::PadAxis;
+    using eng::PadButton;
+    struct Step {
+        float x;
+        bool leftDown, leftHeld, rightHeld;
+    };
+    const Step steps[] = {{-0.2f, false, false, false}, {-0.6f, true, true, false},
+                          {-0.4f, false, true, false},  {-0.45f, false, true, false},
+                          {-0.1f, false, false, false}, {-0.55f, true, true, false},
+                          {0.9f, false, false, true},   {0.0f, false, false, false}};
+    InputState in;
+    int i = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE("step " + std::to_string(i++));
+        in.PadAxisMoved(PadAxis::LeftX, s.x);
+        EXPECT_EQ(in.GetPadButtonDown(PadButton::StickLeft), s.leftDown);
+        EXPECT_EQ(in.GetPadButton(PadButton::StickLeft), s.leftHeld);
+        EXPECT_EQ(in.GetPadButton(PadButton::StickRight), s.rightHeld);
+        EXPECT_FLOAT_EQ(in.GetPadAxis(PadAxis::LeftX), s.x);
+        in.NextFrame();
+    }
+    in.PadButtonDown(PadButton::A);
+    in.PadButtonDown(PadButton::A);  // reported twice: one press
+    EXPECT_TRUE(in.GetPadButtonDown(PadButton::A));
+    EXPECT_TRUE(in.anyKeyOrPadDown());
+    in.NextFrame();
+    EXPECT_FALSE(in.GetPadButtonDown(PadButton::A));
+    EXPECT_TRUE(in.GetPadButton(PadButton::A));
+    EXPECT_FALSE(in.anyKeyOrPadDown());
+    in.PadAxisMoved(PadAxis::LeftY, 1);
+    in.FocusChanged(false);  // a lost window lets go of the pad too
+    EXPECT_FALSE(in.GetPadButton(PadButton::A));
+    EXPECT_FALSE(in.GetPadButton(PadButton::StickDown));
+    EXPECT_EQ(in.GetPadAxis(PadAxis::LeftY), 0);
+    EXPECT_EQ(eng::PadButtonFromName("DpadLeft"), PadButton::DpadLeft);
+    EXPECT_EQ(eng::PadAxisFromName("LeftY"), PadAxis::LeftY);
+}
+
 using namespace eng;
 
 TEST_F(EngineTest, KeysAndMouseEdgesLastOneFrame) {
