@@ -6,6 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 DEPS := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglfw3-dev libgles-dev \
         libegl-dev libgl1-mesa-dri libegl-mesa0 libopenal-dev libstb-dev fonts-dejavu-core xvfb xauth
+DEPS += fonts-quicksand   # the display face of titles, numbers and buttons
 DEPS += libcurl4-openssl-dev   # the connectivity check's web request
 DEPS += libbullet-dev   # the physics benchmark's peer, for comparison only
 DEPS += valgrind   # counts a frame's instructions for make bench

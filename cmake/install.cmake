@@ -1,6 +1,7 @@
 # Install rules and the Debian package: the program, its desktop entry, icons and metainfo.
-# The only file the game reads at run time is the DejaVu font, which comes from Debian's
-# fonts-dejavu-core (a dependency of the package), so nothing is read from the source tree.
+# The only files the game reads at run time are its two fonts, DejaVu Sans from Debian's
+# fonts-dejavu-core and Quicksand Bold from fonts-quicksand (dependencies of the package), so
+# nothing is read from the source tree.
 include(GNUInstallDirs)
 
 install(TARGETS trilane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -35,6 +36,6 @@ set(CPACK_STRIP_FILES ON)
 # dpkg-shlibdeps; what it loads without linking is named here: Mesa's GL drivers, the font and
 # libcurl (opened for the first web request).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri, libegl-mesa0, fonts-dejavu-core, libcurl4")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri, libegl-mesa0, fonts-dejavu-core, fonts-quicksand, libcurl4")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

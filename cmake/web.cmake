@@ -4,6 +4,7 @@
 # No threads, no downloads: Emscripten's own GLFW-free html5, WebGL 1, OpenAL and IDBFS only.
 
 set(TRILANE_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+set(TRILANE_DISPLAY_FONT /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf)
 
 # Under node the headless runner's network reads the interfaces and makes no web requests.
 add_library(trilane_net STATIC ${PROJECT_SOURCE_DIR}/platform/web/node_network.cpp)
@@ -40,7 +41,8 @@ target_link_options(trilane PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_trilane_dump,_trilane_ad_close_point,_trilane_page_hidden,_trilane_page_leaving
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1
-  --embed-file ${TRILANE_FONT}@${TRILANE_FONT})
+  --embed-file ${TRILANE_FONT}@${TRILANE_FONT}
+  --embed-file ${TRILANE_DISPLAY_FONT}@${TRILANE_DISPLAY_FONT})
 
 # The page around it: index.html, the manifest, the service worker (keyed by this build) and the
 # icons, all beside trilane.js. The icons come from the native icon painter (make web builds it).

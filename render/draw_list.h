@@ -84,6 +84,15 @@ struct UiItem {
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
     bool wrap = false;  // break lines at spaces to fit the rect's width
+    int face = 0;       // 0: the text face, 1: the display face (titles, numbers, buttons)
+
+    // Rect only: a shape drawn by its distance to the edge, so it stays crisp at any size.
+    float radius = 0;    // rounded corners, canvas pixels (half the shorter side: a disc or a pill)
+    float soft = 0;      // edge blurred over this many canvas pixels (a soft shadow); 0 is crisp
+    float stroke = 0;    // > 0: only a ring this wide inside the edge
+    float angle = 0;     // radians, turned about the centre
+    float squash = 1;    // after turning, the height is scaled by this (a diamond from a square)
+    float clipY = 1e4f;  // parts above this height over the centre (before turning) are cut off
 
     static UiItem Rectangle(float x, float y, float w, float h, Rgba c) {
         UiItem u;

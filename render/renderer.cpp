@@ -20,8 +20,11 @@ constexpr int kMaxBatch = 16;
 // Vertex uniform vectors the shape shader uses besides the item array.
 constexpr int kShapeFixedVectors = 13;
 constexpr const char* kSkyAttributes[] = {"a_position", nullptr};
-constexpr const char* kUiAttributes[] = {"a_position", "a_uv", "a_colour", "a_smooth", nullptr};
-constexpr GLuint kMaxAttributes = 4;
+constexpr const char* kUiAttributes[] = {"a_position", "a_uv",  "a_colour", "a_smooth",
+                                         "a_local",    "a_box", "a_edge",   nullptr};
+constexpr GLuint kMaxAttributes = 7;
+// Text has a box this large: its outline never cuts a glyph.
+constexpr float kNoBox = 1e4f;
 
 // A box reaching further than this along z is drawn split, so the bend curves it smoothly and
 // its fog deepens smoothly.
@@ -121,9 +124,11 @@ Renderer::~Renderer() {
     Shutdown();
 }
 
-bool Renderer::Init(std::string* error, const Text* font) {
+bool Renderer::Init(std::string* error, const Text* font, const Text* display) {
     Shutdown();
     font_ = font ? font : &Text::Shared();
+    display_ = display ? display : font ? font : &Text::Display();
+    if (!display_->Loaded()) display_ = font_;
     if (!font_->Loaded()) {
         if (error)
             *error = "renderer: no font loaded (looked for " + std::string(Text::kDefaultFontPath) + ")";
@@ -132,7 +137,10 @@ bool Renderer::Init(std::string* error, const Text* font) {
     // The font atlas and the cloud picture are plain CPU work: make them while the shaders compile.
     // Without threads they are made here, when the futures are read.
     const std::launch making = eng::Threads::Available() ? std::launch::async : std::launch::deferred;
-    auto atlasReady = std::async(making, [f = font_] { f->Atlas(); });
+    auto atlasReady = std::async(making, [f = font_, d = display_] {
+        f->Atlas();
+        d->Atlas();
+    });
     auto cloudsReady = std::async(making, [] { return SkyClouds::Build(); });
     if (!BuildShaders(error)) {
         Shutdown();
@@ -253,12 +261,29 @@ void Renderer::UploadClouds(const std::vector<uint8_t>& clouds) {
 }
 
 void Renderer::UploadAtlas() {
-    const std::vector<uint8_t>& atlas = font_->Atlas();
+    // One texture: the text face's atlas on top, the display face's under it, so every label
+    // draws in the one UI pass.
+    const int w = std::max(font_->AtlasWidth(), display_->AtlasWidth());
+    const int textH = font_->AtlasHeight();
+    const int displayH = display_ == font_ ? 0 : display_->AtlasHeight();
+    int h = 64;
+    while (h < textH + displayH) h *= 2;  // powers of two sample safely on every WebGL 1
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h, 0);
+    auto place = [&](const Text& face, int top) {
+        const std::vector<uint8_t>& atlas = face.Atlas();
+        for (int row = 0; row < face.AtlasHeight(); ++row)
+            std::copy_n(atlas.begin() + static_cast<std::ptrdiff_t>(row) * face.AtlasWidth(),
+                        face.AtlasWidth(), pixels.begin() + static_cast<std::ptrdiff_t>(top + row) * w);
+    };
+    place(*font_, 0);
+    if (displayH) place(*display_, textH);
+    textV_ = static_cast<float>(textH) / h;
+    displayV0_ = displayH ? textV_ : 0;
+    displayV_ = displayH ? static_cast<float>(displayH) / h : textV_;
     glGenTextures(1, &atlasTexture_);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, font_->AtlasWidth(), font_->AtlasHeight(), 0, GL_LUMINANCE,
-                 GL_UNSIGNED_BYTE, atlas.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, w, h, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -507,14 +532,51 @@ void Renderer::DrawUi(const DrawList& list, int width, int height) {
     const float cw = list.canvasWidth > 0 ? list.canvasWidth : static_cast<float>(width);
     const float ch = list.canvasHeight > 0 ? list.canvasHeight : static_cast<float>(height);
     const float screenPerCanvas = std::min(width / cw, height / ch);
-    const float su = font_->SolidU(), sv = font_->SolidV();
+    const float su = font_->SolidU(), sv = font_->SolidV() * textV_;
 
     uiVertices_.clear();
-    auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
-                    float smooth, const Rgba& c) {
+    // Canvas units one screen pixel covers: the crisp edge ramps over one of them.
+    const float pixel = 1.0f / std::max(screenPerCanvas, 1e-3f);
+    auto glyphQuad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                         float smooth, const Rgba& c) {
         uint8_t r = Byte(c.r), g = Byte(c.g), b = Byte(c.b), a = Byte(c.a);
-        UiVertex bl{x0, y0, u0, v1, smooth, r, g, b, a}, br{x1, y0, u1, v1, smooth, r, g, b, a};
-        UiVertex tl{x0, y1, u0, v0, smooth, r, g, b, a}, tr{x1, y1, u1, v0, smooth, r, g, b, a};
+        auto vertex = [&](float x, float y, float u, float v) {
+            return UiVertex{x, y, u, v, smooth, 0, 0, kNoBox, kNoBox, 0, 1, 0, kNoBox, r, g, b, a};
+        };
+        UiVertex bl = vertex(x0, y0, u0, v1), br = vertex(x1, y0, u1, v1);
+        UiVertex tl = vertex(x0, y1, u0, v0), tr = vertex(x1, y1, u1, v0);
+        uiVertices_.insert(uiVertices_.end(), {bl, br, tr, bl, tr, tl});
+    };
+    auto shapeQuad = [&](const UiItem& item) {
+        const float hw = item.width * 0.5f, hh = item.height * 0.5f;
+        const float radius = std::clamp(item.radius, 0.0f, std::min(hw, hh));
+        const float ramp = std::max(pixel, item.soft);
+        const float pad = ramp + pixel;  // room for the ramp outside the edge
+        const float cx = item.x + hw, cy = item.y + hh;
+        const float cs = std::cos(item.angle), sn = std::sin(item.angle);
+        uint8_t r = Byte(item.colour.r), g = Byte(item.colour.g), b = Byte(item.colour.b),
+                a = Byte(item.colour.a);
+        auto vertex = [&](float lx, float ly) {
+            return UiVertex{cx + lx * cs - ly * sn,
+                            cy + (lx * sn + ly * cs) * item.squash,
+                            su,
+                            sv,
+                            0.01f,
+                            lx,
+                            ly,
+                            hw - radius,
+                            hh - radius,
+                            radius,
+                            ramp,
+                            item.stroke,
+                            item.clipY,
+                            r,
+                            g,
+                            b,
+                            a};
+        };
+        const float ex = hw + pad, ey = hh + pad;
+        UiVertex bl = vertex(-ex, -ey), br = vertex(ex, -ey), tl = vertex(-ex, ey), tr = vertex(ex, ey);
         uiVertices_.insert(uiVertices_.end(), {bl, br, tr, bl, tr, tl});
     };
     std::size_t textItem = 0;
@@ -522,17 +584,20 @@ void Renderer::DrawUi(const DrawList& list, int width, int height) {
         if (item.colour.a <= 0) continue;
         if (item.kind == UiItem::Kind::Rect) {
             if (item.width <= 0 || item.height <= 0) continue;
-            quad(item.x, item.y, item.x + item.width, item.y + item.height, su, sv, su, sv, 0.01f,
-                 item.colour);
+            shapeQuad(item);
             continue;
         }
-        const std::vector<GlyphQuad>& glyphs = textLayouts_.Glyphs(textItem++, item, *font_);
+        const bool display = item.face == 1;
+        const Text& face = display ? *display_ : *font_;
+        const float v0 = display ? displayV0_ : 0, vk = display ? displayV_ : textV_;
+        const std::vector<GlyphQuad>& glyphs = textLayouts_.Glyphs(textItem++, item, face);
         // Half a screen pixel of distance-field ramp on each side of the edge.
         float screenPxPerBakePx = item.fontSize * screenPerCanvas / Text::kBakeSize;
         float smooth =
             std::clamp(0.5f * Text::DistancePerPixel() / std::max(screenPxPerBakePx, 1e-3f), 0.01f, 0.25f);
         for (const GlyphQuad& q : glyphs)
-            quad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, smooth, item.colour);
+            glyphQuad(q.x0, q.y0, q.x1, q.y1, q.u0, v0 + q.v0 * vk, q.u1, v0 + q.v1 * vk, smooth,
+                      item.colour);
         stats_.glyphs += static_cast<int>(glyphs.size());
     }
     if (uiVertices_.empty()) return;
@@ -540,13 +605,16 @@ void Renderer::DrawUi(const DrawList& list, int width, int height) {
     glUseProgram(ui_.id());
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glBufferData(GL_ARRAY_BUFFER, uiVertices_.size() * sizeof(UiVertex), uiVertices_.data(), GL_STREAM_DRAW);
-    EnableAttributes(4);
+    EnableAttributes(7);
     const GLsizei stride = sizeof(UiVertex);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(5 * sizeof(float)));
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    auto at = [](std::size_t floats) { return reinterpret_cast<void*>(floats * sizeof(float)); };
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(0));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(2));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(13));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, at(4));
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, at(5));
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, at(7));
+    glVertexAttribPointer(6, 2, GL_FLOAT, GL_FALSE, stride, at(11));
     Mat4 proj = Mat4::Ortho(0, cw, 0, ch, -1, 1);
     glUniformMatrix4fv(uu_.projection, 1, GL_FALSE, proj.m);
     glUniform1f(uu_.edge, Text::EdgeValue());

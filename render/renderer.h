@@ -31,9 +31,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Needs a current OpenGL ES 2 context. Uses font, or Text::Shared() when null; the font
-    // must outlive the renderer. False with a message when a shader or the font fails.
-    bool Init(std::string* error, const Text* font = nullptr);
+    // Needs a current OpenGL ES 2 context. Uses font, or Text::Shared() when null, and display
+    // for titles and numbers (Text::Display() when both are null, else font); fonts must outlive
+    // the renderer. False with a message when a shader or the font fails.
+    bool Init(std::string* error, const Text* font = nullptr, const Text* display = nullptr);
     bool initialised() const { return ready_; }
     // Renders into the bound framebuffer of the given size in pixels.
     void Render(const DrawList& list, int framebufferWidth, int framebufferHeight);
@@ -59,6 +60,9 @@ private:
     };
     struct UiVertex {
         float x, y, u, v, smooth;
+        float lx, ly;                // from the shape's centre, unturned
+        float hx, hy, radius, ramp;  // the rounded box and its edge ramp
+        float stroke, clip;
         uint8_t r, g, b, a;
     };
     void PrepareShapes(const DrawList& list, float aspect, int framebufferHeight);
@@ -76,7 +80,9 @@ private:
 
     bool ready_ = false;
     const Text* font_ = nullptr;
-    ShaderProgram shapes_[2], sky_, ui_;  // shapes: plain, patterned
+    const Text* display_ = nullptr;                   // its atlas lies under the text face's in one texture
+    float textV_ = 1, displayV0_ = 0, displayV_ = 1;  // each face's share of the texture's height
+    ShaderProgram shapes_[2], sky_, ui_;              // shapes: plain, patterned
     GLuint shapeVbo_ = 0, shapeIbo_ = 0, skyVbo_ = 0, uiVbo_ = 0;
     GLuint atlasTexture_ = 0, cloudTexture_ = 0;
     // Box, box split along x, y, z, then tiny, coarse and fine sphere, cylinder and capsule.

@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
+#include "render/ui_look.h"
 
 namespace render {
 
@@ -50,14 +51,15 @@ Look ToLook(eng::ShapeLook l) {
     return Look::Plain;
 }
 
-// A button's tint over its image, as a colour-tint transition shows it.
-constexpr float kPressedTint = 0.78f;
+// A press shows at least this long (seconds), so a click within one frame is seen too.
+constexpr double kPressShows = 0.12;
 // A disabled button loses its colour and most of its strength: a flat grey, half seen through,
 // with a dim label, so it can never pass for one that works.
 constexpr float kDisabledGrey = 0.42f, kDisabledKeep = 0.15f, kDisabledAlpha = 0.6f;
 constexpr float kDisabledLabel = 0.72f, kDisabledLabelAlpha = 0.55f;
-// An outline is this share of the font size wide.
-constexpr float kOutlineShare = 0.045f;
+// An outline is this share of the font size wide, and never thinner than this many screen pixels.
+constexpr float kOutlineShare = 0.05f;
+constexpr float kOutlineMinimum = 2.5f;
 
 Rgba Disabled(Rgba c) {
     auto grey = [](float v) { return kDisabledGrey + (v - kDisabledGrey) * kDisabledKeep; };
@@ -102,12 +104,30 @@ VAlign VerticalOf(eng::TextAnchor a) {
 }
 
 // The pictures the UI can name: drawn from rectangles over the image's own colour.
-void DrawPicture(const std::string& sprite, const eng::Rect& r, Rgba base, DrawList& list) {
+void DrawPicture(const std::string& sprite, const eng::Rect& r, Rgba base, float unit, DrawList& list) {
     auto rect = [&](float x, float y, float w, float h, Rgba c) {
         c.a *= base.a;
         list.ui.push_back(
             UiItem::Rectangle(r.x + x * r.width, r.y + y * r.height, w * r.width, h * r.height, c));
     };
+    if (ui_look::Icon(sprite, r.x, r.y, r.width, r.height, base, list)) return;
+    if (sprite == "card" || sprite == "pill") {
+        ui_look::Card(r.x, r.y, r.width, r.height, base, unit, sprite == "pill", list);
+        return;
+    }
+    if (sprite == "ring") {  // the accent ring round a chosen button
+        UiItem ring = UiItem::Rectangle(r.x, r.y, r.width, r.height, base);
+        ring.radius = std::min(r.height * 0.34f, r.width * 0.5f);
+        ring.stroke = std::min(r.width, r.height) * 0.07f;
+        list.ui.push_back(ring);
+        return;
+    }
+    if (sprite == "round") {  // a rounded flat shape: bars and tracks
+        UiItem round = UiItem::Rectangle(r.x, r.y, r.width, r.height, base);
+        round.radius = std::min(r.width, r.height) * 0.5f;
+        list.ui.push_back(round);
+        return;
+    }
     list.ui.push_back(UiItem::Rectangle(r.x, r.y, r.width, r.height, base));
     if (sprite == "map_road") {
         rect(0.2f, 0, 0.6f, 1, {0.25f, 0.26f, 0.28f, 1});  // the road
@@ -201,6 +221,7 @@ void SceneRenderer::Build(eng::Engine& engine, DrawList& list, int width, int he
     eng::Vector2 screen = engine.ui().screenSize;
     list.canvasWidth = screen.x > 0 ? screen.x : static_cast<float>(width);
     list.canvasHeight = screen.y > 0 ? screen.y : static_cast<float>(height);
+    realTime_ = engine.RealTime();
     WalkUi(engine, list);
 }
 
@@ -302,23 +323,39 @@ void SceneRenderer::WalkUi(eng::Engine& engine, DrawList& list) {
     const eng::Vector2 screen = engine.ui().screenSize;
     for (const UiRoot& root : uiRoots_) {
         const float scale = root.object->GetComponent<eng::Canvas>()->ScaleFactor(screen);
-        uiStack_.assign(1, {root.object, false, {}});
+        uiStack_.assign(1, {root.object, false, {}, 1, {}});
         while (!uiStack_.empty()) {
-            auto [g, disabled, offset] = uiStack_.back();
+            auto [g, disabled, offset, shrink, pivot] = uiStack_.back();
             uiStack_.pop_back();
             if (!g->activeSelf() || !g->IsAlive()) continue;
+            auto* rt = g->GetComponent<eng::RectTransform>();
             // Only a button that shows itself looks disabled: an invisible catcher's label stays as it is.
-            if (auto* button = g->GetComponent<eng::Button>();
-                button && (!button->interactable || !button->enabled()))
-                if (auto* image = g->GetComponent<eng::Image>(); image && image->color.a > 0) disabled = true;
-            if (auto* rt = g->GetComponent<eng::RectTransform>()) offset = offset + rt->drawOffset * scale;
+            if (auto* button = g->GetComponent<eng::Button>()) {
+                auto* image = g->GetComponent<eng::Image>();
+                const bool shows = image && image->color.a > 0;
+                if (shows && (!button->interactable || !button->enabled())) disabled = true;
+                if (shows && rt && !disabled &&
+                    (button->pressedLook || realTime_ - button->pressedAt < kPressShows)) {
+                    shrink *= ui_look::kPressedScale;
+                    pivot = rt->ScreenRect().center();
+                }
+            }
+            if (rt) offset = offset + rt->drawOffset * scale;
             const std::size_t first = list.ui.size();
             AddUiElement(*g, disabled, list);
-            for (std::size_t i = first; i < list.ui.size(); ++i)
-                list.ui[i].x += offset.x, list.ui[i].y += offset.y;
+            for (std::size_t i = first; i < list.ui.size(); ++i) {
+                UiItem& u = list.ui[i];
+                if (shrink != 1) {
+                    u.x = pivot.x + (u.x - pivot.x) * shrink;
+                    u.y = pivot.y + (u.y - pivot.y) * shrink;
+                    u.width *= shrink, u.height *= shrink, u.fontSize *= shrink;
+                    u.radius *= shrink, u.soft *= shrink, u.stroke *= shrink, u.clipY *= shrink;
+                }
+                u.x += offset.x, u.y += offset.y;
+            }
             const auto& children = g->transform().children();
             for (auto it = children.rbegin(); it != children.rend(); ++it)
-                uiStack_.push_back({&(*it)->gameObject(), disabled, offset});
+                uiStack_.push_back({&(*it)->gameObject(), disabled, offset, shrink, pivot});
         }
     }
 }
@@ -333,14 +370,18 @@ void SceneRenderer::AddUiElement(eng::GameObject& g, bool disabled, DrawList& li
     if (auto* image = g.GetComponent<eng::Image>(); image && image->enabled()) {
         Rgba c = ToRgba(image->color);
         auto* button = g.GetComponent<eng::Button>();
-        if (disabled)
-            c = Disabled(c);
-        else if (button && button->pressedLook)
-            c.r *= kPressedTint, c.g *= kPressedTint, c.b *= kPressedTint;
+        if (disabled) c = Disabled(c);
         eng::Rect filled = r;
         filled.width *= std::clamp(image->fillAmount, 0.0f, 1.0f);  // fills from the left
-        if (!image->sprite.empty() && image->fillAmount >= 1)
-            DrawPicture(image->sprite, filled, c, list);
+        if (button && image->sprite.empty() && c.a > 0) {
+            ui_look::ButtonState state;
+            state.disabled = disabled;
+            state.pressed = button->pressedLook || realTime_ - button->pressedAt < kPressShows;
+            state.hovered = button->hovered;
+            state.selected = button->selected;
+            ui_look::Button(r.x, r.y, r.width, r.height, c, scale, state, list);
+        } else if (!image->sprite.empty() && (image->fillAmount >= 1 || image->sprite == "round"))
+            DrawPicture(image->sprite, filled, c, scale, list);
         else
             list.ui.push_back(UiItem::Rectangle(filled.x, filled.y, filled.width, filled.height, c));
     }
@@ -349,11 +390,12 @@ void SceneRenderer::AddUiElement(eng::GameObject& g, bool disabled, DrawList& li
         UiItem label = UiItem::Label(text->text, r.x, r.y, r.width, r.height, text->fontSize * scale, colour,
                                      HorizontalOf(text->alignment), VerticalOf(text->alignment));
         label.wrap = true;
+        label.face = text->bold ? 1 : 0;  // bold labels are titles, numbers and buttons
         if (text->outline.a > 0) {
             // Copies all round in the outline's colour, under the text: it reads on any background.
             UiItem ring = label;
             ring.colour = ToRgba(text->outline);
-            const float d = std::max(1.5f, label.fontSize * kOutlineShare);
+            const float d = std::max(kOutlineMinimum, label.fontSize * kOutlineShare);
             for (int i = 0; i < 8; ++i) {
                 const float a = i * kPi / 4;
                 ring.x = label.x + d * std::cos(a);
@@ -362,11 +404,6 @@ void SceneRenderer::AddUiElement(eng::GameObject& g, bool disabled, DrawList& li
             }
         }
         list.ui.push_back(label);
-        if (text->bold) {
-            // A second pass a hair to the right thickens the strokes.
-            label.x += std::max(1.0f, label.fontSize * 0.04f);
-            list.ui.push_back(label);
-        }
     }
     // A slider without pictures of its own among its children (a caption may be one) gets a track,
     // a fill and a handle.

@@ -52,6 +52,7 @@ private:
     void AddParticles(const eng::ParticleSystem& effect, const Mat4& world, DrawList& list, double time);
     void WalkUi(eng::Engine& engine, DrawList& list);
     void AddUiElement(eng::GameObject& object, bool disabled, DrawList& list);
+    double realTime_ = 0;  // for the moment a press shows
 
     // The UI walk's lists, kept from frame to frame so a steady frame allocates nothing.
     struct UiRoot {
@@ -65,6 +66,8 @@ private:
         eng::GameObject* object;
         bool disabled;
         eng::Vector2 offset;
+        float scale;         // a pressed button shrinks with what it holds...
+        eng::Vector2 pivot;  // ...about its centre, in screen pixels
     };
     std::vector<UiRoot> uiRoots_;
     std::vector<UiEntry> uiStack_;

@@ -197,28 +197,52 @@ attribute vec2 a_position;
 attribute vec2 a_uv;
 attribute vec4 a_colour;
 attribute float a_smooth;
+attribute vec2 a_local;   // canvas pixels from the shape's centre, before it is turned
+attribute vec4 a_box;     // half width and height inside the corners, corner radius, edge ramp
+attribute vec2 a_edge;    // ring width (0: filled), the height above which the shape is cut
 uniform mat4 u_projection;
 varying vec2 v_uv;
 varying vec4 v_colour;
 varying float v_smooth;
+varying vec2 v_local;
+varying vec4 v_box;
+varying vec2 v_edge;
 void main() {
     v_uv = a_uv;
     v_colour = a_colour;
     v_smooth = a_smooth;
+    v_local = a_local;
+    v_box = a_box;
+    v_edge = a_edge;
     gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
 }
 )";
 
+// Text samples the glyph atlas' distance field; shapes sample its solid block and cut their own
+// outline by the distance to a rounded box (text has a box so large that it covers everything).
 inline constexpr const char* kUiFragment = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D u_atlas;
 uniform float u_edge;
 varying vec2 v_uv;
 varying vec4 v_colour;
 varying float v_smooth;
+varying vec2 v_local;
+varying vec4 v_box;
+varying vec2 v_edge;
 void main() {
     float d = texture2D(u_atlas, v_uv).r;
     float a = smoothstep(u_edge - v_smooth, u_edge + v_smooth, d);
+    vec2 q = abs(v_local) - v_box.xy;
+    float e = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_box.z;
+    float ring = abs(e + v_edge.x * 0.5) - v_edge.x * 0.5;
+    e = mix(e, ring, step(0.001, v_edge.x));
+    e = max(e, v_local.y - v_edge.y);
+    a *= clamp(0.5 - e / v_box.w, 0.0, 1.0);
     gl_FragColor = vec4(v_colour.rgb, v_colour.a * a);
 }
 )";

@@ -345,6 +345,20 @@ Text& Text::Shared() {
     return *shared;
 }
 
+Text& Text::Display() {
+    static Text* display = [] {
+        auto* t = new Text();
+        const char* env = std::getenv("TRILANE_DISPLAY_FONT");
+        std::string path = env && *env ? env : kDisplayFontPath;
+        std::string error;
+        if (t->LoadFile(path, &error)) return t;
+        std::fprintf(stderr, "trilane: %s; titles and numbers use the text face\n", error.c_str());
+        delete t;
+        return &Shared();
+    }();
+    return *display;
+}
+
 float TextWidth(const std::string& text, float fontSize) {
     return Text::Shared().Width(text, fontSize);
 }

@@ -23,6 +23,8 @@ struct GlyphQuad {
 class Text {
 public:
     static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // The display face of titles, numbers and button labels: round and bold, read at a glance.
+    static constexpr const char* kDisplayFontPath = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
     // The atlas is baked at this pixel height; other sizes scale the distance field.
     static constexpr float kBakeSize = 40;
     static constexpr int kPadding = 5;
@@ -63,6 +65,9 @@ public:
 
     // The process-wide font, loaded from kDefaultFontPath (or $TRILANE_FONT) on first use.
     static Text& Shared();
+    // The process-wide display face, from kDisplayFontPath (or $TRILANE_DISPLAY_FONT); when it
+    // cannot be read, the shared text face stands in for it (with a warning).
+    static Text& Display();
 
 private:
     struct Glyph {

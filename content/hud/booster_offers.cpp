@@ -89,7 +89,7 @@ BuyPanel MakeBuyPanel(eng::GameObject& canvas, const std::string& name, const st
     BuyPanel p;
     eng::GameObject& screen = ui::MakeFill(canvas, name);
     screen.AddComponent<eng::Image>().color = ui::kHudDim;
-    ui::MakeImage(screen, "Box", kBuyBox, ui::kHudBox);
+    ui::MakeImage(screen, "Box", kBuyBox, ui::kHudBox, ui::kCard);
     ui::MakeText(screen, "Title", kBuyTitle, title, kTitleSize, ui::kTitleColor);
     ui::MakeText(screen, "What", kBuyWhat, what, kTextSize, ui::kValueColor);
     ui::MakeText(screen, "BalanceLabel", kBalanceLabel, "Your coins", kTextSize, ui::kValueColor);

@@ -134,7 +134,7 @@ constexpr int kButtonSize = 64;
 eng::GameObject& Panel(eng::GameObject& canvas, const std::string& name, Place box) {
     eng::GameObject& screen = ui::MakeFill(canvas, name);
     screen.AddComponent<eng::Image>().color = ui::kHudDim;
-    ui::MakeImage(screen, "Box", box, ui::kHudBox);
+    ui::MakeImage(screen, "Box", box, ui::kHudBox, ui::kCard);
     screen.SetActive(false);
     return screen;
 }
@@ -199,6 +199,7 @@ InRunHud BuildInRunHud(eng::GameObject& canvas, RunFlow& f) {
         inGame, "ScorePanel", {kScorePanelLeft, kScorePanelY, 200, kScorePanelHeight, ui::kTopLeft});
     auto& scoreBack = scorePanel.AddComponent<eng::Image>();
     scoreBack.color = ui::kHudPanel;
+    scoreBack.sprite = ui::kCard;
     scoreBack.raycastTarget = false;
     scorePanel.GetComponent<eng::RectTransform>()->pivot.x = 0;
     eng::Text& scoreText = ui::MakeFill(scorePanel, "Score").AddComponent<eng::Text>();
@@ -249,7 +250,7 @@ void BuildPausePanel(eng::GameObject& canvas, RunFlow& f) {
 // The countdown after a resume or a continue.
 void BuildResumeCountdown(eng::GameObject& canvas, RunFlow& f) {
     eng::GameObject& timerPanel = ui::MakeFill(canvas, "TimerPanel");
-    ui::MakeImage(timerPanel, "Box", kCountdownBox, ui::kHudPanel);
+    ui::MakeImage(timerPanel, "Box", kCountdownBox, ui::kHudPanel, ui::kCard);
     f.timer.currentTimeText =
         &Caption(timerPanel, "Countdown", kCountdownBox, "3", kCountdownSize, ui::kTitleColor);
     timerPanel.SetActive(false);
@@ -304,7 +305,7 @@ void BuildGameOverPanel(eng::GameObject& canvas, RunFlow& f, game::TimerOfContin
     f.gm.scoreAchieved = &Caption(gameOver, "Score", kScoreValue, "0", kCaptionSize, ui::kTitleColor);
     f.gm.coinCollected = &Caption(gameOver, "Coins", kCoinsValue, "0", kCaptionSize, ui::kCoinText);
     eng::GameObject& record =
-        ui::MakeImage(gameOver, "HighScorePanel", kHighScoreBox, ui::kHudPanel).gameObject();
+        ui::MakeImage(gameOver, "HighScorePanel", kHighScoreBox, ui::kHudPanel, ui::kCard).gameObject();
     Caption(record, "Caption", kNewRecordPlace, kNewRecordCaption, kCaptionSize, ui::kTitleColor);
     f.gm.highScoreText = &Caption(record, "HighScore", kHighScoreValue, "0", kCaptionSize, ui::kTitleColor);
     record.SetActive(false);

@@ -91,7 +91,7 @@ const std::string kSettingsLabel = "Settings";
 // ------------------------------------------------------------------------------------------------
 
 eng::Text& BalanceCell(eng::GameObject& canvas, const std::string& name, Place at, const std::string& label) {
-    eng::Image& cell = menu::MakeImage(canvas, name, at, kCellColor);
+    eng::Image& cell = menu::MakeImage(canvas, name, at, kCellColor, kCard);
     const float half = at.width / 2;
     menu::MakeText(cell.gameObject(), "Label", {-half / 2, 0, half - 20, at.height}, label, kLabelSize,
                    kLabelColor, eng::TextAnchor::MiddleLeft);
@@ -105,7 +105,7 @@ eng::Text& BalanceCell(eng::GameObject& canvas, const std::string& name, Place a
 void ChosenFrame(eng::GameObject& picture, Place button) {
     Place frame{button.x - kMapPicture.x, button.y - kMapPicture.y, button.width + 2 * kChosenBorder,
                 button.height + 2 * kChosenBorder};
-    menu::MakeImage(picture, "Chosen", frame, kChosenColor).raycastTarget = false;
+    menu::MakeImage(picture, "Chosen", frame, kChosenColor, kRing).raycastTarget = false;
 }
 
 // The map's name on a dark band across the foot of its picture.

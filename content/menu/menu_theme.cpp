@@ -37,7 +37,7 @@ eng::GameObject& RewardPopup(eng::GameObject& parent, const std::string& name, c
                              eng::Text** amountText) {
     eng::GameObject& popup = MakeFill(parent, name);
     popup.AddComponent<eng::Image>().color = kPopupShade;
-    eng::Image& box = MakeImage(popup, "Box", kPopupBox, kCellColor);
+    eng::Image& box = MakeImage(popup, "Box", kPopupBox, kCellColor, kCard);
     MakeText(box.gameObject(), "Title", kPopupTitle, title, kPanelTitleSize, kTitleColor).bold = true;
     eng::Text& amount = MakeText(box.gameObject(), "Amount", kPopupAmount, "", kPopupAmountSize, kValueColor);
     amount.bold = true;

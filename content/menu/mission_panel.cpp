@@ -74,7 +74,8 @@ eng::GameObject& BuildMissionPanel(eng::GameObject& canvas) {
     for (int i = 0; i < M::kMissionCount; ++i) {
         const RowSpec& r = kRows[i];
         eng::GameObject& row =
-            MakeImage(panel, r.name, {0, kFirstRowY - kRowPitch * i, kRowWidth, kRowHeight}, kCellColor)
+            MakeImage(panel, r.name, {0, kFirstRowY - kRowPitch * i, kRowWidth, kRowHeight}, kCellColor,
+                      kCard)
                 .gameObject();
         missions.*r.info =
             &MakeText(row, "Info", kInfoPlace, "", kBodySize, kValueColor, eng::TextAnchor::MiddleLeft);

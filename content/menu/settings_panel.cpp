@@ -46,7 +46,7 @@ const std::string kWebsiteLabel = "Website";
 // ------------------------------------------------------------------------------------------------
 
 eng::Slider& VolumeRow(eng::GameObject& panel, const std::string& name, Place at, const std::string& label) {
-    eng::GameObject& row = MakeImage(panel, name, at, kRowColor).gameObject();
+    eng::GameObject& row = MakeImage(panel, name, at, kRowColor, kCard).gameObject();
     MakeText(row, "Label", kRowLabel, label, kButtonSize, kLabelColor, eng::TextAnchor::MiddleLeft);
     auto& slider = MakeRect(row, "Slider", kRowSlider).AddComponent<eng::Slider>();
     slider.SetMinValue(kQuietest);

@@ -91,7 +91,7 @@ const std::string kFreeLabel = "Free (ad)";
 // ------------------------------------------------------------------------------------------------
 
 eng::GameObject& Section(eng::GameObject& page, const std::string& name, Place at, const std::string& title) {
-    eng::GameObject& cell = MakeImage(page, name, at, kRowColor).gameObject();
+    eng::GameObject& cell = MakeImage(page, name, at, kRowColor, kCard).gameObject();
     Place t = kSectionTitle;
     t.y = at.height / 2 - 50;
     MakeText(cell, "Title", t, title, kSectionTitleSize, kTitleColor).bold = true;
@@ -99,7 +99,7 @@ eng::GameObject& Section(eng::GameObject& page, const std::string& name, Place a
 }
 
 eng::GameObject& Page(eng::GameObject& store, const std::string& name) {
-    return MakeImage(store, name, kTabPage, kCellColor).gameObject();
+    return MakeImage(store, name, kTabPage, kCellColor, kCard).gameObject();
 }
 
 // Loot boxes and the coins a watched ad gives.

@@ -21,6 +21,11 @@ struct Place {
 };
 inline constexpr eng::Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 
+// The drawn looks an image can take (its sprite): a raised card with a soft shadow and a light
+// top edge, a pill (a card with round ends), a ring in the image's colour (round a chosen
+// button), a flat rounded shape (bars). Icons are named "icon_coin", "icon_gem"... (see Icon).
+inline const std::string kCard = "card", kPill = "pill", kRing = "ring", kRound = "round";
+
 // The root of a screen: Canvas + RectTransform at the reference resolution.
 eng::GameObject& MakeCanvas(const std::string& name);
 // A UI object with a RectTransform filling its parent.

@@ -121,6 +121,7 @@ void UiSystem::ProcessPointer(const InputState& input) {
         switch (e.kind) {
             case PointerEvent::Kind::Press:
                 pressed_ = ButtonAt(e.position);
+                if (pressed_) pressed_->pressedAt = Engine::Current().RealTime();
                 dragged_ = pressed_ ? nullptr : SliderAt(e.position);
                 DragTo(e.position);
                 break;
@@ -142,6 +143,28 @@ void UiSystem::ProcessPointer(const InputState& input) {
         }
     }
     if (pressed_) pressed_->pressedLook = true;
+    Hover(input);
+}
+
+void UiSystem::Hover(const InputState& input) {
+    // Only a mouse that moved with no button held hovers; looked up only when it moves.
+    const Vector2 at = input.mousePosition();
+    const bool moved = mouseSeen_ && (at.x != lastMouse_.x || at.y != lastMouse_.y);
+    const bool first = !mouseSeen_;
+    mouseSeen_ = true;
+    lastMouse_ = at;
+    if (input.GetMouseButton(0) || !input.pointerEvents().empty()) {
+        if (hovered_) hovered_->hovered = false;
+        hovered_ = nullptr;
+        return;
+    }
+    if (first || !moved) {
+        if (hovered_ && !hovered_->isActiveAndEnabled()) hovered_->hovered = false;
+        return;
+    }
+    if (hovered_) hovered_->hovered = false;
+    hovered_ = ButtonAt(at);
+    if (hovered_) hovered_->hovered = true;
 }
 
 GameObject* UiSystem::FindByPath(const std::string& path) const {

@@ -52,7 +52,11 @@ public:
 private:
     Slider* SliderAt(Vector2 screen) const;
     void DragTo(Vector2 screen);
+    void Hover(const InputState& input);
     Ref<Button> pressed_;
+    Ref<Button> hovered_;
+    Vector2 lastMouse_{};
+    bool mouseSeen_ = false;
     Ref<Slider> dragged_;  // a press that began on a slider drags it until released
 };
 

@@ -73,6 +73,11 @@ public:
     void Invoke();
     std::vector<std::string> BindingNames() const;
     bool pressedLook = false;  // held down right now (the renderer's pressed look)
+    // Real time (seconds since start-up) of the last press that began on it: the renderer keeps
+    // the pressed look a moment after it, so even a click within one frame is seen.
+    double pressedAt = -1;
+    bool hovered = false;   // the mouse rests over it, no button held (desktop only)
+    bool selected = false;  // the open tab, the chosen map or character: drawn ringed
 };
 
 class Slider : public Behaviour {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 #include "tests/render/gl_context_support.h"
 #include "tests/support/run_support.h"
@@ -191,6 +193,77 @@ TEST_F(RendererTest, UiCanvasScalesToTheFramebuffer) {
     EXPECT_TRUE(Near(shot, kW * 3 / 4, kH / 4, kRed));
     EXPECT_TRUE(Near(shot, kW / 4, kH / 4, list.clearColour));
     EXPECT_TRUE(Near(shot, kW * 3 / 4, kH * 3 / 4, list.clearColour));
+}
+
+TEST_F(RendererTest, UiShapesAreCutByTheirDistanceToTheEdge) {
+    // Each case draws one red shape in a 100x100 box at the foot-left of the frame and samples
+    // points inside it (x, y from the box's foot-left, y up): red or the clear colour.
+    struct Probe {
+        int x, y;
+        bool red;
+    };
+    struct Case {
+        const char* what;
+        void (*shape)(UiItem&);
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"a rounded box: corners cut, edges kept",
+         [](UiItem& u) { u.radius = 30; },
+         {{50, 50, true}, {3, 3, false}, {97, 97, false}, {2, 50, true}, {50, 97, true}}},
+        {"a disc", [](UiItem& u) { u.radius = 50; }, {{50, 50, true}, {12, 12, false}, {50, 4, true}}},
+        {"a ring: the middle open",
+         [](UiItem& u) {
+             u.radius = 50;
+             u.stroke = 12;
+         },
+         {{50, 50, false}, {50, 5, true}, {95, 50, true}, {30, 50, false}}},
+        {"a square turned into a diamond",
+         [](UiItem& u) { u.angle = 0.785398f; },
+         {{50, 50, true}, {5, 5, false}, {95, 95, false}, {50, 92, true}}},
+        {"cut above the middle", [](UiItem& u) { u.clipY = 0; }, {{50, 30, true}, {50, 70, false}}},
+        {"squashed to half its height",
+         [](UiItem& u) { u.squash = 0.5f; },
+         {{50, 50, true}, {50, 20, false}, {50, 80, false}}},
+    };
+    for (const Case& c : cases) {
+        DrawList list = PlainScene();
+        UiItem u = UiItem::Rectangle(0, 0, 100, 100, kRed);
+        c.shape(u);
+        list.ui.push_back(u);
+        Screenshot shot = Draw(list);
+        for (const Probe& p : c.probes)
+            EXPECT_EQ(Near(shot, p.x, kH - 1 - p.y, kRed, 0.05f), p.red)
+                << c.what << " at (" << p.x << ", " << p.y << ")";
+    }
+    // A soft edge ramps: half seen where the hard edge would be.
+    DrawList list = PlainScene();
+    UiItem shadow = UiItem::Rectangle(0, 0, 100, 100, {0, 0, 0, 1});
+    shadow.soft = 20;
+    list.ui.push_back(shadow);
+    Screenshot shot = Draw(list);
+    const float edge = Channel(shot, 100, kH - 51, 0), grey = list.clearColour.r;
+    EXPECT_GT(edge, 0.2f * grey);
+    EXPECT_LT(edge, 0.8f * grey);
+}
+
+TEST_F(RendererTest, TheDisplayFaceDrawsBesideTheTextFace) {
+    // Both faces share one texture: each label draws its own glyphs, not the other's.
+    auto inkOf = [&](int face) {
+        DrawList list = PlainScene();
+        UiItem label = UiItem::Label("1234567890", 0, 0, kW, 60, 40, {1, 1, 0, 1});
+        label.face = face;
+        list.ui.push_back(label);
+        Screenshot shot = Draw(list);
+        std::vector<bool> ink;
+        for (int y = kH - 60; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) ink.push_back(Near(shot, x, y, {1, 1, 0, 1}, 0.1f));
+        return ink;
+    };
+    const std::vector<bool> text = inkOf(0), display = inkOf(1);
+    EXPECT_GT(std::count(text.begin(), text.end(), true), 300);
+    EXPECT_GT(std::count(display.begin(), display.end(), true), 300);
+    EXPECT_NE(text, display) << "the two faces look different";
 }
 
 TEST_F(RendererTest, SkyFillsTheBackgroundAndTurnsWithItsRotation) {

@@ -156,15 +156,28 @@ TEST_F(SceneRendererTest, UiDrawsCanvasesInSortingOrderWithButtonLooks) {
     text.fontSize = 60;
     text.alignment = eng::TextAnchor::UpperRight;
 
+    // The button's face: the last plain shape drawn for it (over its shadow, lip and top edge).
+    auto face = [&]() -> const UiItem* {
+        const UiItem* last = nullptr;
+        for (std::size_t i = 1; i < list.ui.size(); ++i)
+            if (list.ui[i].kind == UiItem::Kind::Rect && list.ui[i].stroke == 0 && list.ui[i].soft == 0)
+                last = &list.ui[i];
+        return last;
+    };
+    auto count = [&](auto pred) { return std::count_if(list.ui.begin(), list.ui.end(), pred); };
+
     Build();
     // The canvas is at half the reference resolution: everything halves.
-    ASSERT_EQ(list.ui.size(), 3u);
+    ASSERT_GE(list.ui.size(), 3u);
     EXPECT_FLOAT_EQ(list.ui[0].width, 540);
     EXPECT_FLOAT_EQ(list.ui[0].colour.a, 0.5f);
-    EXPECT_FLOAT_EQ(list.ui[1].x, 50);
-    EXPECT_FLOAT_EQ(list.ui[1].width, 200);
-    EXPECT_FLOAT_EQ(list.ui[1].colour.g, 0.5f);
-    const UiItem& t = list.ui[2];
+    ASSERT_NE(face(), nullptr);
+    EXPECT_FLOAT_EQ(face()->x, 50);
+    EXPECT_FLOAT_EQ(face()->width, 200);
+    EXPECT_FLOAT_EQ(face()->colour.g, 0.5f);
+    EXPECT_GT(face()->radius, 0) << "buttons are rounded";
+    EXPECT_EQ(count([](const UiItem& u) { return u.soft > 0; }), 1) << "one soft shadow under it";
+    const UiItem& t = list.ui.back();
     EXPECT_EQ(t.kind, UiItem::Kind::Text);
     EXPECT_EQ(t.text, "Play");
     EXPECT_FLOAT_EQ(t.fontSize, 30);
@@ -172,14 +185,37 @@ TEST_F(SceneRendererTest, UiDrawsCanvasesInSortingOrderWithButtonLooks) {
     EXPECT_EQ(t.vAlign, render::VAlign::Top);
     EXPECT_FLOAT_EQ(list.canvasWidth, 540);
 
-    button.pressedLook = true;
-    Build();
-    EXPECT_FLOAT_EQ(list.ui[1].colour.r, 0.78f);
-    EXPECT_FLOAT_EQ(list.ui[1].colour.a, 1);
+    // Held, or pressed a moment ago (a click within one frame): darker and a little smaller,
+    // its label with it, about the button's centre.
+    for (int way = 0; way < 2; ++way) {
+        button.pressedLook = way == 0;
+        button.pressedAt = way == 1 ? engine.RealTime() : -1;
+        Build();
+        ASSERT_NE(face(), nullptr) << way;
+        EXPECT_LT(face()->colour.r, 0.9f) << way;
+        EXPECT_LT(face()->width, 200) << way;
+        EXPECT_NEAR(face()->x + face()->width / 2, 150, 0.01f) << way;
+        EXPECT_LT(list.ui.back().fontSize, 30) << way;
+        EXPECT_EQ(count([](const UiItem& u) { return u.soft > 0; }), 0) << "a pressed button sits flat";
+    }
     button.pressedLook = false;
+    button.pressedAt = engine.RealTime() - 1;  // long ago
+    Build();
+    EXPECT_FLOAT_EQ(face()->width, 200);
+
+    button.hovered = true;
+    Build();
+    EXPECT_GT(face()->colour.g, 0.5f) << "hovering lightens it";
+    button.hovered = false;
+    button.selected = true;
+    Build();
+    EXPECT_EQ(count([](const UiItem& u) { return u.stroke > 0 && u.width > 200; }), 1) << "a ring round it";
+    button.selected = false;
+
     button.interactable = false;
     Build();
-    // Disabled: a washed-out grey, half seen through, and its label dimmed with it.
+    // Disabled: a washed-out grey, half seen through, flat, and its label dimmed with it.
+    ASSERT_EQ(list.ui.size(), 3u);
     const render::Rgba& off = list.ui[1].colour;
     EXPECT_LT(std::fabs(off.r - off.g) + std::fabs(off.g - off.b), 0.25f) << "little colour left (was 1)";
     EXPECT_LT(off.a, 0.7f);

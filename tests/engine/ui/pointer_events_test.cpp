@@ -136,4 +136,38 @@ TEST_F(PointerEventsTest, APressThatEndsWithinItsFrameStillShowsAsBegunInThatFra
     }
 }
 
+// The looks a button needs: when it was last pressed (so a click within one frame still shows),
+// and whether the mouse rests on it.
+TEST_F(PointerEventsTest, ButtonsKnowWhenTheyWerePressedAndWhetherTheMouseRestsOnThem) {
+    auto* a = engine.ui().FindButton("Canvas/A");
+    auto* b = engine.ui().FindButton("Canvas/B");
+    ASSERT_TRUE(a && b);
+    Frames(3);
+    EXPECT_LT(a->pressedAt, 0);
+    const double before = engine.RealTime();
+    in().MouseDown(kA), in().MouseUp(kA);
+    Frames(1);
+    EXPECT_EQ(clicks, "A");
+    EXPECT_FALSE(a->pressedLook) << "released within the frame";
+    EXPECT_GE(a->pressedAt, before) << "but the press is dated";
+
+    EXPECT_FALSE(a->hovered || b->hovered) << "a click is no hover";
+    in().MouseMove(kB);
+    Frames(1);
+    EXPECT_TRUE(b->hovered);
+    EXPECT_FALSE(a->hovered);
+    in().MouseMove(kNowhere);
+    Frames(1);
+    EXPECT_FALSE(b->hovered);
+    in().MouseMove(kA);
+    Frames(1);
+    EXPECT_TRUE(a->hovered);
+    in().MouseDown(kA);
+    Frames(1);
+    EXPECT_FALSE(a->hovered) << "held down, it shows pressed instead";
+    EXPECT_TRUE(a->pressedLook);
+    in().MouseUp(kA);
+    Frames(1);
+}
+
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The interface's drawn look: rounded buttons and cards with a soft shadow and a light top edge,
+// and the icons, each made of a few rounded boxes, discs and rings. Everything is emitted as
+// UiItems, so it draws in the one UI pass with the text.
+#include <string_view>
+
+#include "render/draw_list.h"
+
+namespace render::ui_look {
+
+// How a button shows itself this frame.
+struct ButtonState {
+    bool pressed = false;   // held, or pressed a moment ago
+    bool hovered = false;   // the mouse rests on it
+    bool disabled = false;  // greyed and flat
+    bool selected = false;  // ringed in the accent colour
+    bool focused = false;   // the keyboard's or gamepad's choice: a ring outside the button
+};
+
+// The accent that rings a selected button and the focus ring's colour.
+inline constexpr Rgba kAccent{1.0f, 0.82f, 0.18f, 1};
+inline constexpr Rgba kFocus{1, 1, 1, 1};
+// A pressed button shrinks to this share of its size about its centre.
+inline constexpr float kPressedScale = 0.95f;
+
+// x, y, w, h in canvas pixels; unit is how many canvas pixels one reference unit (1080 wide) is.
+void Button(float x, float y, float w, float h, Rgba colour, float unit, const ButtonState& state,
+            DrawList& list);
+// A raised card (a balance cell, a box on a panel); a pill has fully round ends.
+void Card(float x, float y, float w, float h, Rgba colour, float unit, bool pill, DrawList& list);
+// Draws the icon of that name ("icon_coin"…) centred in the rect, as large as fits; tint colours
+// the one-colour icons (pause, settings…) and its alpha fades every icon. False for an unknown name.
+bool Icon(std::string_view name, float x, float y, float w, float h, Rgba tint, DrawList& list);
+// Whether a sprite name is one of the icons.
+bool IsIcon(std::string_view name);
+
+}  // namespace render::ui_look
