@@ -1,5 +1,7 @@
 #include "engine/core/number_format.h"
 
+#include "engine/core/saturate.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,8 +9,8 @@
 namespace eng {
 
 int RoundHalfEven(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}  // default mode: to even
+    return SaturatingInt(std::nearbyint(v));  // default mode: to even
+}
 
 std::string FormatF0(double v) {
     double r = std::round(v);  // ties away from zero

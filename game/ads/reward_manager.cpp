@@ -14,7 +14,7 @@ eng::Ref<RewardManager> RewardManager::instance;
 namespace {
 
 void Add(const char* key, int amount) {
-    PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) + amount);
+    PlayerPrefs::AddInt(key, amount);
 }
 
 void Open(eng::GameObject* panel, const char* name) {

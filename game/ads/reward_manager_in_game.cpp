@@ -43,7 +43,7 @@ void RewardManagerInGame::GivePlayerCoinReward() {
 void RewardManagerInGame::AddRewardedCoins(int rewardNum) {
     if (coinRewardsOwed_ <= 0) return;
     --coinRewardsOwed_;
-    PlayerPrefs::SetInt(keys::InGameCurrency, PlayerPrefs::GetInt(keys::InGameCurrency, 0) + rewardNum);
+    PlayerPrefs::AddInt(keys::InGameCurrency, rewardNum);
 }
 
 void RewardManagerInGame::GiveCoinReward() {

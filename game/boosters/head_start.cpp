@@ -1,5 +1,7 @@
 #include "game/boosters/head_start.h"
 
+#include <cstdint>
+
 #include <string>
 
 #include "engine/core/engine.h"
@@ -46,9 +48,13 @@ void HeadStart::HeadStartGo() {
         if (headStartBuyPanel) headStartBuyPanel->SetActive(true);
         return;
     }
-    PlayerPrefs::SetInt(keys::HeadStartNum, --headStartNum);
+    {
+        PlayerPrefs::Transaction use;
+        --headStartNum;
+        PlayerPrefs::SetInt(keys::HeadStartNum, headStartNum);
+        PlayerPrefs::AddInt(keys::HeadStartTakeNum, 1);
+    }
     StartCoroutine(HeadStartOn());
-    PlayerPrefs::SetInt(keys::HeadStartTakeNum, PlayerPrefs::GetInt(keys::HeadStartTakeNum, 0) + 1);
     if (headStartButton) headStartButton->gameObject().SetActive(false);
 }
 
@@ -59,7 +65,9 @@ eng::Coroutine HeadStart::HeadStartOn() {
 }
 
 void HeadStart::BuyHeadStart() {
-    PlayerPrefs::SetInt(keys::InGameCurrency, PlayerPrefs::GetInt(keys::InGameCurrency, 0) - buyPrice);
+    // The price and the head start it pays for reach the disk together.
+    PlayerPrefs::Transaction purchase;
+    PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(buyPrice));
     HeadStartReward();
 }
 

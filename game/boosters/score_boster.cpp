@@ -1,5 +1,7 @@
 #include "game/boosters/score_boster.h"
 
+#include <cstdint>
+
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -40,15 +42,21 @@ void ScoreBoster::ScoreBost() {
         if (scoreBosterBuyPanel) scoreBosterBuyPanel->SetActive(true);
         return;
     }
-    PlayerPrefs::SetInt(keys::ScoreBoosterNum, --scoreBosterNum);
+    {
+        PlayerPrefs::Transaction use;
+        --scoreBosterNum;
+        PlayerPrefs::SetInt(keys::ScoreBoosterNum, scoreBosterNum);
+        PlayerPrefs::AddInt(keys::ScoreBoosterTakeNum, 1);
+    }
     // For the rest of the run: nothing divides it again.
     if (Score::Instance) Score::Instance->multiplier *= kBoost;
-    PlayerPrefs::SetInt(keys::ScoreBoosterTakeNum, PlayerPrefs::GetInt(keys::ScoreBoosterTakeNum, 0) + 1);
     if (scoreBosterButton) scoreBosterButton->gameObject().SetActive(false);
 }
 
 void ScoreBoster::BuyScoreBooster() {
-    PlayerPrefs::SetInt(keys::InGameCurrency, PlayerPrefs::GetInt(keys::InGameCurrency, 0) - buyPrice);
+    // The price and the booster it pays for reach the disk together.
+    PlayerPrefs::Transaction purchase;
+    PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(buyPrice));
     ScoreBoostReward();
 }
 
@@ -65,7 +73,7 @@ void ScoreBoster::CloseScoreBoosterBuyPanel() {
 }
 
 void ScoreBoster::AddCurrency() {
-    PlayerPrefs::SetInt(keys::InGameCurrency, PlayerPrefs::GetInt(keys::InGameCurrency, 0) + buyPrice);
+    PlayerPrefs::AddInt(keys::InGameCurrency, buyPrice);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/saturate.h"
 #include "engine/physics/collider.h"
 #include "game/audio/audio_manager.h"
 #include "game/pickups/coin_move_by_me.h"
@@ -28,7 +29,8 @@ void CoinByMe::OnTriggerEnter(eng::Collider& other) {
     if (!other.gameObject().CompareTag("Player Bubble")) return;
     // A coin touched twice in one step is still one coin.
     if (gameObject().destroyPending()) return;
-    if (CoinCounter::Instance) CoinCounter::Instance->coins += 1;
+    if (CoinCounter::Instance)
+        CoinCounter::Instance->coins = eng::SaturatingAdd(CoinCounter::Instance->coins, 1);
     if (AudioManager::instance) AudioManager::instance->PlaySound("PickUp");
     eng::Destroy(gameObject());
 }

@@ -15,7 +15,7 @@ void Gem::OnTriggerEnter(eng::Collider& other) {
         effect->transform().SetPosition(transform().position());
         effect->SetActive(true);
     }
-    eng::PlayerPrefs::SetInt(keys::TotalGems, eng::PlayerPrefs::GetInt(keys::TotalGems, 0) + 1);
+    eng::PlayerPrefs::AddInt(keys::TotalGems, 1);
     gameObject().SetActive(false);
 }
 

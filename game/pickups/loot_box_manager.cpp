@@ -1,5 +1,6 @@
 #include "game/pickups/loot_box_manager.h"
 
+#include "engine/core/saturate.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/run/pref_keys.h"
 
@@ -13,7 +14,8 @@ void LootBoxManager::Awake() {
 }
 
 void LootBoxManager::UpdateLootBoxNumberValue() {
-    eng::PlayerPrefs::SetInt(keys::LootBoxNum, ++lootBoxNumber);
+    lootBoxNumber = eng::SaturatingAdd(lootBoxNumber, 1);
+    eng::PlayerPrefs::SetInt(keys::LootBoxNum, lootBoxNumber);
 }
 
 }  // namespace game

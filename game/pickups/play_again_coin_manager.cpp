@@ -19,8 +19,8 @@ void PlayAgainCoinManager::Start() {
 
 void PlayAgainCoinManager::IncresePlayAgainCoin() {
     // Read afresh: a continue may have spent some since the last pickup.
-    playAgainCoinNum = PlayerPrefs::GetInt(keys::PlayAgainCoinNum, 0) + 1;
-    PlayerPrefs::SetInt(keys::PlayAgainCoinNum, playAgainCoinNum);
+    PlayerPrefs::Transaction pickup;
+    playAgainCoinNum = PlayerPrefs::AddInt(keys::PlayAgainCoinNum, 1);
     PlayerPrefs::SetInt(keys::PlayAgainTakeNum, playAgainCoinNum);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/saturate.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/audio/audio_manager.h"
@@ -101,7 +102,8 @@ eng::GameObject* PowerUpManager::DetectorVolume() const {
 }
 
 void PowerUpManager::PlayerOnGlider() {
-    PlayerPrefs::SetInt(keys::GliderTakeNum, ++gliderTakeNum);
+    gliderTakeNum = eng::SaturatingAdd(gliderTakeNum, 1);
+    PlayerPrefs::SetInt(keys::GliderTakeNum, gliderTakeNum);
     StartCoroutine(GliderOn());
     Play("PowerUp");
 }
@@ -120,7 +122,8 @@ eng::Coroutine PowerUpManager::GliderOn() {
 }
 
 void PowerUpManager::MagnetPowerOn() {
-    PlayerPrefs::SetInt(keys::MagnetTakeNum, ++magnetTakeNum);
+    magnetTakeNum = eng::SaturatingAdd(magnetTakeNum, 1);
+    PlayerPrefs::SetInt(keys::MagnetTakeNum, magnetTakeNum);
     activateCoinRoutine = StartCoroutine(ActivateCoin());
     Fill(magnetSlider);
     Play("PowerUp");
@@ -147,7 +150,8 @@ void PowerUpManager::MagnetPowerOff() {
 }
 
 void PowerUpManager::ScoreMultiplierOn() {
-    PlayerPrefs::SetInt(keys::ScoreMultiplierTakenNum, ++scoreMultiplierTakenNum);
+    scoreMultiplierTakenNum = eng::SaturatingAdd(scoreMultiplierTakenNum, 1);
+    PlayerPrefs::SetInt(keys::ScoreMultiplierTakenNum, scoreMultiplierTakenNum);
     scoreMultiplyRoutine = StartCoroutine(ScoreMultiply());
     Fill(scoreMultiplierSlider);
     Play("PowerUp");

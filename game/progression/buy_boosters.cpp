@@ -1,9 +1,12 @@
 #include "game/progression/buy_boosters.h"
 
+#include <cstdint>
+
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/saturate.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/run/pref_keys.h"
@@ -34,16 +37,18 @@ void BuyBoosters::Update() {
 
 void BuyBoosters::BuyScoreBooster() {
     if (Coins() < scoreBoosterPrice) return;
-    ++scoreBoosterNum;
+    eng::PlayerPrefs::Transaction purchase;
+    scoreBoosterNum = eng::SaturatingAdd(scoreBoosterNum, 1);
     eng::PlayerPrefs::SetInt(keys::ScoreBoosterNum, scoreBoosterNum);
-    eng::PlayerPrefs::SetInt(keys::InGameCurrency, Coins() - scoreBoosterPrice);
+    eng::PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(scoreBoosterPrice));
 }
 
 void BuyBoosters::BuyHeadStart() {
     // No balance test: the button is interactable only while the balance covers the price.
-    ++headStartNum;
+    eng::PlayerPrefs::Transaction purchase;
+    headStartNum = eng::SaturatingAdd(headStartNum, 1);
     eng::PlayerPrefs::SetInt(keys::HeadStartNum, headStartNum);
-    eng::PlayerPrefs::SetInt(keys::InGameCurrency, Coins() - headStartPrice);
+    eng::PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(headStartPrice));
 }
 
 void BuyBoosters::RewardedAdForScoreBooster() {

@@ -27,15 +27,17 @@ void LootBoxUI::OpenLootBoxForReward() {
         return;
     }
     --lootBoxNum;
-    eng::PlayerPrefs::SetInt(keys::LootBoxOpenNum,
-                             eng::PlayerPrefs::GetInt(keys::LootBoxOpenNum, keys::IntDefault) + 1);
-    eng::PlayerPrefs::SetInt(keys::LootBoxNum, lootBoxNum);
+    {
+        eng::PlayerPrefs::Transaction opening;
+        eng::PlayerPrefs::AddInt(keys::LootBoxOpenNum, 1);
+        eng::PlayerPrefs::SetInt(keys::LootBoxNum, lootBoxNum);
+    }
     if (lootBoxRewardPanel) lootBoxRewardPanel->SetActive(true);
 }
 
 void LootBoxUI::GivePLayerlootBoxReward() {
-    const int balance = eng::PlayerPrefs::GetInt(keys::InGameCurrency, keys::IntDefault) + rewardNumber;
-    eng::PlayerPrefs::SetInt(keys::InGameCurrency, balance);
+    eng::PlayerPrefs::Transaction reward;
+    const int balance = eng::PlayerPrefs::AddInt(keys::InGameCurrency, rewardNumber);
     eng::PlayerPrefs::SetInt(keys::GemTakeNum, balance);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/saturate.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/run/pref_keys.h"
@@ -107,25 +108,28 @@ void MissionUI::Claim(int mission) {
     // The button is interactable only once the counter reached the target; the excess carries over.
     if (counter >= reached) counter -= reached;
     this->*m.counter = counter;
-    eng::PlayerPrefs::SetInt(m.counterKey, counter);
-    this->*m.target = reached + keys::MissionTargetStep(m.targetKey);
-    eng::PlayerPrefs::SetInt(m.targetKey, this->*m.target);
+    this->*m.target = eng::SaturatingAdd(reached, keys::MissionTargetStep(m.targetKey));
+    {
+        eng::PlayerPrefs::Transaction claim;
+        eng::PlayerPrefs::SetInt(m.counterKey, counter);
+        eng::PlayerPrefs::SetInt(m.targetKey, this->*m.target);
+    }
     WriteInfo(m);
     if (rewardAmountText) rewardAmountText->text = std::to_string(rewardForMission);
     if (missionRewardPanel) missionRewardPanel->SetActive(true);
 }
 
 void MissionUI::GiveThePlayerMissionReward() {
-    const int balance = Stored(keys::InGameCurrency) + rewardForMission;
-    eng::PlayerPrefs::SetInt(keys::InGameCurrency, balance);
+    eng::PlayerPrefs::Transaction reward;
+    const int balance = eng::PlayerPrefs::AddInt(keys::InGameCurrency, rewardForMission);
     eng::PlayerPrefs::SetInt(keys::GemTakeNum, balance);
-    rewardForMission += keys::MissionRewardStep;
+    rewardForMission = eng::SaturatingAdd(rewardForMission, keys::MissionRewardStep);
     eng::PlayerPrefs::SetInt(keys::MissionRewardAmount, rewardForMission);
 }
 
 void MissionUI::Increase(int mission, int amount) {
     const Mission& m = kMissions[mission];
-    this->*m.counter += amount;
+    this->*m.counter = eng::SaturatingAdd(this->*m.counter, amount);
     eng::PlayerPrefs::SetInt(m.counterKey, this->*m.counter);
 }
 

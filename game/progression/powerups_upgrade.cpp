@@ -1,5 +1,7 @@
 #include "game/progression/powerups_upgrade.h"
 
+#include <cstdint>
+
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -78,11 +80,12 @@ void PowerupsUpgrade::Upgrade(const Row& r) {
     eng::Slider* slider = this->*r.slider;
     if (!slider) return;
     slider->SetValue(slider->value() + 1);
-    eng::PlayerPrefs::SetInt(r.levelKey, static_cast<int>(slider->value()));
-    // The price of the level before this one; the button's interactable state is the guard.
-    eng::PlayerPrefs::SetInt(
-        keys::InGameCurrency,
-        eng::PlayerPrefs::GetInt(keys::InGameCurrency, keys::IntDefault) - this->*r.price);
+    {
+        eng::PlayerPrefs::Transaction purchase;
+        eng::PlayerPrefs::SetInt(r.levelKey, static_cast<int>(slider->value()));
+        // The price of the level before this one; the button's interactable state is the guard.
+        eng::PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(this->*r.price));
+    }
     UpdateAllUpgradesUI();
 }
 

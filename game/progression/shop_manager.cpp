@@ -1,5 +1,7 @@
 #include "game/progression/shop_manager.h"
 
+#include <cstdint>
+
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -94,16 +96,18 @@ void ShopManager::UnlockWithGems() {
     if (characterIndex < 0 || characterIndex >= static_cast<int>(characters.size())) return;
     ShopElement& c = characters[static_cast<std::size_t>(characterIndex)];
     if (Coins() < c.price) return;
-    eng::PlayerPrefs::SetInt(keys::InGameCurrency, Coins() - c.price);
+    {
+        eng::PlayerPrefs::Transaction purchase;
+        eng::PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(c.price));
+        eng::PlayerPrefs::SetInt(c.name, 0);
+        eng::PlayerPrefs::AddInt(keys::CostumeTakeNum, 1);
+    }
     c.isLocked = false;
-    eng::PlayerPrefs::SetInt(c.name, 0);
-    eng::PlayerPrefs::SetInt(keys::CostumeTakeNum,
-                             eng::PlayerPrefs::GetInt(keys::CostumeTakeNum, keys::IntDefault) + 1);
     UpdateUI();  // shows Select: unlocking does not select
 }
 
 void ShopManager::AddCurrency() {
-    eng::PlayerPrefs::SetInt(keys::InGameCurrency, Coins() + 1000);
+    eng::PlayerPrefs::AddInt(keys::InGameCurrency, 1000);
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "game/run/game_manager.h"
 
+#include <cstdint>
+
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/saturate.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/audio/audio_manager.h"
@@ -42,10 +45,9 @@ void GameManager::GameOver() {
 void GameManager::SecondChance() {
     if (continueMenu) continueMenu->SetActive(false);
     // No check here: the button is made non-interactable while the stock is short.
-    PlayerPrefs::SetInt(keys::PlayAgainCoinNum,
-                        PlayerPrefs::GetInt(keys::PlayAgainCoinNum, 0) - playAgainPrice);
+    PlayerPrefs::AddInt(keys::PlayAgainCoinNum, -static_cast<std::int64_t>(playAgainPrice));
     if (playerController) playerController->forwardSpeed = playerController->initialForwardSpeed;
-    playAgainPrice *= 2;
+    playAgainPrice = eng::SaturatingAdd(playAgainPrice, playAgainPrice);
     if (Timer::Instance) Timer::Instance->StartTimer();
     StartCoroutine(StartButtonEventsLater());
 }

@@ -34,8 +34,8 @@ void PauseController::EndRun() {
     if (pausePanel) pausePanel->SetActive(false);
     if (gameOverPanel) gameOverPanel->SetActive(true);
     const int coins = CoinCounter::Instance ? CoinCounter::Instance->coins : 0;
-    const int balance = eng::PlayerPrefs::GetInt(keys::InGameCurrency, 0) + coins;
-    eng::PlayerPrefs::SetInt(keys::InGameCurrency, balance);
+    eng::PlayerPrefs::Transaction banking;
+    const int balance = eng::PlayerPrefs::AddInt(keys::InGameCurrency, coins);
     eng::PlayerPrefs::SetInt(keys::GemTakeNum, balance);
 }
 

@@ -9,8 +9,7 @@
 namespace game {
 
 void Test::AddPlayAgainCoin() {
-    eng::PlayerPrefs::SetInt(keys::PlayAgainCoinNum,
-                             eng::PlayerPrefs::GetInt(keys::PlayAgainCoinNum, 0) + 10);
+    eng::PlayerPrefs::AddInt(keys::PlayAgainCoinNum, 10);
 }
 
 void Test::Update() {

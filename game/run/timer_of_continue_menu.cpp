@@ -43,9 +43,11 @@ void TimerOfContinueMenu::Update() {
     if (timeSlider && timeSlider->value() == 1.0f) {
         if (gameOverPanel) gameOverPanel->SetActive(true);
         const int coins = CoinCounter::Instance ? CoinCounter::Instance->coins : 0;
-        eng::PlayerPrefs::SetInt(keys::InGameCurrency,
-                                 eng::PlayerPrefs::GetInt(keys::InGameCurrency, 0) + coins);
-        eng::PlayerPrefs::SetInt(keys::GemTakeNum, eng::PlayerPrefs::GetInt(keys::GemTakeNum, 0) + coins);
+        {
+            eng::PlayerPrefs::Transaction banking;
+            eng::PlayerPrefs::AddInt(keys::InGameCurrency, coins);
+            eng::PlayerPrefs::AddInt(keys::GemTakeNum, coins);
+        }
         if (InterstitialInMainGame::instance) InterstitialInMainGame::instance->ShowAd();
     }
 }
