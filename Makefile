@@ -100,18 +100,21 @@ EM_ENV := NODE_PATH=/usr/share/nodejs
 
 .PHONY: web serve test-web bench-web
 
-# build-web/: index.html, trilane.js + trilane.wasm, the manifest, the service worker, the icons
-# (painted by the native build's icon tool), and trilane-headless.js for node.
+# build-web/site/: the page's files and only those, ready to copy to any static host (index.html,
+# trilane.js + trilane.wasm, the manifest, the service worker, the icons painted by the native
+# build's icon tool and the install sheet's screenshots taken by the native game); and
+# build-web/trilane-headless.js, the headless runner for node.
 web:
 	@bash scripts/install-deps.sh $(DEPS) $(DEPS_WEB)
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTRILANE_WERROR=ON -DTRILANE_BENCH=ON
-	cmake --build $(BUILD) -j $(JOBS) --target trilane_icons
+	cmake --build $(BUILD) -j $(JOBS) --target trilane_icons trilane
+	bash scripts/web-shots.sh $(BUILD)/trilane $(BUILD)/web-shots
 	$(EM_ENV) emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DTRILANE_WERROR=ON \
-	      -DTRILANE_WEB_ICON_DIR=$(abspath $(BUILD))/icons
+	      -DTRILANE_WEB_ICON_DIR=$(abspath $(BUILD))/icons -DTRILANE_WEB_SHOT_DIR=$(abspath $(BUILD))/web-shots
 	$(EM_ENV) cmake --build $(WEB) -j $(JOBS)
 
 serve: web
-	node scripts/serve-web.js $(WEB) 8080
+	node scripts/serve-web.js $(WEB)/site 8080
 
 # The browser build's figures (download size, start, frame time); make bench runs it too.
 bench-web: web

@@ -11,6 +11,8 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/ui_system.h"
 #include "game/ads/ad_network_link.h"
+#include "game/run/game_state_manager.h"
+#include "game/run/score.h"
 #include "platform/headless/state_dump.h"
 #include "platform/web/web_app.h"
 #include "platform/web/web_network.h"
@@ -141,5 +143,27 @@ EMSCRIPTEN_KEEPALIVE void trilane_page_hidden() {
 // pagehide: the tab closes or the page is left.
 EMSCRIPTEN_KEEPALIVE void trilane_page_leaving() {
     trilane_page_hidden();
+}
+
+// 1 while a run is on: a run scene, its stopwatch going and nothing holding it (a pause, the
+// continue offer, game over or an ad). The page keeps the screen awake meanwhile.
+EMSCRIPTEN_KEEPALIVE int trilane_run_playing() {
+    app::WebGame& g = app::Game();
+    if (!g.engine || !content::IsRunScene(g.engine->activeScene().name)) return 0;
+    return game::Score::stopWatchActive &&
+                   game::GameStateManager::Instance().CurrentGameState == game::GameState::Gameplay &&
+                   !eng::ads::AdNetwork::Instance().IsShowing()
+               ? 1
+               : 0;
+}
+
+// The browser's answer to the page asking it to keep the stored progress (after the first run).
+EMSCRIPTEN_KEEPALIVE void trilane_storage_kept(int granted) {
+    app::WebGame& g = app::Game();
+    if (!g.engine) return;
+    g.engine->log().Write(eng::LogLevel::Info,
+                          granted ? "web: the browser keeps the stored progress (persistent storage)"
+                                  : "web: the browser may clear the stored progress when space is short",
+                          g.engine->frameCount());
 }
 }

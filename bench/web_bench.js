@@ -10,15 +10,16 @@ const { spawn, execFileSync } = require('child_process');
 
 const ROOT = path.resolve(__dirname, '..');
 const BUILD = path.resolve(process.argv[2] || path.join(ROOT, 'build-web'));
+const SITE = path.join(BUILD, 'site');
 const { chromium } = require(path.join(ROOT, 'tests', 'web', 'node_modules', 'playwright-core'));
 
 function downloadSize() {
-  const sw = fs.readFileSync(path.join(BUILD, 'sw.js'), 'utf8');
+  const sw = fs.readFileSync(path.join(SITE, 'sw.js'), 'utf8');
   const files = JSON.parse(/const FILES = (\[.*\]);/.exec(sw)[1].replace(/'/g, '"')).filter((f) => f !== './');
   files.push('sw.js');
   let total = 0;
   for (const f of files) {
-    const n = zlib.gzipSync(fs.readFileSync(path.join(BUILD, f)), { level: 9 }).length;
+    const n = zlib.gzipSync(fs.readFileSync(path.join(SITE, f)), { level: 9 }).length;
     console.log(`  ${f.padEnd(24)} ${(n / 1024).toFixed(1).padStart(8)} KiB`);
     total += n;
   }
@@ -34,7 +35,7 @@ function median(xs) {
   const total = downloadSize();
   console.log(`download, all files, gzip -9: ${(total / 1024).toFixed(0)} KiB (target <= 1024 KiB)`);
 
-  const server = spawn(process.execPath, [path.join(ROOT, 'scripts', 'serve-web.js'), BUILD, '0'],
+  const server = spawn(process.execPath, [path.join(ROOT, 'scripts', 'serve-web.js'), SITE, '0'],
     { stdio: ['ignore', 'pipe', 'inherit'] });
   const port = await new Promise((resolve) => server.stdout.on('data', (b) => {
     const m = /listening (\d+)/.exec(String(b));

@@ -38,18 +38,20 @@ target_compile_definitions(trilane PRIVATE TRILANE_VERSION="${PROJECT_VERSION}")
 target_link_libraries(trilane PRIVATE trilane_web)
 target_link_options(trilane PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMAX_WEBGL_VERSION=1 -sMIN_WEBGL_VERSION=1
-  -sEXPORTED_FUNCTIONS=_main,_trilane_dump,_trilane_ad_close_point,_trilane_page_hidden,_trilane_page_leaving
+  -sEXPORTED_FUNCTIONS=_main,_trilane_dump,_trilane_ad_close_point,_trilane_page_hidden,_trilane_page_leaving,_trilane_run_playing,_trilane_storage_kept
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1
   --embed-file ${TRILANE_FONT}@${TRILANE_FONT}
   --embed-file ${TRILANE_DISPLAY_FONT}@${TRILANE_DISPLAY_FONT})
 
-# The page around it: index.html, the manifest, the service worker (keyed by this build) and the
-# icons, all beside trilane.js. The icons come from the native icon painter (make web builds it).
+# The site around it (build-web/site/): index.html, trilane.js + .wasm, the manifest, the service
+# worker (keyed by this build) and the icons. The icons come from the native icon painter (make web builds it).
 set(TRILANE_WEB_ICON_DIR "" CACHE PATH "Where the native build painted the icons (trilane-SIZE.png)")
+set(TRILANE_WEB_SHOT_DIR "" CACHE PATH "The install sheet's screenshots (shot-narrow.png, shot-wide.png)")
 add_custom_target(trilane_page ALL
-  COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/platform/web/page -DOUT=${PROJECT_BINARY_DIR}
-          -DICONS=${TRILANE_WEB_ICON_DIR} -DVERSION=${PROJECT_VERSION}
+  COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/platform/web/page -DBIN=${PROJECT_BINARY_DIR}
+          -DOUT=${PROJECT_BINARY_DIR}/site -DICONS=${TRILANE_WEB_ICON_DIR}
+          -DSHOTS=${TRILANE_WEB_SHOT_DIR} -DVERSION=${PROJECT_VERSION}
           -P ${PROJECT_SOURCE_DIR}/cmake/web_page.cmake
   DEPENDS trilane
   COMMENT "Writing the page, its manifest and service worker")

@@ -13,9 +13,13 @@ const { chromium } = require('playwright-core');
 // ---- values at the top ----
 const ROOT = path.resolve(__dirname, '..', '..');
 const BUILD = path.resolve(process.argv[2] || path.join(ROOT, 'build-web'));
+const SITE = path.join(BUILD, 'site');  // what a static host would serve
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+// Sound only after a user's gesture, as Chrome does by default (headless chromium would let any
+// page play at once, and hide the fault of a page that never starts its sound).
 const CHROMIUM_ARGS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox',
-  '--disable-background-networking', '--disable-component-update', '--no-first-run'];
+  '--disable-background-networking', '--disable-component-update', '--no-first-run',
+  '--autoplay-policy=document-user-activation-required'];
 const WAIT_MS = 60000;  // SwiftShader on a busy two-core machine is slow; this is not a speed test
 
 function chromiumPath() {
@@ -25,11 +29,19 @@ function chromiumPath() {
 // The page's server, on a free port of 127.0.0.1.
 function startServer() {
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [path.join(ROOT, 'scripts', 'serve-web.js'), BUILD, '0'],
+    const child = spawn(process.execPath, [path.join(ROOT, 'scripts', 'serve-web.js'), SITE, '0', '--log'],
       { stdio: ['ignore', 'pipe', 'inherit'] });
+    const server = { child, answers: [] };  // "METHOD PATH STATUS BYTES [gzip]" for every answer
+    let pending = '';
     child.stdout.on('data', (b) => {
-      const m = /listening (\d+)/.exec(String(b));
-      if (m) resolve({ child, url: `http://127.0.0.1:${m[1]}/` });
+      pending += String(b);
+      const lines = pending.split('\n');
+      pending = lines.pop();
+      for (const line of lines) {
+        const m = /^listening (\d+)/.exec(line);
+        if (m) resolve(Object.assign(server, { url: `http://127.0.0.1:${m[1]}/` }));
+        else if (line) server.answers.push(line);
+      }
     });
     child.on('error', reject);
     child.on('exit', (code) => reject(new Error(`server exited ${code}`)));
@@ -133,8 +145,11 @@ function distinctColours(png) {
 
 // ---- the tests ----
 const tests = [];
-function test(name, fn) {
-  tests.push({ name, fn });
+// options.httpCache: run without the route that refuses other hosts (Playwright turns the
+// browser's HTTP cache off while any route is set); the page's own policy still keeps every
+// request on its origin.
+function test(name, fn, options = {}) {
+  tests.push({ name, fn, options });
 }
 
 test('the menu shows on a phone and is not blank', async ({ page, url }) => {
@@ -280,14 +295,127 @@ test('after the service worker installed, the page starts with the server stoppe
   assert.ok(d.objects.length > 0);
 });
 
+
+// Reads the game without giving the page a user activation (Playwright's evaluate gives one,
+// and would let the sound start without any gesture of the player's).
+async function quiet(cdp, expression) {
+  const r = await cdp.send('Runtime.evaluate', { expression, returnByValue: true, userGesture: false });
+  return r.result.value;
+}
+async function quietDump(cdp) {
+  const text = await quiet(cdp, 'window.trilane.dump()');
+  return text ? JSON.parse(text) : null;
+}
+async function quietWait(cdp, what, test) {
+  const deadline = Date.now() + WAIT_MS;
+  for (;;) {
+    const d = await quietDump(cdp);
+    if (d && test(d)) return d;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+const SOUND_STATE = `(function() {
+  if (typeof AL === 'undefined' || !AL.contexts) return 'none';
+  for (var id in AL.contexts) { var c = AL.contexts[id]; if (c && c.audioCtx) return c.audioCtx.state; }
+  return 'none';
+})()`;
+
+test('a touch-only phone gets sound from its first tap', async ({ page, url, context }) => {
+  const cdp = await context.newCDPSession(page);
+  await page.goto(url);
+  await quietWait(cdp, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+  assert.strictEqual(await quiet(cdp, SOUND_STATE), 'suspended', 'no sound before any gesture');
+  const p = { x: PHONE.viewport.width / 2, y: 30 };  // the top of the menu, where a touch starts nothing
+  // A finger's press, held a moment as fingers are: the browser counts it as the player's
+  // gesture only when it ends, after a resume tried at its start has already been refused.
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y }] });
+  await new Promise((r) => setTimeout(r, 400));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  const deadline = Date.now() + WAIT_MS;
+  let state = '';
+  while ((state = await quiet(cdp, SOUND_STATE)) !== 'running' && Date.now() < deadline)
+    await new Promise((r) => setTimeout(r, 100));
+  assert.strictEqual(state, 'running', 'the sound runs after one tap');
+});
+
+test('the first visit fetches each file once, compressed', async ({ page, url, server }) => {
+  await page.goto(url);
+  await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+  const kept = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const key = (await caches.keys()).find((k) => k.startsWith('trilane-'));
+    return key ? (await (await caches.open(key)).keys()).length : 0;
+  });
+  assert.ok(kept >= 8, `the worker keeps the build (${kept} files)`);
+  const bodies = {};
+  for (const a of server.answers) {
+    const [method, where, status, bytes, encoding] = a.split(' ');
+    if (method === 'GET' && status === '200' && Number(bytes) > 0) {
+      (bodies[where] = bodies[where] || []).push(encoding || '');
+    }
+  }
+  const twice = Object.keys(bodies).filter((k) => bodies[k].length > 1);
+  assert.deepStrictEqual(twice, [], `downloaded more than once: ${JSON.stringify(bodies)}`);
+  for (const f of ['/trilane.wasm', '/trilane.js']) assert.deepStrictEqual(bodies[f], ['gzip'], `${f} came gzip-compressed once`);
+}, { httpCache: true });
+
+test('the screen stays awake in a run and may sleep again on pause', async ({ page, url, context }) => {
+  await context.addInitScript(() => {
+    window.wakeCalls = { requested: 0, released: 0 };
+    Object.defineProperty(navigator, 'wakeLock', { configurable: true, value: {
+      request: () => {
+        ++window.wakeCalls.requested;
+        const lock = new EventTarget();
+        lock.released = false;
+        lock.release = () => {
+          if (!lock.released) { lock.released = true; ++window.wakeCalls.released; lock.dispatchEvent(new Event('release')); }
+          return Promise.resolve();
+        };
+        return Promise.resolve(lock);
+      } } });
+  });
+  await page.goto(url);
+  let d = await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+  const calls = () => page.evaluate(() => window.wakeCalls);
+  await page.waitForTimeout(600);
+  assert.deepStrictEqual(await calls(), { requested: 0, released: 0 }, 'no lock on the menu');
+  const p = centre(page, d.objects.find((o) => o.path === 'Canvas/Play').rect);
+  await page.touchscreen.tap(p.x, p.y);
+  await waitFor(page, 'a run scene', (s) => s.scene !== 'Menu' && s.run);
+  await page.touchscreen.tap(PHONE.viewport.width / 2, PHONE.viewport.height / 2);
+  await waitFor(page, 'the run to start', (s) => s.run && s.run.stopWatchActive && s.gameState === 'Gameplay');
+  const deadline = Date.now() + WAIT_MS;
+  while ((await calls()).requested < 1 && Date.now() < deadline) await page.waitForTimeout(100);
+  assert.deepStrictEqual(await calls(), { requested: 1, released: 0 }, 'one lock while the run is on');
+  await tapButton(page, 'PauseController.PauseGame');
+  d = await waitFor(page, 'the pause', (s) => s.gameState === 'Paused');
+  while ((await calls()).released < 1 && Date.now() < deadline) await page.waitForTimeout(100);
+  assert.deepStrictEqual(await calls(), { requested: 1, released: 1 }, 'let go on pause');
+});
+
+test('the page fills the visible viewport', async ({ page, url }) => {
+  await page.goto(url);
+  await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { top: r.top, bottom: r.bottom, height: innerHeight, left: r.left, right: r.right, width: innerWidth };
+  });
+  assert.deepStrictEqual(box, { top: 0, bottom: box.height, height: box.height, left: 0, right: box.width, width: box.width });
+});
+
 (async () => {
   const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: CHROMIUM_ARGS });
   let failed = 0;
-  for (const t of tests) {
+  const only = process.env.TRILANE_WEB_TESTS ? new RegExp(process.env.TRILANE_WEB_TESTS) : null;
+  const chosen = only ? tests.filter((t) => only.test(t.name)) : tests;
+  for (const t of chosen) {
     const server = await startServer();
     const context = await browser.newContext(PHONE);
     // Nothing leaves this machine: every request off 127.0.0.1 is refused.
-    await context.route((u) => u.hostname !== '127.0.0.1', (route) => route.abort());
+    if (!t.options.httpCache) await context.route((u) => u.hostname !== '127.0.0.1', (route) => route.abort());
+    const offOrigin = [];
+    context.on('request', (r) => { if (new URL(r.url()).hostname !== '127.0.0.1') offOrigin.push(r.url()); });
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
@@ -295,6 +423,7 @@ test('after the service worker installed, the page starts with the server stoppe
     try {
       await t.fn({ page, url: server.url, context, server });
       assert.deepStrictEqual(errors, [], 'no errors in the page');
+      assert.deepStrictEqual(offOrigin, [], 'nothing asked of any other host');
       console.log(`ok   ${t.name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (e) {
       ++failed;
@@ -305,6 +434,6 @@ test('after the service worker installed, the page starts with the server stoppe
     server.child.kill();
   }
   await browser.close();
-  console.log(failed ? `${failed} of ${tests.length} browser tests failed` : `all ${tests.length} browser tests passed`);
+  console.log(failed ? `${failed} of ${chosen.length} browser tests failed` : `all ${chosen.length} browser tests passed`);
   process.exit(failed ? 1 : 0);
 })();

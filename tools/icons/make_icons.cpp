@@ -1,6 +1,9 @@
 // make_icons: paints the game's icon (three lanes running into a sunset, a coin on the middle
 // lane) and writes it as PNG files at the sizes the desktop and the web app need.
-// Usage: make_icons OUT_DIR SIZE... -> OUT_DIR/trilane-SIZE.png for each size.
+// Usage: make_icons OUT_DIR SIZE... -> OUT_DIR/trilane-SIZE.png for each size; a size written
+// mSIZE (m512) paints the maskable form, OUT_DIR/trilane-maskable-SIZE.png: the same picture to
+// every edge, with no rounded corners, for launchers that cut their own shape (the coin and the
+// lanes sit well inside the middle 80 %, the part every mask keeps).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -36,9 +39,9 @@ bool InTile(float x, float y) {
     return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= kCornerRadius * kCornerRadius;
 }
 
-// The colour at (x, y) in [0,1]², y down; alpha 0 outside the tile.
-Rgba Paint(float x, float y) {
-    if (!InTile(x, y)) return {0, 0, 0, 0};
+// The colour at (x, y) in [0,1]², y down; alpha 0 outside the tile (a maskable icon has none).
+Rgba Paint(float x, float y, bool maskable) {
+    if (!maskable && !InTile(x, y)) return {0, 0, 0, 0};
     const Rgba skyTop{0.16f, 0.20f, 0.45f, 1}, skyLow{0.98f, 0.55f, 0.30f, 1};
     const Rgba grass{0.22f, 0.55f, 0.28f, 1}, road{0.30f, 0.31f, 0.36f, 1};
     const Rgba line{0.96f, 0.96f, 0.92f, 1}, coin{1.0f, 0.80f, 0.15f, 1}, coinRim{0.85f, 0.55f, 0.05f, 1};
@@ -66,7 +69,7 @@ Rgba Paint(float x, float y) {
     return Mix(road, Rgba{0.22f, 0.23f, 0.27f, 1}, 1 - t);
 }
 
-std::vector<unsigned char> Render(int size) {
+std::vector<unsigned char> Render(int size, bool maskable) {
     std::vector<unsigned char> px(static_cast<size_t>(size) * size * 4);
     for (int j = 0; j < size; ++j) {
         for (int i = 0; i < size; ++i) {
@@ -75,7 +78,7 @@ std::vector<unsigned char> Render(int size) {
                 for (int si = 0; si < kSamples; ++si) {
                     float x = (i + (si + 0.5f) / kSamples) / size;
                     float y = (j + (sj + 0.5f) / kSamples) / size;
-                    Rgba c = Paint(x, y);
+                    Rgba c = Paint(x, y, maskable);
                     r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
                 }
             }
@@ -102,15 +105,16 @@ int main(int argc, char** argv) {
     }
     std::string dir = argv[1];
     for (int k = 2; k < argc; ++k) {
+        const bool maskable = argv[k][0] == 'm';
         char* end = nullptr;
-        long size = std::strtol(argv[k], &end, 10);
+        long size = std::strtol(argv[k] + (maskable ? 1 : 0), &end, 10);
         if (*end != '\0' || size < 8 || size > 4096) {
             std::fprintf(stderr, "make_icons: bad size '%s' (8 to 4096)\n", argv[k]);
             return 2;
         }
         int s = static_cast<int>(size);
-        std::vector<unsigned char> px = Render(s);
-        std::string path = dir + "/trilane-" + std::to_string(s) + ".png";
+        std::vector<unsigned char> px = Render(s, maskable);
+        std::string path = dir + (maskable ? "/trilane-maskable-" : "/trilane-") + std::to_string(s) + ".png";
         if (!stbi_write_png(path.c_str(), s, s, 4, px.data(), s * 4)) {
             std::fprintf(stderr, "make_icons: cannot write %s\n", path.c_str());
             return 1;

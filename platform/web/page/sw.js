@@ -4,9 +4,15 @@
 const CACHE = 'trilane-@BUILD@';
 const FILES = [@FILES@];
 
+// What the page has just fetched sits in the browser's HTTP cache: asking with 'no-cache' makes
+// each request a conditional one, answered "not modified" with no body for a file the page
+// already has, so a first visit downloads every file once. The page itself is kept under both
+// of its names.
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
+    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' })))
+      .then(() => cache.match('./'))
+      .then((page) => page && cache.put('index.html', page)))
     .then(() => self.skipWaiting()));
 });
 
