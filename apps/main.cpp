@@ -7,6 +7,7 @@
 #include "apps/desktop_main.h"
 #include "platform/headless/headless_options.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/headless/progress_transfer.h"
 #ifdef TRILANE_HAVE_WEB
 #include "apps/web_main.h"
 #endif
@@ -26,12 +27,14 @@ bool Has(const std::vector<std::string>& args, const char* word) {
 void PrintHelp() {
     std::printf(
         "Trilane %s, an endless three-lane runner.\n\n"
-        "usage: trilane [--help] [--version]\n\n%s\n%s",
-        TRILANE_VERSION, app::DesktopUsage().c_str(), headless::HeadlessUsage().c_str());
+        "usage: trilane [--help] [--version]\n\n%s\n%s\n%s",
+        TRILANE_VERSION, app::DesktopUsage().c_str(), headless::HeadlessUsage().c_str(),
+        headless::ProgressTransferUsage().c_str());
 }
 
 // Chooses how the game runs: headless, or (where it is built) in a desktop window or the page.
 int Run(const std::vector<std::string>& args) {
+    if (int status = 0; headless::RunProgressTransfer(args, &status)) return status;
     if (Has(args, "--headless")) return headless::HeadlessRunner::Main(args);
 #ifdef TRILANE_HAVE_WEB
     return app::RunWeb(args);
