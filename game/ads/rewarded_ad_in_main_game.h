@@ -11,6 +11,9 @@ public:
 
 protected:
     void Grant() override;
+    // The offer's clock stands still while its ad is up, and goes on if the ad gives nothing.
+    void Showing() override;
+    void NotGranted() override;
 };
 
 }  // namespace game

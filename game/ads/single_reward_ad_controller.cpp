@@ -63,6 +63,9 @@ void SingleRewardAdController::ShowAd() {
         return;
     }
     Debug::Log("Showing rewarded ad.");
+    showing_ = true;
+    granted_ = false;
+    Showing();
     eng::Ref<SingleRewardAdController> self(this);
     _rewardedAd->Show([self](Reward reward) {
         MainThreadDispatcher::Dispatch([self, reward = std::move(reward)] {
@@ -74,7 +77,14 @@ void SingleRewardAdController::ShowAd() {
 void SingleRewardAdController::Rewarded(const Reward& reward) {
     Debug::Log("Rewarded ad granted a reward: " + eng::FormatGeneral(static_cast<float>(reward.amount)) +
                " " + reward.type);
+    granted_ = true;
     Grant();
+}
+
+void SingleRewardAdController::Ended() {
+    if (!showing_) return;
+    showing_ = false;
+    if (!granted_) NotGranted();
 }
 
 void SingleRewardAdController::LogResponseInfo() {
@@ -106,13 +116,15 @@ void SingleRewardAdController::RegisterEventHandlers(RewardedAd& ad) {
     ad.OnAdFullScreenContentClosed([onMain] {
         onMain([](Self& me) {
             Debug::Log("Rewarded ad full screen content closed.");
+            me.Ended();
             me.LoadAd();
         });
     });
     ad.OnAdFullScreenContentFailed([onMain](std::optional<AdError> error) {
-        onMain([error](Self&) {
+        onMain([error](Self& me) {
             Debug::LogError("Rewarded ad failed to open full screen content with error : " +
                             (error ? error->ToString() : std::string()));
+            me.Ended();
         });
     });
 }

@@ -27,10 +27,17 @@ protected:
     explicit SingleRewardAdController(std::string adUnitId) : _adUnitId(std::move(adUnitId)) {}
     // The controller's reward, on the main thread.
     virtual void Grant() = 0;
+    // An ad has been asked to show, in the frame of the press.
+    virtual void Showing() {}
+    // That ad failed to open, or closed without paying: nothing was granted.
+    virtual void NotGranted() {}
 
 private:
     void Loaded(std::shared_ptr<eng::ads::RewardedAd> ad, const eng::ads::LoadAdError* error);
     void Rewarded(const eng::ads::Reward& reward);
+    void Ended();
+    bool showing_ = false;  // an ad asked to show has neither failed nor closed yet
+    bool granted_ = false;  // and it has paid
 };
 
 }  // namespace game

@@ -30,12 +30,22 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     playAgainPrice = 1;
+    runOver_ = false;
     if (eng::GameObject* player = eng::GameObject::FindWithTag("Player"))
         playerController = player->GetComponent<PlayerControllerV2>();
 }
 
+bool GameManager::EndRun() {
+    if (runOver_) return false;
+    runOver_ = true;
+    return true;
+}
+
 void GameManager::GameOver() {
+    if (runOver_) return;
     if (AudioManager::instance) AudioManager::instance->PlaySound("GameOver");
+    // A crash in the frame the resume countdown ends must not let the countdown resume the run.
+    if (Timer::Instance) Timer::Instance->HoldTimer();
     if (continueMenu) continueMenu->SetActive(true);
     Score::stopWatchActive = false;
     GameStateManager::Instance().SetState(GameState::Paused);
@@ -43,6 +53,7 @@ void GameManager::GameOver() {
 }
 
 void GameManager::SecondChance() {
+    if (runOver_) return;
     if (continueMenu) continueMenu->SetActive(false);
     // No check here: the button is made non-interactable while the stock is short.
     PlayerPrefs::AddInt(keys::PlayAgainCoinNum, -static_cast<std::int64_t>(playAgainPrice));
@@ -53,6 +64,7 @@ void GameManager::SecondChance() {
 }
 
 void GameManager::SecondChanceReward() {
+    if (runOver_) return;
     if (continueMenu) continueMenu->SetActive(false);
     if (playerController) playerController->forwardSpeed = playerController->initialForwardSpeed;
     if (Timer::Instance) Timer::Instance->StartTimer();

@@ -40,6 +40,10 @@ public:
 
     // The crash. Safe to repeat for one crash: only the first call changes the state.
     void GameOver();
+    // The run is over (the offer ran out, or End run): true the first time only, so its coins
+    // are banked once. No continue resumes a run that is over.
+    bool EndRun();
+    bool runOver() const { return runOver_; }
     void SecondChance();
     void SecondChanceReward();
     void PlayAgain();
@@ -53,6 +57,7 @@ public:
 
 private:
     eng::Coroutine StartButtonEventsLater();
+    bool runOver_ = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/run/coin_counter.h"
+#include "game/run/game_manager.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/pref_keys.h"
 #include "game/run/score.h"
@@ -30,6 +31,7 @@ void PauseController::ResumeGame() {
 }
 
 void PauseController::EndRun() {
+    if (GameManager* gm = GameManager::Instance.get(); gm && !gm->EndRun()) return;
     // The run is over: the pause panel goes, or it would show through the game-over panel.
     if (pausePanel) pausePanel->SetActive(false);
     if (gameOverPanel) gameOverPanel->SetActive(true);

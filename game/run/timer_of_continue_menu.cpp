@@ -7,6 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/ads/interstitial_in_main_game.h"
 #include "game/run/coin_counter.h"
+#include "game/run/game_manager.h"
 #include "game/run/pref_keys.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void TimerOfContinueMenu::Start() {
 // Every crash of the run starts the offer from the full time again.
 void TimerOfContinueMenu::OnDisable() {
     currentTime = static_cast<float>(startSeconds);
+    held_ = false;
 }
 
 void TimerOfContinueMenu::StopTimer() {
@@ -34,13 +36,15 @@ void TimerOfContinueMenu::StopTimer() {
 }
 
 void TimerOfContinueMenu::Update() {
-    if (!timerActive) return;
+    if (!timerActive || held_) return;
     if (currentTime <= 1.0f) StopTimer();
     currentTime -= eng::Time::deltaTime();
     if (timeSlider) timeSlider->SetValue(currentTime);
     if (currentTimeText) currentTimeText->text = eng::FormatF0(currentTime);
 
     if (timeSlider && timeSlider->value() == 1.0f) {
+        // The run ends once: not after another end in this frame (End run), nor twice.
+        if (GameManager* gm = GameManager::Instance.get(); gm && !gm->EndRun()) return;
         if (gameOverPanel) gameOverPanel->SetActive(true);
         const int coins = CoinCounter::Instance ? CoinCounter::Instance->coins : 0;
         {

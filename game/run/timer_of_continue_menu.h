@@ -27,11 +27,19 @@ public:
 
     void StartTimer() { timerActive = true; }
     void StopTimer();
+    // A continue under way (its ad showing) holds the clock from the frame it starts; a continue
+    // that fails lets it go on from where it stood. Each offer starts unheld.
+    void Hold() { held_ = true; }
+    void Release() { held_ = false; }
+    bool held() const { return held_; }
 
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
+
+private:
+    bool held_ = false;
 };
 
 }  // namespace game

@@ -71,9 +71,46 @@ protected:
         ASSERT_EQ(plain.exitCode, 0) << plain.err;
         crash = FirstCrash(plain);
         ASSERT_GT(crash, kTapFrame) << "running straight ahead for a minute meets no obstacle";
+        for (const Json& l : (*plain.dump)["log"].items())
+            if (l["text"].AsString() == "Showing interstitial ad.") {
+                expiry = l["frame"].AsInt();
+                break;
+            }
+        ASSERT_GT(expiry, crash) << "the offer runs out into game over and its interstitial";
     }
     long long crash = -1;
+    long long expiry = -1;  // the frame the first offer runs out
 };
+
+// A continue pressed in the very frame the offer runs out wins over the expiry: the run goes on,
+// and when it ends later its coins are banked once, with one end-of-run interstitial.
+TEST_F(AdsHeadlessRewardedContinueTest, AContinueInTheOffersLastFrameWinsAndTheRunEndsOnce) {
+    struct Case {
+        const char* binding;
+        int stockAfter;
+    };
+    for (Case c : {Case{"@RewardedAdInMainGame.ShowAd", 5}, Case{"@GameManager.SecondChance", 4}}) {
+        SCOPED_TRACE(c.binding);
+        RunResult run = RunTrilane(Args({"--frames", std::to_string(expiry + 2400)}),
+                                   // pressed the frame before, released in the offer's last one
+                                   Script(std::to_string(expiry - 1) + " click " + c.binding + "\n"));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_TRUE(run.dump) << run.dumpError;
+        int interstitials = 0;
+        for (const Json& l : (*run.dump)["log"].items()) {
+            if (l["text"].AsString() != "Showing interstitial ad.") continue;
+            ++interstitials;
+            EXPECT_GT(l["frame"].AsInt(), expiry) << "not in the frame the continue was pressed";
+        }
+        EXPECT_EQ(interstitials, 1);
+        const Json* gameOver = run.Object("Canvas/GameOverPanel");
+        ASSERT_TRUE(gameOver);
+        EXPECT_TRUE((*gameOver)["active"].AsBool()) << "the continued run crashed again and ended";
+        const Json& ints = (*run.dump)["prefs"]["ints"];
+        EXPECT_EQ(ints["InGameCurrency"].AsInt(), (*run.dump)["run"]["coins"].AsInt()) << "banked once";
+        EXPECT_EQ(ints["PlayAgainCoinNum"].AsInt(), c.stockAfter);
+    }
+}
 
 TEST_F(AdsHeadlessRewardedContinueTest, AWatchedAdResumesTheRunAfterTheAd) {
     const long long press = crash + 10;

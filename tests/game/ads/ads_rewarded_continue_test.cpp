@@ -12,6 +12,7 @@
 #include "game/run/game_manager.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/timer.h"
+#include "game/run/timer_of_continue_menu.h"
 #include "game_ads_support.h"
 
 namespace game {
@@ -126,6 +127,32 @@ TEST_F(AdsRewardedContinueTest, AShowTheNetworkRefusesLogsTheFailureAndKeepsTheA
         1);
     EXPECT_TRUE(ad->_rewardedAd) << "a failed show does not reload";
     EXPECT_EQ(engine.log().Count("Loading rewarded ad."), 1);
+}
+
+// The offer's clock stands still from the press that shows the continue ad; an ad that cannot
+// open lets it go on, and a reward that comes after the run has ended resumes nothing.
+TEST_F(AdsRewardedContinueTest, TheContinueAdHoldsTheOffersClockAndAFailedOneLetsItGoOn) {
+    auto& clock = offer->AddComponent<TimerOfContinueMenu>();
+    auto& interstitial = eng::GameObject::Create("Interstitial").AddComponent<InterstitialInMainGame>();
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(RunUntil([&] { return interstitial._interstitialAd != nullptr; }));
+    gm->GameOver();
+    interstitial.ShowAd();
+    ad->ShowAd();  // refused: another ad is on the screen
+    EXPECT_TRUE(clock.held()) << "held from the press";
+    ASSERT_TRUE(RunUntil([&] { return !net->IsShowing(); }));
+    engine.Frame(1.0 / 60);
+    EXPECT_FALSE(clock.held()) << "the ad never opened: the offer's countdown goes on";
+
+    ad->ShowAd();
+    EXPECT_TRUE(clock.held());
+    EXPECT_TRUE(gm->EndRun()) << "the run ends while the ad shows (End run)";
+    EXPECT_FALSE(gm->EndRun()) << "once";
+    ASSERT_TRUE(RunUntil([&] { return !net->IsShowing(); }));
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(engine.log().Count("Rewarded ad granted a reward: 10 coins"), 1);
+    EXPECT_TRUE(offer->activeSelf()) << "the reward resumes nothing";
+    EXPECT_FALSE(timer->timerActive);
 }
 
 }  // namespace
