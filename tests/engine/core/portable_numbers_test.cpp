@@ -82,6 +82,22 @@ TEST(FloatChars, RandomValuesReadBackExactlyAndMatchTheStandardLibrary) {
         check(d);
         check(static_cast<float>(bits % 100000) / 100);
     }
+    // Whole numbers, halves and quarters land exactly on rounding ties and on the midpoints
+    // between floats.
+    for (int i = 0; i < 40000; ++i) {
+        check(static_cast<float>(i));
+        check(static_cast<float>(i) * 0.25f);
+        check(static_cast<float>(i) * 1024.0f + 2.0f);
+    }
+    // Runs of neighbouring floats where the spacing of short decimals exceeds a float's: there
+    // the nearest short decimal can sit exactly halfway to the next float.
+    for (std::uint32_t start : {0x4c000000u, 0x4e800000u, 0x2a000000u}) {
+        for (std::uint32_t bits = start; bits < start + 100000; ++bits) {
+            float f;
+            std::memcpy(&f, &bits, sizeof f);
+            check(f);
+        }
+    }
     for (std::uint32_t e = 1; e < 255; ++e)
         for (std::uint32_t m : {0u, 1u, 0x7fffffu}) {
             std::uint32_t bits = e << 23 | m;
