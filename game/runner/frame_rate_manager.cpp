@@ -6,10 +6,6 @@
 
 namespace game {
 
-namespace {
-constexpr double kSpinMargin = 0.01;  // the last 10 ms are spun, not slept
-}
-
 void FrameRateManager::Awake() {
     eng::QualitySettings::SetVSyncCount(0);
     eng::Application::SetTargetFrameRate(MaxRate);
@@ -26,10 +22,16 @@ eng::Coroutine FrameRateManager::WaitForNextFrame() {
         currentFrameTime += 1.0 / TargetFrameRate;
         if (engine.clock().PacedByHost()) continue;
         double t = engine.RealTime();
-        double sleepTime = currentFrameTime - t - kSpinMargin;
-        if (sleepTime > 0) engine.clock().Sleep(std::floor(sleepTime * 1000.0) / 1000.0);
-        if (t < currentFrameTime)
-            while (t < currentFrameTime) t = engine.RealTime();
+        // Sleep until the machine's usual worst oversleep before the deadline, spin the rest.
+        double sleepTime = currentFrameTime - t - oversleep_.Margin();
+        if (sleepTime > 0) {
+            const double asked = std::floor(sleepTime * 1000.0) / 1000.0;
+            engine.clock().Sleep(asked);
+            const double woke = engine.RealTime();
+            oversleep_.Add(woke - t - asked);
+            t = woke;
+        }
+        while (t < currentFrameTime) t = engine.RealTime();
     }
 }
 
