@@ -58,6 +58,11 @@ bool GlfwWindow::Open(const WindowOptions& options, std::string* error) {
     glfwSetWindowIconifyCallback(window_, IconifyCallback);
     glfwSetMouseButtonCallback(window_, MouseButtonCallback);
     glfwSetCursorPosCallback(window_, CursorCallback);
+    // The sizes are kept from here on: asking X for them is a round trip to the server.
+    glfwGetFramebufferSize(window_, &framebufferWidth_, &framebufferHeight_);
+    glfwGetWindowSize(window_, &windowWidth_, &windowHeight_);
+    glfwSetFramebufferSizeCallback(window_, FramebufferSizeCallback);
+    glfwSetWindowSizeCallback(window_, WindowSizeCallback);
     return true;
 }
 
@@ -66,6 +71,7 @@ void GlfwWindow::Close() {
     glfwDestroyWindow(window_);
     window_ = nullptr;
     fullScreen_ = false;
+    framebufferWidth_ = framebufferHeight_ = windowWidth_ = windowHeight_ = 0;
 }
 
 bool GlfwWindow::ShouldClose() const {
@@ -100,28 +106,18 @@ void GlfwWindow::ToggleFullScreen() {
     }
 }
 
-int GlfwWindow::framebufferWidth() const {
-    int w = 0, h = 0;
-    if (window_) glfwGetFramebufferSize(window_, &w, &h);
-    return w;
+void GlfwWindow::FramebufferSizeCallback(GLFWwindow* w, int width, int height) {
+    GlfwWindow* self = Self(w);
+    if (!self) return;
+    self->framebufferWidth_ = width;
+    self->framebufferHeight_ = height;
 }
 
-int GlfwWindow::framebufferHeight() const {
-    int w = 0, h = 0;
-    if (window_) glfwGetFramebufferSize(window_, &w, &h);
-    return h;
-}
-
-int GlfwWindow::windowWidth() const {
-    int w = 0, h = 0;
-    if (window_) glfwGetWindowSize(window_, &w, &h);
-    return w;
-}
-
-int GlfwWindow::windowHeight() const {
-    int w = 0, h = 0;
-    if (window_) glfwGetWindowSize(window_, &w, &h);
-    return h;
+void GlfwWindow::WindowSizeCallback(GLFWwindow* w, int width, int height) {
+    GlfwWindow* self = Self(w);
+    if (!self) return;
+    self->windowWidth_ = width;
+    self->windowHeight_ = height;
 }
 
 void GlfwWindow::KeyCallback(GLFWwindow* w, int key, int, int action, int) {

@@ -36,10 +36,11 @@ public:
     void ToggleFullScreen();
     bool fullScreen() const { return fullScreen_; }
 
-    int framebufferWidth() const;
-    int framebufferHeight() const;
-    int windowWidth() const;
-    int windowHeight() const;
+    // As the last resize told (no round trip to the display server).
+    int framebufferWidth() const { return framebufferWidth_; }
+    int framebufferHeight() const { return framebufferHeight_; }
+    int windowWidth() const { return windowWidth_; }
+    int windowHeight() const { return windowHeight_; }
     GLFWwindow* handle() const { return window_; }
 
     // Called with false when the window loses focus (or is minimised), true when it returns.
@@ -55,10 +56,13 @@ private:
     static void IconifyCallback(GLFWwindow* w, int iconified);
     static void MouseButtonCallback(GLFWwindow* w, int button, int action, int mods);
     static void CursorCallback(GLFWwindow* w, double x, double y);
+    static void FramebufferSizeCallback(GLFWwindow* w, int width, int height);
+    static void WindowSizeCallback(GLFWwindow* w, int width, int height);
 
     GLFWwindow* window_ = nullptr;
     bool fullScreen_ = false;
     int savedX_ = 0, savedY_ = 0, savedW_ = 0, savedH_ = 0;
+    int framebufferWidth_ = 0, framebufferHeight_ = 0, windowWidth_ = 0, windowHeight_ = 0;
 };
 
 }  // namespace platform
