@@ -273,9 +273,11 @@ game::TimerOfContinueMenu& BuildContinueOffer(eng::GameObject& canvas, RunFlow& 
 
     eng::GameObject& sliderObject = ui::MakeRect(continueMenu, "TimeSlider", kOfferSlider);
     sliderObject.AddComponent<eng::Image>().color = ui::kSliderBack;
-    ui::MakeFill(sliderObject, "Fill").AddComponent<eng::Image>().color = ui::kTitleColor;
+    eng::GameObject& fill = ui::MakeFill(sliderObject, "Fill");
+    fill.AddComponent<eng::Image>().color = ui::kTitleColor;
     auto& slider = sliderObject.AddComponent<eng::Slider>();
     slider.interactable = false;
+    slider.SetFillRect(fill.GetComponent<eng::RectTransform>());
     slider.SetMinValue(kOfferSliderMin);
     slider.SetMaxValue(static_cast<float>(kOfferSeconds));
     slider.SetValue(static_cast<float>(kOfferSeconds));

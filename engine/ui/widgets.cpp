@@ -91,17 +91,35 @@ float Slider::Clamp(float v) const {
 void Slider::SetMinValue(float v) {
     min_ = v;
     SetValue(value_);
+    SizeFill();
 }
 
 void Slider::SetMaxValue(float v) {
     max_ = v;
     SetValue(value_);
+    SizeFill();
+}
+
+void Slider::SetFillRect(RectTransform* fill) {
+    fillRect = fill;
+    SizeFill();
+}
+
+void Slider::SizeFill() {
+    if (!fillRect) return;
+    const float span = max_ - min_;
+    const float t = span != 0 ? std::clamp((value_ - min_) / span, 0.0f, 1.0f) : 0.0f;
+    fillRect->anchorMin = {0, 0};
+    fillRect->anchorMax = {t, 1};
+    fillRect->sizeDelta = {0, 0};
+    fillRect->anchoredPosition = {0, 0};
 }
 
 void Slider::SetValue(float v) {
     float c = Clamp(v);
     if (c == value_) return;
     value_ = c;
+    SizeFill();
     auto calls = onValueChanged;
     for (auto& b : calls)
         if (b.call) b.call(value_);
@@ -109,6 +127,7 @@ void Slider::SetValue(float v) {
 
 void Slider::SetValueWithoutNotify(float v) {
     value_ = Clamp(v);
+    SizeFill();
 }
 
 bool Slider::IsBoundTo(const std::string& name) const {

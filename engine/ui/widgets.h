@@ -80,6 +80,8 @@ public:
     bool selected = false;  // the open tab, the chosen map or character: drawn ringed
 };
 
+class RectTransform;
+
 class Slider : public Behaviour {
 public:
     float minValue() const { return min_; }
@@ -102,9 +104,15 @@ public:
         onValueChanged.push_back({name, std::move(call)});
     }
     bool IsBoundTo(const std::string& name) const;
+    // A slider that draws its own fill (a picture of its own under it) names it here; the slider
+    // stretches it from its left edge to the value's place whenever the value or range changes.
+    // Without one the renderer draws the slider's track, fill and handle itself.
+    RectTransform* fillRect = nullptr;
+    void SetFillRect(RectTransform* fill);
 
 private:
     float Clamp(float v) const;
+    void SizeFill();
     float min_ = 0, max_ = 1, value_ = 0;
 };
 
