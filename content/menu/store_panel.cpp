@@ -52,7 +52,8 @@ constexpr Place kAdButton{320, -30, 320, 140};
 constexpr float kUpgradeFirstY = 380, kUpgradePitch = 380, kUpgradeHeight = 340;
 constexpr Place kUpgradeBar{-120, 30, 700, 50};
 constexpr Place kUpgradeTime{380, 30, 180, 70};
-constexpr Place kUpgradeCaption{-200, -90, 500, 70};
+// On the upgrade button, to its left: it goes with the button when the top level hides it.
+constexpr Place kUpgradeCaption{-480, 0, 500, 70};
 constexpr Place kUpgradeButton{280, -90, 380, 140};
 constexpr int kMaxLevel = 6;  // the bars' maximum: the top of the level table
 
@@ -173,12 +174,12 @@ game::PowerupsUpgrade& BuildUpgradePage(eng::GameObject& page) {
         bar.SetMaxValue(kMaxLevel);
         upgrades.*r.bar = &bar;
         upgrades.*r.time = &MakeText(cell, "Duration", kUpgradeTime, "", kOwnedSize, kValueColor);
-        MakeText(cell, "Caption", kUpgradeCaption, kUpgradeCaptionText, kBodySize, kLabelColor,
-                 eng::TextAnchor::MiddleRight);
         eng::Button& buy = SoundingButton(cell, "Upgrade", kUpgradeButton, "", kButtonSize, kBuyColor);
         buy.Bind(r.binding, [&upgrades, op = r.buy] { (upgrades.*op)(); });
         upgrades.*r.button = &buy;
         upgrades.*r.price = &LabelOf(buy);
+        MakeText(buy.gameObject(), "Caption", kUpgradeCaption, kUpgradeCaptionText, kBodySize, kLabelColor,
+                 eng::TextAnchor::MiddleRight);
         eng::Text& top = MakeText(cell, "MaxLevel", kUpgradeButton, kMaxText, kButtonSize, kTitleColor);
         top.bold = true;
         top.gameObject().SetActive(false);

@@ -2,6 +2,7 @@
 // presses them, with the store as the only witness.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,19 @@ protected:
     }
     eng::Button& ButtonAt(const std::string& path) { return *Object(path).GetComponent<eng::Button>(); }
     std::string TextOf(const std::string& path) { return Object(path).GetComponent<eng::Text>()->text; }
+    // Every text showing under an object, parents before children.
+    std::vector<std::string> ShownTexts(const std::string& path) {
+        std::vector<std::string> out;
+        std::vector<eng::GameObject*> todo{&Object(path)};
+        while (!todo.empty()) {
+            eng::GameObject* g = todo.back();
+            todo.pop_back();
+            if (!g->activeInHierarchy()) continue;
+            if (auto* t = g->GetComponent<eng::Text>(); t && !t->text.empty()) out.push_back(t->text);
+            for (eng::Transform* c : g->transform().children()) todo.push_back(&c->gameObject());
+        }
+        return out;
+    }
     bool Interactable(const std::string& path) { return ButtonAt(path).interactable; }
     // Presses a button and lets a frame pass; false when it could not be pressed.
     bool Press(const std::string& path) {
@@ -140,6 +154,17 @@ TEST_F(ProgressionMenuTest, UpgradesFollowTheTableAndStopAtTheTop) {
     EXPECT_EQ(TextOf(page + "Glider/Duration"), "25s");
     EXPECT_FALSE(Object(page + "Glider/Upgrade").activeInHierarchy());
     EXPECT_TRUE(Object(page + "Glider/MaxLevel").activeInHierarchy());
+    // The labels read as a sentence in both states: a price after "Next level for", and no
+    // "Next level for" left in front of "Max level".
+    auto shows = [&](const std::string& row, const std::string& text) {
+        auto texts = ShownTexts(page + row);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(shows("Glider", "Max level"));
+    EXPECT_FALSE(shows("Glider", "Next level for"));
+    EXPECT_TRUE(shows("Magnet", "Next level for"));
+    EXPECT_TRUE(shows("Magnet", "300"));
+    EXPECT_FALSE(shows("Magnet", "Max level"));
 }
 
 TEST_F(ProgressionMenuTest, TheUpgradeTabCountsCoinsEarnedSinceItLastShowed) {
