@@ -85,6 +85,26 @@ std::string UiSystem::WhyNotPressable(const Button& button) const {
            (top ? "it lands on " + PathOf(top->gameObject()) : std::string("something covers it")) + ")";
 }
 
+std::string UiSystem::WhyNotDraggable(const Slider& slider) const {
+    const GameObject& g = slider.gameObject();
+    if (!g.activeInHierarchy()) return "the slider is not active in the hierarchy";
+    if (!slider.enabled()) return "the slider is disabled";
+    if (!slider.interactable) return "the slider is not interactable";
+    Engine& engine = Engine::Current();
+    if (engine.isSuspended && engine.isSuspended()) return "an ad covers the screen";
+    auto* rt = g.GetComponent<RectTransform>();
+    if (!rt) return "the slider has no place on the screen";
+    const Rect r = rt->ScreenRect();
+    const Vector2 at{std::round(r.center().x), std::round(r.center().y)};
+    if (SliderAt(at) == &slider) return "";
+    char where[64];
+    std::snprintf(where, sizeof where, "(%g, %g)", static_cast<double>(at.x), static_cast<double>(at.y));
+    Button* button = ButtonAt(at);
+    return std::string("the press at ") + where + " does not reach it (" +
+           (button ? "it lands on " + PathOf(button->gameObject()) : std::string("something covers it")) +
+           ")";
+}
+
 Slider* UiSystem::SliderAt(Vector2 screen) const {
     auto order = DrawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {

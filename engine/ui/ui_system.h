@@ -42,6 +42,8 @@ public:
     // Why a player could not press the button now (inactive, disabled, not interactable, off
     // the screen, covered, behind an ad), or "" when a press at its centre would click it.
     std::string WhyNotPressable(const Button& button) const;
+    // The same for a slider: why a press at its centre would not take hold of it, or "".
+    std::string WhyNotDraggable(const Slider& slider) const;
     // Names from the root down, joined by '/': the path a script's click takes.
     static std::string PathOf(const GameObject& g);
     // "@Type.Method": the first button active in the hierarchy bound to it; otherwise a path

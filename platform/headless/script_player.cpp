@@ -195,10 +195,8 @@ void ScriptPlayer::SetSlider(eng::Engine& engine, const ScriptEvent& e) {
                      Named(e, nullptr) + (g ? ": the object has no slider" : ": no object has that path"));
     }
     const std::string name = Named(e, &slider->gameObject());
-    if (!slider->gameObject().activeInHierarchy())
-        return Error(engine, name + ": the slider is not active in the hierarchy");
-    if (!slider->enabled()) return Error(engine, name + ": the slider is disabled");
-    if (!slider->interactable) return Error(engine, name + ": the slider is not interactable");
+    if (std::string why = engine.ui().WhyNotDraggable(*slider); !why.empty())
+        return Error(engine, name + ": " + why);
     slider->SetValue(e.value);
 }
 

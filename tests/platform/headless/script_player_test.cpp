@@ -229,3 +229,40 @@ TEST_F(ScriptPlayerTest, SliderTakesItsValueClampedThroughSetValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// A slider line a player could not make moves nothing and says why, as a click does.
+TEST_F(ScriptPlayerTest, SliderThatAPlayerCouldNotDragIsAnErrorLineAndMovesNothing) {
+    auto& canvas = Canvas();
+    auto slider = [&](eng::GameObject& parent, const char* name, const char* binding) -> eng::Slider& {
+        auto& go = eng::GameObject::Create(name);
+        go.transform().SetParent(&parent.transform(), false);
+        go.AddComponent<eng::RectTransform>().sizeDelta = {400, 100};
+        auto& s = go.AddComponent<eng::Slider>();
+        s.SetMaxValue(10);
+        s.Bind(binding, [](float) {});
+        return s;
+    };
+    auto& panel = eng::GameObject::Create("Panel");
+    panel.transform().SetParent(&canvas.transform(), false);
+    panel.AddComponent<eng::RectTransform>();
+    eng::Slider& hidden = slider(panel, "Music", "Settings.Music");
+    panel.SetActive(false);
+    eng::Slider& bar = slider(canvas, "Bar", "Hud.Bar");
+    bar.interactable = false;
+    eng::Slider& under = slider(canvas, "Under", "Settings.Effects");
+    AddButton(canvas, "Over", 0, 0, "Game.Over");  // on top of the slider's centre
+    Play("2 slider @Settings.Music 5\n3 slider Canvas/Bar 5\n4 slider @Settings.Effects 5\n", 5);
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{
+                  "2: slider @Settings.Music (Canvas/Panel/Music): the slider is not active in the "
+                  "hierarchy",
+                  "3: slider Canvas/Bar: the slider is not interactable",
+                  "4: slider @Settings.Effects (Canvas/Under): the press at (500, 1000) does not reach it "
+                  "(it lands on Canvas/Over)",
+              }));
+    for (eng::Slider* s : {&hidden, &bar, &under}) EXPECT_EQ(s->value(), 0);
+}
+
+}  // namespace
