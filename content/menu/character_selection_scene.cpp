@@ -108,7 +108,7 @@ void BuildCharacterSelectionScene(int variant) {
     canvas.AddComponent<game::CurrencyUIManager>().gemCoinText = &coinsValue;
 
     // The name follows the character on show; the shop itself keeps only the position.
-    const int shown = eng::PlayerPrefs::GetInt(game::keys::SelectedCharacter, game::keys::IntDefault);
+    const int shown = game::keys::SelectedCharacterIn(static_cast<int>(shop.characters.size()));
     eng::Text& name = MakeText(canvas, "Name", kNamePlace, CharacterName(shown), kNameSize, kValueColor);
     name.bold = true;
     auto showName = [&shop, &name] { name.text = CharacterName(shop.characterIndex); };

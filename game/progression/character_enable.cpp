@@ -7,7 +7,7 @@
 namespace game {
 
 void CharacterEnable::Start() {
-    characterIndex = eng::PlayerPrefs::GetInt(keys::SelectedCharacter, keys::IntDefault);
+    characterIndex = keys::SelectedCharacterIn(static_cast<int>(shopCharacters.size()));
     for (eng::GameObject* g : shopCharacters)
         if (g) g->SetActive(false);
     if (characterIndex >= 0 && characterIndex < static_cast<int>(shopCharacters.size()) &&

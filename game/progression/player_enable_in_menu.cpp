@@ -7,7 +7,7 @@
 namespace game {
 
 void PlayerEnableInMenu::Awake() {
-    const int selected = eng::PlayerPrefs::GetInt(keys::SelectedCharacter, keys::IntDefault);
+    const int selected = keys::SelectedCharacterIn(static_cast<int>(characterPrefabs.size()));
     for (eng::GameObject* g : characterPrefabs)
         if (g) g->SetActive(false);
     if (selected >= 0 && selected < static_cast<int>(characterPrefabs.size()) &&

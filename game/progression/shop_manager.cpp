@@ -16,8 +16,8 @@ namespace {
 int Coins() {
     return eng::PlayerPrefs::GetInt(keys::InGameCurrency, keys::IntDefault);
 }
-int Selected() {
-    return eng::PlayerPrefs::GetInt(keys::SelectedCharacter, keys::IntDefault);
+int Selected(const std::vector<ShopElement>& characters) {
+    return keys::SelectedCharacterIn(static_cast<int>(characters.size()));
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ void ShopManager::Start() {
     // Free characters keep the lock state the scene gave them.
     for (ShopElement& c : characters)
         if (c.price != 0) c.isLocked = eng::PlayerPrefs::GetInt(c.name, keys::CharacterLockDefault) == 1;
-    characterIndex = Selected();
+    characterIndex = Selected(characters);
     for (eng::GameObject* g : shopCharacters)
         if (g) g->SetActive(false);
     Show(characterIndex, true);
@@ -40,7 +40,7 @@ void ShopManager::Start() {
 }
 
 void ShopManager::Update() {
-    savedCharacterIndex = Selected();
+    savedCharacterIndex = Selected(characters);
 }
 
 void ShopManager::UpdateUI() {
@@ -58,7 +58,7 @@ void ShopManager::UpdateUI() {
     }
     if (selectCharacterButton) selectCharacterButton->gameObject().SetActive(true);
     if (buyButton) buyButton->gameObject().SetActive(false);
-    const bool selected = Selected() == characterIndex;
+    const bool selected = Selected(characters) == characterIndex;
     if (selected) eng::Debug::Log("!");
     if (selectedButtonText) selectedButtonText->text = selected ? "Selected" : "Select";
     if (selectCharacterButton) selectCharacterButton->interactable = !selected;

@@ -1,5 +1,7 @@
 #include "game/run/pref_keys.h"
 
+#include "engine/prefs/player_prefs.h"
+
 namespace game::keys {
 
 float UpgradeDuration(int level) {
@@ -21,6 +23,11 @@ int MissionTargetStep(std::string_view targetKey) {
 
 int MissionTarget(std::string_view targetKey, int stored) {
     return stored <= 0 ? MissionFirstTarget(targetKey) : stored;
+}
+
+int SelectedCharacterIn(int count) {
+    const int stored = eng::PlayerPrefs::GetInt(SelectedCharacter, IntDefault);
+    return stored >= 0 && stored < count ? stored : 0;
 }
 
 int MissionReward(int stored) {

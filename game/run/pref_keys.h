@@ -111,4 +111,8 @@ inline constexpr int FirstMissionReward = 500;
 inline constexpr int MissionRewardStep = 200;
 int MissionReward(int stored);
 
+// The stored character choice as an index into a list of count characters: a choice outside
+// it (a damaged or hand-edited store) reads as the first character. The store is left as it is.
+int SelectedCharacterIn(int count);
+
 }  // namespace game::keys

@@ -118,6 +118,29 @@ TEST_F(CharacterShopTest, TheFreeStarterIsNeverLockedByTheStore) {
     EXPECT_EQ(prefs().GetInt("SelectedCharacter"), 0);
 }
 
+// A stored choice outside the list (a damaged or hand-edited store) reads as the free starter in
+// both shops and on the menu, and the store keeps what it holds until the player selects.
+TEST_F(CharacterShopTest, AStoredChoiceOutsideTheListReadsAsTheStarter) {
+    for (int stored : {content::CharacterCount(), 9, -1}) {
+        SCOPED_TRACE(stored);
+        for (const char* scene : {"Character Selection", "Character Selection 2"}) {
+            SCOPED_TRACE(scene);
+            prefs().SetInt("SelectedCharacter", stored);
+            engine->LoadSceneNow(scene);
+            engine->Frame(1.0 / 60);
+            EXPECT_EQ(OnShow(), content::CharacterName(0));
+            EXPECT_TRUE(Find("Canvas/Select")->activeInHierarchy());
+            EXPECT_FALSE(Find("Canvas/Buy")->activeInHierarchy()) << "the starter is never for sale";
+            EXPECT_EQ(TextOf("Canvas/Select/Text"), "Selected");
+            EXPECT_EQ(prefs().GetInt("SelectedCharacter"), stored);
+        }
+        engine->LoadSceneNow("Menu");
+        engine->Frame(1.0 / 60);
+        for (int i = 0; i < content::CharacterCount(); ++i)
+            EXPECT_EQ(Find("Canvas/Runner/Name" + std::to_string(i))->activeInHierarchy(), i == 0) << i;
+    }
+}
+
 // Through the binary: bought and selected in the shop, it is the runner of the next run, and the
 // menu names it.
 TEST(CharacterShopHeadless, TheSelectedCharacterRunsNext) {
