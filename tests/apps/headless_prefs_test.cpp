@@ -219,7 +219,6 @@ TEST(HeadlessPrefsFiles, EveryKindOfFileStartsAtOnceKeepsWhatItCanAndSaysWhatIsW
         std::string path = c.setUp(dir);
         RunOptions options;
         options.unprivileged = c.unprivileged;
-        options.timeout = std::chrono::seconds(60);
         RunResult r =
             RunTrilane({"--frames", "2", "--prefs", path, "--pref", "TotalGems=int:3"}, "", options);
         ASSERT_EQ(r.exitCode, 0) << r.err;

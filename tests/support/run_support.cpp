@@ -45,6 +45,38 @@ std::string OptionValue(const std::vector<std::string>& args, const std::string&
     return "";
 }
 
+// `env` plus the sanitizers' options (ASAN_OPTIONS, TSAN_OPTIONS...) of ours whose
+// suppressions=PATH now names a copy in `dir`, readable by every user.
+std::vector<std::string> OpenToEveryone(const TempDir& dir, std::vector<std::string> env) {
+    static const char* const kVariables[] = {"ASAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS", "UBSAN_OPTIONS"};
+    for (const char* name : kVariables) {
+        std::string value;
+        bool given = false;
+        for (const std::string& e : env)
+            if (e.rfind(std::string(name) + "=", 0) == 0)
+                value = e.substr(std::strlen(name) + 1), given = true;
+        if (!given) {
+            const char* inherited = std::getenv(name);
+            if (!inherited) continue;
+            value = inherited;
+        }
+        const std::string key = "suppressions=";
+        std::size_t at = value.find(key);
+        if (at == std::string::npos) continue;
+        std::size_t start = at + key.size();
+        std::size_t end = value.find_first_of(" :", start);
+        if (end == std::string::npos) end = value.size();
+        const std::string copy = dir.File(std::string(name) + ".supp");
+        std::filesystem::copy_file(value.substr(start, end - start), copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+        ::chmod(copy.c_str(), 0644);
+        value.replace(start, end - start, copy);
+        std::erase_if(env, [&](const std::string& e) { return e.rfind(std::string(name) + "=", 0) == 0; });
+        env.push_back(std::string(name) + "=" + value);
+    }
+    return env;
+}
+
 }  // namespace
 
 std::string TrilaneBinary() {
@@ -109,15 +141,22 @@ RunResult RunTrilane(const std::vector<std::string>& given, const std::string& s
                      const RunOptions& options) {
     TempDir dir;
     std::vector<std::string> args;
+    std::vector<std::string> env = options.env;
     if (options.unprivileged && ::geteuid() == 0) {
         passwd* pw = ::getpwnam(kUnprivilegedUser);
         if (!pw) throw std::runtime_error(std::string("no user ") + kUnprivilegedUser);
         args = {kSetpriv, "--reuid=" + std::to_string(pw->pw_uid), "--regid=" + std::to_string(pw->pw_gid),
                 "--clear-groups", "--"};
-        // Its own files must be open to that user.
+        // Its own files must be open to that user. So must the binary and the sanitizers'
+        // suppression files, which a checkout in a private folder (mode 0700, as mktemp -d and
+        // many homes make) keeps from it: copies of them go beside the run's own files.
         ::chmod(dir.path().c_str(), 0777);
+        args.push_back(dir.File("trilane"));
+        std::filesystem::copy_file(TrilaneBinary(), args.back());
+        env = OpenToEveryone(dir, env);
+    } else {
+        args.push_back(TrilaneBinary());
     }
-    args.push_back(TrilaneBinary());
     if (options.headless) args.push_back("--headless");
     args.insert(args.end(), given.begin(), given.end());
     if (!script.empty()) {
@@ -150,11 +189,11 @@ RunResult RunTrilane(const std::vector<std::string>& given, const std::string& s
     for (char** e = environ; *e; ++e) {
         std::string v = *e;
         bool replaced = false;
-        for (const std::string& o : options.env)
+        for (const std::string& o : env)
             replaced |= v.compare(0, o.find('=') + 1, o, 0, o.find('=') + 1) == 0;
         if (!replaced) envStrings.push_back(v);
     }
-    envStrings.insert(envStrings.end(), options.env.begin(), options.env.end());
+    envStrings.insert(envStrings.end(), env.begin(), env.end());
     std::vector<char*> envp;
     for (auto& e : envStrings) envp.push_back(e.data());
     envp.push_back(nullptr);

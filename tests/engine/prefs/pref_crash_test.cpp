@@ -1,8 +1,11 @@
 // What survives a process that dies: killed at any moment, or stopped by SIGINT/SIGTERM.
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <random>
@@ -25,8 +28,10 @@ std::string PaddingValue(int i) {
     return std::string(200, static_cast<char>('a' + i % 26));
 }
 
-// Writes forever, n first and n2 = 2n last, so any moment's file holds n2 = 2n or 2(n-1).
-[[noreturn]] void WriteUntilKilled(const std::string& path) {
+// Writes forever, n first and n2 = 2n last, so any moment's file holds n2 = 2n or 2(n-1). After
+// every write that reached the disk it says so with a byte on `written` (never blocking: a full
+// pipe only means the parent has heard enough).
+[[noreturn]] void WriteUntilKilled(const std::string& path, int written) {
     PrefStore store(path);
     int n = store.GetInt("n");
     for (;;) {
@@ -36,7 +41,25 @@ std::string PaddingValue(int i) {
         store.SetInt("n2", 2 * n);
         // Keep the disk busy so the kills land in the middle of writes too.
         store.Flush();
+        char byte = 'w';
+        [[maybe_unused]] ssize_t ignored = ::write(written, &byte, 1);
     }
+}
+
+// Reads `count` bytes from fd, waiting for each at most `deadline` in all; false if they never came.
+bool ReadBytesBefore(int fd, int count, std::chrono::steady_clock::time_point deadline) {
+    while (count > 0) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                          std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+        char buf[64];
+        ssize_t got = ::read(fd, buf, std::min<size_t>(sizeof buf, static_cast<size_t>(count)));
+        if (got <= 0) return false;  // the child died on its own
+        count -= static_cast<int>(got);
+    }
+    return true;
 }
 
 TEST(PrefsCrash, KillNineAtAnyMomentLeavesACompleteFile) {
@@ -51,16 +74,32 @@ TEST(PrefsCrash, KillNineAtAnyMomentLeavesACompleteFile) {
         for (int i = 0; i < kPadding; ++i) seed.SetString("p" + std::to_string(i), PaddingValue(i));
     }
 
+    // Each child is killed at a random moment after it has proven a first write: after a random
+    // number of completed writes, then a random fraction of a write's time more, so the kill
+    // lands before, inside and after the next write's rename.
     std::mt19937 rng(20240601);
-    std::uniform_int_distribution<int> delayMs(5, 60);
+    std::uniform_int_distribution<int> writesBeforeKill(1, 6);
+    std::uniform_int_distribution<int> extraMicros(0, 3000);
     int lastN = 0;
     for (int iteration = 0; iteration < 30; ++iteration) {
         SCOPED_TRACE("iteration " + std::to_string(iteration));
-        pid_t child = prefs_test::ForkChild([&] { WriteUntilKilled(path); });
+        int written[2];
+        ASSERT_EQ(::pipe(written), 0);
+        ::fcntl(written[1], F_SETFL, O_NONBLOCK);
+        pid_t child = prefs_test::ForkChild([&] {
+            ::close(written[0]);
+            WriteUntilKilled(path, written[1]);
+        });
         ASSERT_GT(child, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
+        ::close(written[1]);
+        // A generous safety net only: a loaded sanitizer build on two busy cores is slow.
+        bool wrote = ReadBytesBefore(written[0], writesBeforeKill(rng),
+                                     std::chrono::steady_clock::now() + std::chrono::seconds(120));
+        std::this_thread::sleep_for(std::chrono::microseconds(extraMicros(rng)));
         ::kill(child, SIGKILL);
-        int status = prefs_test::WaitForChild(child, std::chrono::seconds(10));
+        ::close(written[0]);
+        ASSERT_TRUE(wrote) << "the child never reported a write to disk";
+        int status = prefs_test::WaitForChild(child, std::chrono::seconds(60));
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
         PrefFileContents file = PrefFile::Read(path);
@@ -71,7 +110,8 @@ TEST(PrefsCrash, KillNineAtAnyMomentLeavesACompleteFile) {
         int n = std::get<int>(values.at("n"));
         int n2 = std::get<int>(values.at("n2"));
         const std::string& s = std::get<std::string>(values.at("s"));
-        EXPECT_GE(n, lastN) << "a newer file was replaced by an older one";
+        // The child reported at least one write of n > lastN, and a file on disk never goes back.
+        EXPECT_GT(n, lastN) << "a newer file was replaced by an older one";
         EXPECT_TRUE(n2 == 2 * n || n2 == 2 * (n - 1)) << n << " " << n2;
         EXPECT_TRUE(s == "v" + std::to_string(n) || s == "v" + std::to_string(n - 1)) << n << " " << s;
         for (int i = 0; i < kPadding; ++i) {
@@ -79,7 +119,6 @@ TEST(PrefsCrash, KillNineAtAnyMomentLeavesACompleteFile) {
         }
         lastN = n;
     }
-    EXPECT_GT(lastN, 0) << "the children never got a write to disk";
 
     // No child ever found a damaged file, and the next start sweeps the dead writers' temporaries.
     { PrefStore next(path); }
@@ -103,7 +142,7 @@ TEST(PrefsCrash, TerminationSignalsFlushBeforeDying) {
             for (;;) ::pause();
         });
         ASSERT_GT(child, 0);
-        int status = prefs_test::WaitForChild(child, std::chrono::seconds(10));
+        int status = prefs_test::WaitForChild(child, std::chrono::seconds(60));
         ASSERT_TRUE(WIFSIGNALED(status)) << status;
         EXPECT_EQ(WTERMSIG(status), sig);
 

@@ -7,6 +7,7 @@
 #include "engine/core/threads.h"
 #include "engine/prefs/pref_store.h"
 #include "tests/engine/prefs/prefs_support.h"
+#include "tests/support/eventually.h"
 
 namespace eng {
 namespace {
@@ -34,11 +35,8 @@ TEST(PrefsFrameDriven, PollWritesWhatFellDueAndFlushAndTheEndWriteAtOnce) {
         PrefStore store(path, errors.Sink());
         store.SetInt("InGameCurrency", 5);
         // Frames come and go; within the gather window plus some slack the value is on disk.
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (StoredInt(path, "InGameCurrency") != 5 && std::chrono::steady_clock::now() < deadline) {
-            store.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        testsupport::Eventually([&] { return StoredInt(path, "InGameCurrency") == 5; },
+                                [&] { store.Poll(); });
         EXPECT_EQ(StoredInt(path, "InGameCurrency"), 5);
 
         store.SetInt("InGameCurrency", 6);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/prefs/prefs_support.h"
+#include "tests/support/eventually.h"
 
 namespace eng {
 namespace {
@@ -38,15 +39,13 @@ float FromBits(std::uint32_t b) {
 // Polls the file until it holds key = value as an int; the generous timeout keeps this a test
 // of behaviour, not of speed.
 bool FileEventuallyHolds(const std::string& path, const std::string& key, int value) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
+    return testsupport::Eventually([&] {
         PrefFileContents file = PrefFile::Read(path);
         for (const auto& [k, v] : file.entries) {
             if (k == key && v == PrefValue(value) && file.problems.empty()) return true;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+        return false;
+    });
 }
 
 TEST(PrefsStore, MemoryOnlyStoreAnswersWithDefaultsAndWrites) {
@@ -220,14 +219,7 @@ TEST(PrefsStore, AFailedWriteReachesThePollAtOnceAndStaysUntilAWriteSucceeds) {
     PrefStore store(path, errors.Sink());
     store.SetInt("InGameCurrency", 500);
     // The game only polls once a frame; nothing else asks.
-    auto pollUntil = [&](auto done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            store.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
-    };
+    auto pollUntil = [&](auto done) { return testsupport::Eventually(done, [&] { store.Poll(); }); };
     ASSERT_TRUE(pollUntil([&] { return !errors.lines.empty(); }));
     EXPECT_TRUE(
         errors.Has("prefs: cannot write " + path + ": cannot create a temporary file: Not a directory"))

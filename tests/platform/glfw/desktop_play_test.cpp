@@ -41,7 +41,7 @@ using testsupport::TempDir;
 
 constexpr int kSnapshotEvery = 5;      // frames between the game's snapshots
 constexpr int kLastFrame = 20000;      // the window closes by itself after this, whatever happens
-constexpr double kStepTimeout = 45;    // seconds for one step to show in a snapshot
+constexpr double kStepTimeout = 120;   // seconds for one step to show: a safety net only
 const char* kScreen = "2560x1600x24";  // room for every window size tried
 
 bool OnPath(const std::string& program) {
@@ -179,14 +179,16 @@ protected:
         }
         game_ = Spawn(args, display_.name(), dir_.File("game.log"));
         ASSERT_GT(game_, 0);
-        std::string id = Tool({"search", "--sync", "--name", "^Trilane$"}, 20);
+        // Waits until the window is mapped as well as named: focusing a window that is not yet
+        // viewable is an X error (BadMatch), which a loaded machine makes likely.
+        std::string id = Tool({"search", "--sync", "--onlyvisible", "--name", "^Trilane$"});
         window_ = id.substr(0, id.find('\n'));
         ASSERT_FALSE(window_.empty()) << "no window: " << Read(dir_.File("game.log"));
         // Keys go to the window whatever the pointer does.
         Tool({"windowfocus", "--sync", window_});
     }
 
-    std::string Tool(const std::vector<std::string>& args, double seconds = 10) {
+    std::string Tool(const std::vector<std::string>& args, double seconds = 60) {
         std::vector<std::string> all{"xdotool"};
         all.insert(all.end(), args.begin(), args.end());
         const std::string out = dir_.File("xdotool.out");

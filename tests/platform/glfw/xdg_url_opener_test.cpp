@@ -13,19 +13,22 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/eventually.h"
 #include "tests/support/run_support.h"
 
 namespace {
 
+// The file's text once the opener's child has written its line ("" if it never does).
 std::string ReadWhenThere(const std::string& path) {
-    for (int i = 0; i < 200; ++i) {
+    std::string text;
+    testsupport::Eventually([&] {
         std::ifstream in(path);
         std::stringstream s;
         s << in.rdbuf();
-        if (in && s.str().find('\n') != std::string::npos) return s.str();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return "";
+        text = s.str();
+        return in && text.find('\n') != std::string::npos;
+    });
+    return text.find('\n') != std::string::npos ? text : "";
 }
 
 TEST(XdgUrlOpener, PassesTheLinkAsOneArgumentWithoutAShell) {

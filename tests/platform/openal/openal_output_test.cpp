@@ -11,6 +11,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -70,12 +71,9 @@ TEST_F(OpenAlOutputTest, OneShotsReportThatTheyRanOut) {
     loop.loop = true;
     blip.Play();
     loop.Play();
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (blip.isPlaying() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        output.Update(engine.audio().mixer());
-    }
-    EXPECT_FALSE(blip.isPlaying());
+    EXPECT_TRUE(testsupport::Eventually([&] { return !blip.isPlaying(); },
+                                        [&] { output.Update(engine.audio().mixer()); }))
+        << "the one-shot never ran out";
     EXPECT_TRUE(loop.isPlaying()) << "a looping source never runs out";
     EXPECT_TRUE(output.IsPlaying(loop));
 
