@@ -4,11 +4,53 @@
 
 #include <cmath>
 #include <map>
+#include <ostream>
+#include <string>
 #include <tuple>
 
 using render::ShapeKind;
 using render::ShapeMesh;
 using render::Vec3;
+
+namespace {
+
+std::string KindName(ShapeKind kind) {
+    switch (kind) {
+        case ShapeKind::Box:
+            return "Box";
+        case ShapeKind::Sphere:
+            return "Sphere";
+        case ShapeKind::Cylinder:
+            return "Cylinder";
+        case ShapeKind::Capsule:
+            return "Capsule";
+    }
+    return "Shape" + std::to_string(static_cast<int>(kind));
+}
+
+std::string DetailName(ShapeMesh::Detail detail) {
+    switch (detail) {
+        case ShapeMesh::Detail::Tiny:
+            return "Tiny";
+        case ShapeMesh::Detail::Coarse:
+            return "Coarse";
+        case ShapeMesh::Detail::Fine:
+            return "Fine";
+    }
+    return "Detail" + std::to_string(static_cast<int>(detail));
+}
+
+}  // namespace
+
+// How gtest shows a case's parameters (found next to the types they print).
+namespace render {
+void PrintTo(ShapeKind kind, std::ostream* os) {
+    *os << KindName(kind);
+}
+void PrintTo(ShapeMesh::Detail detail, std::ostream* os) {
+    *os << DetailName(detail);
+}
+}  // namespace render
 
 namespace {
 
@@ -72,7 +114,10 @@ TEST_P(ShapeMeshTest, TrianglesFaceOutwardsAndCloseTheSurface) {
 INSTANTIATE_TEST_SUITE_P(AllKinds, ShapeMeshTest,
                          ::testing::Combine(::testing::Values(ShapeKind::Box, ShapeKind::Sphere,
                                                               ShapeKind::Cylinder, ShapeKind::Capsule),
-                                            ::testing::Values(Detail::Tiny, Detail::Coarse, Detail::Fine)));
+                                            ::testing::Values(Detail::Tiny, Detail::Coarse, Detail::Fine)),
+                         [](const auto& test) {
+                             return KindName(std::get<0>(test.param)) + DetailName(std::get<1>(test.param));
+                         });
 
 TEST(ShapeMeshDetailTest, FinerMeshesHaveMoreVertices) {
     for (ShapeKind k : {ShapeKind::Box, ShapeKind::Sphere, ShapeKind::Cylinder, ShapeKind::Capsule}) {

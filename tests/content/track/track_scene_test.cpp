@@ -110,7 +110,8 @@ TEST_P(TrackSceneTest, ThePoolsAreFilledBeforeTheStartTilesTakeFromThem) {
     EXPECT_EQ(z, (std::vector<float>{0, 30, 60}));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothMaps, TrackSceneTest, ::testing::Values("SceneRoad", "SceneTrain"));
+INSTANTIATE_TEST_SUITE_P(BothMaps, TrackSceneTest, ::testing::Values("SceneRoad", "SceneTrain"),
+                         [](const auto& test) { return test.param; });
 
 // Played for three minutes: at every frame the ground from under the runner on ahead is one unbroken
 // stretch at height 0, every tile stays centred on the lanes, and the world is shifted many times.
@@ -151,6 +152,7 @@ TEST_P(GroundTest, TheGroundStaysWholeUnderTheRunnerThroughManyShifts) {
     EXPECT_LT(r.farthest, 130);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothMaps, GroundTest, ::testing::Values("SceneRoad", "SceneTrain"));
+INSTANTIATE_TEST_SUITE_P(BothMaps, GroundTest, ::testing::Values("SceneRoad", "SceneTrain"),
+                         [](const auto& test) { return test.param; });
 
 }  // namespace

@@ -44,6 +44,9 @@ struct Controller {
     std::string unit;
     std::function<void(const GrantTargets&, const eng::Log&)> granted;
 };
+void PrintTo(const Controller& c, std::ostream* os) {
+    *os << c.name << " (unit " << c.unit << ")";
+}
 
 const Controller kControllers[] = {
     {"CoinRewardedAd",

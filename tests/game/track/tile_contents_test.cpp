@@ -25,6 +25,9 @@ struct HolderOdds {
     std::string holder;
     std::vector<double> expected;  // per alternative, then "none shown"
 };
+void PrintTo(const HolderOdds& o, std::ostream* os) {
+    *os << o.holder;
+}
 
 class HolderOddsTest : public TrackTest, public ::testing::WithParamInterface<HolderOdds> {};
 
