@@ -1,5 +1,7 @@
 // The small value services of the core: the game's number formats, the seeded random source and
 // the transform hierarchy's composition.
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "engine/core/number_format.h"
@@ -45,6 +47,46 @@ TEST(RandomSourceTest, RangeRulesAndReplay) {
     EXPECT_EQ(r.Range(2.0f, 2.0f), 2.0f);
     RandomSource a(7), b(7);
     for (int i = 0; i < 100; ++i) EXPECT_EQ(a.NextU32(), b.NextU32());
+}
+
+// Both ends of the float range come up: lo from the smallest draw, hi itself from the largest
+// (one draw in 2^24), and nothing ever lies beyond either, whichever way round and however far
+// from zero the range is.
+TEST(RandomSourceTest, FloatRangeReachesBothEndsAndNeverPassesThem) {
+    struct {
+        float lo, hi;
+    } ranges[] = {{0.0f, 1.0f}, {-3.5f, 12.25f}, {10.0f, -10.0f}, {1e6f, 1e6f + 64.0f}};
+    RandomSource r(9);
+    bool sawLo = false, sawHi = false;
+    // The largest draw comes after 2^24 draws on average; this seed's well within 2^27.
+    for (int i = 0; i < (1 << 27) && !(sawLo && sawHi); ++i) {
+        const RandomSource before = r;
+        const std::uint32_t top24 = r.NextU32() >> 8;
+        const bool hi = top24 == (1u << 24) - 1, lo = top24 == 0;
+        if (!hi && !lo && i % 4096 != 0) continue;
+        sawHi |= hi, sawLo |= lo;
+        for (const auto& range : ranges) {
+            RandomSource again = before;  // the same draw through each range
+            const float v = again.Range(range.lo, range.hi);
+            ASSERT_GE(v, std::min(range.lo, range.hi)) << "draw " << i;
+            ASSERT_LE(v, std::max(range.lo, range.hi)) << "draw " << i;
+            if (hi) {
+                EXPECT_EQ(v, range.hi) << "the largest draw gives hi itself";
+            }
+            if (lo) {
+                EXPECT_EQ(v, range.lo) << "the smallest draw gives lo itself";
+            }
+        }
+    }
+    EXPECT_TRUE(sawHi) << "the largest draw never came";
+    EXPECT_TRUE(sawLo) << "the smallest draw never came";
+}
+
+// Every random float the game draws comes from here: the first of seed 1, as they must stay.
+TEST(RandomSourceTest, SeedOneFloatsAreTheseExactly) {
+    RandomSource r(1);
+    for (float expected : {0.312343329f, 0.955984354f, 0.404005498f, 0.52206248f})
+        EXPECT_EQ(r.Value(), expected);
 }
 
 TEST_F(EngineTest, TransformHierarchyComposesPositions) {
