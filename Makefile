@@ -19,7 +19,7 @@ DEPS += xdotool libx11-dev   # the desktop tests' real X11 input and the window'
 # Left out under ThreadSanitizer: long simulations and picture sweeps whose work is all on the
 # main thread and whose threads (ads, store, renderer) shorter tests already start. They would
 # cost some eight CPU-minutes there; make soak plays the same ground. Add long ones here.
-TSAN_SKIP := AutopilotPassabilityTest|TilePairTest|GroundTest|CoinSupplyTest|TrafficSceneTest|WindowFitTest|MenuScreensTest|FloatChars
+TSAN_SKIP := AutopilotPassabilityTest|GoldenRunTest|TilePairTest|GroundTest|CoinSupplyTest|TrafficSceneTest|WindowFitTest|MenuScreensTest|FloatChars
 # Left out under both sanitizers: drives a real window in real time with xdotool, and a sanitizer
 # build draws too slowly for its timing (the wide-window drag then never reads as a swipe).
 SANITIZER_SKIP := DesktopPlayTest
