@@ -33,9 +33,11 @@ constexpr Color kTrainPicture{0.45f, 0.30f, 0.20f, 1};  // shown if the renderer
 
 const std::string kTitle = "Trilane";
 
-// Balance cells: a label on the left half, the number on the right half.
-constexpr int kLabelSize = 48;
-constexpr int kValueSize = 64;
+// Balance pills: the currency's icon on the left, its name over the number beside it.
+constexpr int kLabelSize = 36;
+constexpr int kValueSize = 56;
+constexpr int kRunnerNameSize = 60;
+constexpr float kIconSide = 88;
 constexpr float kCellWidth = 500, kCellHeight = 120;
 constexpr Place kCoinsCell{-260, 620, kCellWidth, kCellHeight};
 constexpr Place kPlayAgainCell{260, 620, kCellWidth, kCellHeight};
@@ -67,7 +69,7 @@ constexpr int kClassicSize = 56;
 constexpr int kPlaySize = 96;
 
 // Four ways on along the foot of the screen.
-constexpr int kNavSize = 48;
+constexpr int kNavSize = 40;
 constexpr Place kMissionsButton{-405, -780, 255, 150};
 constexpr Place kShopButton{-135, -780, 255, 150};
 constexpr Place kCharactersButton{135, -780, 255, 150};
@@ -90,15 +92,27 @@ const std::string kSettingsLabel = "Settings";
 
 // ------------------------------------------------------------------------------------------------
 
-eng::Text& BalanceCell(eng::GameObject& canvas, const std::string& name, Place at, const std::string& label) {
-    eng::Image& cell = menu::MakeImage(canvas, name, at, kCellColor, kCard);
+eng::Text& BalanceCell(eng::GameObject& canvas, const std::string& name, Place at, const std::string& label,
+                       const std::string& icon) {
+    eng::Image& cell = menu::MakeImage(canvas, name, at, kCellColor, kPill);
     const float half = at.width / 2;
-    menu::MakeText(cell.gameObject(), "Label", {-half / 2, 0, half - 20, at.height}, label, kLabelSize,
-                   kLabelColor, eng::TextAnchor::MiddleLeft);
-    eng::Text& value = menu::MakeText(cell.gameObject(), "Value", {half / 2, 0, half - 20, at.height}, "0",
-                                      kValueSize, kValueColor, eng::TextAnchor::MiddleRight);
+    const float textLeft = -half + kIconSide + 36, textWidth = half - textLeft - 24;
+    const float textX = textLeft + textWidth / 2;
+    menu::MakeIcon(cell.gameObject(), "Icon", {-half + 24 + kIconSide / 2, 0, kIconSide, kIconSide}, icon);
+    menu::MakeText(cell.gameObject(), "Label", {textX, 30, textWidth, 44}, label, kLabelSize, kLabelColor,
+                   eng::TextAnchor::MiddleLeft);
+    eng::Text& value = menu::MakeText(cell.gameObject(), "Value", {textX, -18, textWidth, 64}, "0", kValueSize,
+                                      kValueColor, eng::TextAnchor::MiddleLeft);
     value.bold = true;
     return value;
+}
+
+// A foot button: its icon over its name.
+eng::Button& IconButton(eng::GameObject& canvas, const std::string& name, Place at, const std::string& label,
+                        const std::string& icon) {
+    eng::Button& b = MakeIconButton(canvas, name, at, label, icon, kNavSize, kNavColor, kButtonLabel);
+    BindTapSound(b);
+    return b;
 }
 
 // The frame round the button of the map a picture shows, placed from the picture's centre.
@@ -129,7 +143,7 @@ void BuildSelectedRunner(eng::GameObject& canvas, game::MainMenuHome& home) {
         swatches.shopCharacters.push_back(
             &MakeImage(cell, "Swatch" + std::to_string(i), kRunnerSwatch, CharacterColour(i)).gameObject());
         eng::Text& name = MakeText(cell, "Name" + std::to_string(i), kRunnerName, CharacterName(i),
-                                   kValueSize, kValueColor, eng::TextAnchor::MiddleLeft);
+                                   kRunnerNameSize, kValueColor, eng::TextAnchor::MiddleLeft);
         name.bold = true;
         names.characterPrefabs.push_back(&name.gameObject());
     }
@@ -168,13 +182,14 @@ void BuildMenuScene() {
     menu::MakeText(canvas, "Title", kTitlePlace, kTitle, kTitleSize, kTitleColor).bold = true;
 
     auto& currency = canvas.AddComponent<game::CurrencyUIManager>();
-    currency.gemCoinText = &BalanceCell(canvas, "Coins", kCoinsCell, kCoinsLabel);
-    currency.playAgainCoinText = &BalanceCell(canvas, "PlayAgainCoins", kPlayAgainCell, kPlayAgainLabel);
+    currency.gemCoinText = &BalanceCell(canvas, "Coins", kCoinsCell, kCoinsLabel, kIconCoin);
+    currency.playAgainCoinText =
+        &BalanceCell(canvas, "PlayAgainCoins", kPlayAgainCell, kPlayAgainLabel, kIconPlayAgain);
     auto& home = canvas.AddComponent<game::MainMenuHome>();
-    home.gemsText = &BalanceCell(canvas, "Gems", kGemsCell, kGemsLabel);
-    home.loveText = &BalanceCell(canvas, "LoveCoins", kLoveCell, kLoveLabel);
+    home.gemsText = &BalanceCell(canvas, "Gems", kGemsCell, kGemsLabel, kIconGem);
+    home.loveText = &BalanceCell(canvas, "LoveCoins", kLoveCell, kLoveLabel, kIconLove);
     canvas.AddComponent<game::MainMenuUI>().highScoreText =
-        &BalanceCell(canvas, "HighScore", kHighScoreCell, kHighScoreLabel);
+        &BalanceCell(canvas, "HighScore", kHighScoreCell, kHighScoreLabel, kIconScoreBooster);
 
     BuildSelectedRunner(canvas, home);
     BuildMapChoice(canvas);
@@ -182,16 +197,15 @@ void BuildMenuScene() {
         .Bind("MainMenuHome.PlayGame", [&home] { home.PlayGame(); });
 
     auto& menuUpdated = canvas.AddComponent<game::MainMenuUpdated>();
-    SoundingButton(canvas, "Missions", kMissionsButton, kMissionsLabel, kNavSize, kNavColor)
+    IconButton(canvas, "Missions", kMissionsButton, kMissionsLabel, kIconMissions)
         .Bind("MainMenuUpdated.EnableMissionMenu", [&menuUpdated] { menuUpdated.EnableMissionMenu(); });
-    eng::Button& shopButton = SoundingButton(canvas, "Shop", kShopButton, kShopLabel, kNavSize, kNavColor);
+    eng::Button& shopButton = IconButton(canvas, "Shop", kShopButton, kShopLabel, kIconShop);
     shopButton.Bind("MainMenuUpdated.EnableStorePanel", [&menuUpdated] { menuUpdated.EnableStorePanel(); });
-    SoundingButton(canvas, "Characters", kCharactersButton, kCharactersLabel, kNavSize, kNavColor)
+    IconButton(canvas, "Characters", kCharactersButton, kCharactersLabel, kIconCharacters)
         .Bind("MainMenuUpdated.LoadCharacterSelection",
               [&menuUpdated] { menuUpdated.LoadCharacterSelection(); });
 
-    eng::Button& settingsButton =
-        SoundingButton(canvas, "Settings", kSettingsButton, kSettingsLabel, kNavSize, kNavColor);
+    eng::Button& settingsButton = IconButton(canvas, "Settings", kSettingsButton, kSettingsLabel, kIconSettings);
 
     // Panels last, so they lie over everything else when open.
     menuUpdated.missionMenuPanel = &menu::BuildMissionPanel(canvas);

@@ -1,5 +1,7 @@
 #include "content/ui/ui_widgets.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -64,6 +66,26 @@ eng::Button& MakeButton(eng::GameObject& parent, const std::string& name, Place 
     t.fontSize = fontSize;
     t.color = labelColor;
     t.bold = true;
+    return button;
+}
+
+eng::Image& MakeIcon(eng::GameObject& parent, const std::string& name, Place at, const std::string& icon,
+                     eng::Color tint) {
+    eng::Image& image = MakeImage(parent, name, at, tint, icon);
+    image.raycastTarget = false;
+    return image;
+}
+
+eng::Button& MakeIconButton(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
+                            const std::string& icon, int fontSize, eng::Color color, eng::Color labelColor) {
+    eng::Button& button = MakeButton(parent, name, at, label, fontSize, color, labelColor);
+    eng::GameObject& g = button.gameObject();
+    // The label ("Text") reads along the foot, under the icon.
+    auto* rt = g.transform().children().front()->gameObject().GetComponent<eng::RectTransform>();
+    rt->anchorMin = {0, 0.05f};
+    rt->anchorMax = {1, 0.45f};
+    const float side = std::min(at.width, at.height) * 0.42f;
+    MakeIcon(g, "Icon", {0, at.height * 0.2f, side, side}, icon, labelColor);
     return button;
 }
 

@@ -26,6 +26,15 @@ inline constexpr eng::Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}
 // button), a flat rounded shape (bars). Icons are named "icon_coin", "icon_gem"... (see Icon).
 inline const std::string kCard = "card", kPill = "pill", kRing = "ring", kRound = "round";
 
+// The icons, drawn by the renderer from a few shapes each.
+inline const std::string kIconCoin = "icon_coin", kIconGem = "icon_gem", kIconPlayAgain = "icon_playagain",
+                         kIconLove = "icon_love", kIconLootBox = "icon_lootbox", kIconMagnet = "icon_magnet",
+                         kIconGlider = "icon_glider", kIconMultiplier = "icon_multiplier",
+                         kIconHeadStart = "icon_headstart", kIconScoreBooster = "icon_scorebooster",
+                         kIconPause = "icon_pause", kIconSettings = "icon_settings", kIconMissions = "icon_missions",
+                         kIconShop = "icon_shop", kIconCharacters = "icon_characters", kIconClose = "icon_close",
+                         kIconSoundOn = "icon_sound_on", kIconSoundOff = "icon_sound_off";
+
 // The root of a screen: Canvas + RectTransform at the reference resolution.
 eng::GameObject& MakeCanvas(const std::string& name);
 // A UI object with a RectTransform filling its parent.
@@ -41,6 +50,14 @@ eng::Text& MakeText(eng::GameObject& parent, const std::string& name, Place at, 
 // A coloured button with a centred label child named "Text".
 eng::Button& MakeButton(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
                         int fontSize, eng::Color color, eng::Color labelColor);
+
+// An icon in a square place (presses pass through it to what lies under it); tint colours the
+// one-colour icons (pause, settings, ...), the others keep their own colours.
+eng::Image& MakeIcon(eng::GameObject& parent, const std::string& name, Place at, const std::string& icon,
+                     eng::Color tint = {1, 1, 1, 1});
+// A button with an icon over its label: the icon in the upper part, the label along the foot.
+eng::Button& MakeIconButton(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
+                            const std::string& icon, int fontSize, eng::Color color, eng::Color labelColor);
 
 // Binds the press sound, as every sounding button of the game does.
 void BindTapSound(eng::Button& button);
