@@ -405,22 +405,28 @@ void SceneRenderer::AddUiElement(eng::GameObject& g, bool disabled, DrawList& li
         }
         list.ui.push_back(label);
     }
-    // A slider without pictures of its own among its children (a caption may be one) gets a track,
+    // A slider without pictures of its own among its children (a caption or an icon may be one) gets a track,
     // a fill and a handle.
     auto ownLook = [&g] {
         for (eng::Transform* c : g.transform().children())
-            if (c->gameObject().GetComponent<eng::Image>()) return true;
+            if (auto* image = c->gameObject().GetComponent<eng::Image>();
+                image && !ui_look::IsIcon(image->sprite))
+                return true;
         return false;
     };
     if (auto* slider = g.GetComponent<eng::Slider>(); slider && slider->enabled() && !ownLook()) {
         float span = slider->maxValue() - slider->minValue();
         float t = span != 0 ? std::clamp((slider->value() - slider->minValue()) / span, 0.0f, 1.0f) : 0.0f;
         float trackH = r.height * 0.4f, trackY = r.y + (r.height - trackH) / 2;
-        list.ui.push_back(UiItem::Rectangle(r.x, trackY, r.width, trackH, kSliderTrack));
-        list.ui.push_back(UiItem::Rectangle(r.x, trackY, r.width * t, trackH, kSliderFill));
+        auto round = [&](float x, float y, float w, float h, Rgba c) {
+            UiItem u = UiItem::Rectangle(x, y, w, h, c);
+            u.radius = std::min(w, h) * 0.5f;
+            list.ui.push_back(u);
+        };
+        round(r.x, trackY, r.width, trackH, kSliderTrack);
+        round(r.x, trackY, r.width * t, trackH, kSliderFill);
         float handle = r.height * 0.8f;
-        list.ui.push_back(UiItem::Rectangle(r.x + r.width * t - handle / 2, r.y + (r.height - handle) / 2,
-                                            handle, handle, kSliderHandle));
+        round(r.x + r.width * t - handle / 2, r.y + (r.height - handle) / 2, handle, handle, kSliderHandle);
     }
 }
 

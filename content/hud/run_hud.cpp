@@ -52,16 +52,18 @@ constexpr int kMultiplierSize = 56;
 const std::string kMultiplierPrefix = "x";
 constexpr Place kMultiplierPrefixPlace{60, -220, 60, 80, ui::kTopLeft};
 
-// Counters down the right side.
-constexpr int kCounterSize = 56;
-constexpr Place kCoins{-240, -100, 300, 90, ui::kTopRight};
-constexpr Place kGems{-240, -190, 300, 90, ui::kTopRight};
-constexpr Place kLoveCoins{-240, -280, 300, 90, ui::kTopRight};
-constexpr Place kCoinsLabel{-420, -100, 120, 90, ui::kTopRight};
-constexpr Place kGemsLabel{-420, -190, 120, 90, ui::kTopRight};
-constexpr Place kLoveLabel{-420, -280, 120, 90, ui::kTopRight};
+// Counters down the right side, under the pause button: each a pill with the currency's icon,
+// its name small over its number.
+constexpr int kCounterSize = 54;
+constexpr int kCounterCaptionSize = 30;
+constexpr float kPillX = -250, kPillWidth = 440, kPillHeight = 104, kPillIcon = 80;
+constexpr float kCoinsY = -225, kGemsY = -340, kLoveY = -455;
+constexpr float kPillTextX = kPillX + (kPillIcon + 20) / 2, kPillTextWidth = kPillWidth - kPillIcon - 50;
+constexpr Place kCoins{kPillTextX, 0, kPillTextWidth, 60, ui::kTopRight};
+constexpr Place kCoinsLabel{kPillTextX, 0, kPillTextWidth, 36, ui::kTopRight};
+constexpr float kValueDrop = -16, kCaptionRise = 30;  // from the pill's centre
 
-constexpr Place kPauseButton{-80, -380, 120, 120, ui::kTopRight};
+constexpr Place kPauseButton{-100, -100, 130, 130, ui::kTopRight};
 const std::string kPauseLabel = "II";
 // What the score shows before the run starts (a std::string: g++ 12 warns falsely, -Wrestrict,
 // on assigning the literal here).
@@ -148,7 +150,13 @@ eng::Button& Button(eng::GameObject& parent, const std::string& name, Place at, 
 
 eng::Text& Caption(eng::GameObject& parent, const std::string& name, Place at, const std::string& text,
                    int size, Color color = ui::kValueColor) {
-    return ui::MakeText(parent, name, at, text, size, color);
+    eng::Text& t = ui::MakeText(parent, name, at, text, size, color);
+    t.outline = ui::kOutline;  // it may lie over the moving world
+    return t;
+}
+
+eng::Text& LabelOfButton(eng::Button& button) {
+    return *button.gameObject().GetComponentInChildren<eng::Text>(true);
 }
 
 }  // namespace
@@ -218,17 +226,55 @@ InRunHud BuildInRunHud(eng::GameObject& canvas, RunFlow& f) {
         &Caption(inGame, "Multiplier", kMultiplier, "5", kMultiplierSize, ui::kTitleColor);
     f.score.multiplierText->alignment = eng::TextAnchor::MiddleLeft;
 
-    Caption(inGame, "CoinsLabel", kCoinsLabel, "Coins", kCaptionSize, ui::kCoinText);
-    Caption(inGame, "GemsLabel", kGemsLabel, "Gems", kCaptionSize, ui::kGemText);
-    Caption(inGame, "LoveLabel", kLoveLabel, "Love", kCaptionSize, ui::kLoveText);
-    f.coins.coinText = &Caption(inGame, "Coins", kCoins, "0", kCounterSize, ui::kCoinText);
-    eng::Text& gemsText = Caption(inGame, "Gems", kGems, "0", kCounterSize, ui::kGemText);
-    eng::Text& loveText = Caption(inGame, "LoveCoins", kLoveCoins, "0", kCounterSize, ui::kLoveText);
-    for (eng::Text* counter : {f.coins.coinText, &gemsText, &loveText})
+    // The pills and icons first, so the names and numbers lie over them.
+    const struct {
+        const char* name;
+        const char* caption;
+        const std::string& icon;
+        Color colour;
+        float y;
+    } kCounters[] = {{"Coins", "Coins", ui::kIconCoin, ui::kCoinText, kCoinsY},
+                     {"Gems", "Gems", ui::kIconGem, ui::kGemText, kGemsY},
+                     {"Love", "Love", ui::kIconLove, ui::kLoveText, kLoveY}};
+    for (const auto& c : kCounters) {
+        ui::MakeImage(inGame, std::string(c.name) + "Pill",
+                      {kPillX, c.y, kPillWidth, kPillHeight, ui::kTopRight}, ui::kHudPill, ui::kPill)
+            .raycastTarget = false;
+        ui::MakeIcon(inGame, std::string(c.name) + "Icon",
+                     {kPillX - kPillWidth / 2 + 14 + kPillIcon / 2, c.y, kPillIcon, kPillIcon, ui::kTopRight},
+                     c.icon);
+    }
+    auto at = [](Place p, float y) {
+        p.y = y;
+        return p;
+    };
+    Caption(inGame, "CoinsLabel", at(kCoinsLabel, kCoinsY + kCaptionRise), "Coins", kCounterCaptionSize,
+            ui::kCoinText);
+    Caption(inGame, "GemsLabel", at(kCoinsLabel, kGemsY + kCaptionRise), "Gems", kCounterCaptionSize,
+            ui::kGemText);
+    Caption(inGame, "LoveLabel", at(kCoinsLabel, kLoveY + kCaptionRise), "Love", kCounterCaptionSize,
+            ui::kLoveText);
+    f.coins.coinText =
+        &Caption(inGame, "Coins", at(kCoins, kCoinsY + kValueDrop), "0", kCounterSize, ui::kCoinText);
+    eng::Text& gemsText =
+        Caption(inGame, "Gems", at(kCoins, kGemsY + kValueDrop), "0", kCounterSize, ui::kGemText);
+    eng::Text& loveText =
+        Caption(inGame, "LoveCoins", at(kCoins, kLoveY + kValueDrop), "0", kCounterSize, ui::kLoveText);
+    for (eng::Text* counter : {f.coins.coinText, &gemsText, &loveText}) {
         counter->gameObject().AddComponent<CountPop>();
+        counter->bold = true;
+    }
+    for (const char* label : {"CoinsLabel", "GemsLabel", "LoveLabel"})
+        inGame.transform().Find(label)->gameObject().GetComponent<eng::Text>()->alignment =
+            eng::TextAnchor::MiddleLeft;
+    for (eng::Text* counter : {f.coins.coinText, &gemsText, &loveText})
+        counter->alignment = eng::TextAnchor::MiddleLeft;
 
     eng::Button& pauseButton = ui::MakeButton(inGame, "PauseButton", kPauseButton, kPauseLabel,
                                               kPauseLabelSize, ui::kNavColor, ui::kButtonLabel);
+    // The pause glyph drawn over the button; its label stays for scripts and the dump, unseen.
+    LabelOfButton(pauseButton).color.a = 0;
+    ui::MakeIcon(pauseButton.gameObject(), "Icon", {0, 0, 64, 64}, ui::kIconPause);
     ui::BindTapSound(pauseButton);
     pauseButton.Bind("PauseController.PauseGame", [p = &f.pause] { p->PauseGame(); });
     f.object.AddComponent<PauseShortcut>().pauseButton = &pauseButton;

@@ -101,8 +101,8 @@ eng::Text& BalanceCell(eng::GameObject& canvas, const std::string& name, Place a
     menu::MakeIcon(cell.gameObject(), "Icon", {-half + 24 + kIconSide / 2, 0, kIconSide, kIconSide}, icon);
     menu::MakeText(cell.gameObject(), "Label", {textX, 30, textWidth, 44}, label, kLabelSize, kLabelColor,
                    eng::TextAnchor::MiddleLeft);
-    eng::Text& value = menu::MakeText(cell.gameObject(), "Value", {textX, -18, textWidth, 64}, "0", kValueSize,
-                                      kValueColor, eng::TextAnchor::MiddleLeft);
+    eng::Text& value = menu::MakeText(cell.gameObject(), "Value", {textX, -18, textWidth, 64}, "0",
+                                      kValueSize, kValueColor, eng::TextAnchor::MiddleLeft);
     value.bold = true;
     return value;
 }
@@ -205,7 +205,8 @@ void BuildMenuScene() {
         .Bind("MainMenuUpdated.LoadCharacterSelection",
               [&menuUpdated] { menuUpdated.LoadCharacterSelection(); });
 
-    eng::Button& settingsButton = IconButton(canvas, "Settings", kSettingsButton, kSettingsLabel, kIconSettings);
+    eng::Button& settingsButton =
+        IconButton(canvas, "Settings", kSettingsButton, kSettingsLabel, kIconSettings);
 
     // Panels last, so they lie over everything else when open.
     menuUpdated.missionMenuPanel = &menu::BuildMissionPanel(canvas);

@@ -29,6 +29,10 @@ inline constexpr eng::Color kPopupShade{0, 0, 0, 0.7f};  // behind a reward popu
 inline constexpr eng::Color kButtonLabel{1, 1, 1, 1};
 
 // ---- The run's HUD ----------------------------------------------------------------------------
+// Drawn round every text over the 3D view: dark enough that each HUD colour stands out from it
+// by a contrast of 4.5:1 or more, so it reads over sky, cloud and road alike.
+inline constexpr eng::Color kOutline{0.03f, 0.03f, 0.08f, 1};
+inline constexpr eng::Color kHudPill{0.04f, 0.06f, 0.16f, 0.62f};       // behind a counter and its icon
 inline constexpr eng::Color kHudPanel = WithAlpha(kPanelColor, 0.70f);  // the score and countdown boxes
 inline constexpr eng::Color kCoinText{1.0f, 0.84f, 0.20f, 1};
 inline constexpr eng::Color kGemText{0.45f, 0.90f, 1.0f, 1};

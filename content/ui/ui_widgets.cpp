@@ -76,8 +76,9 @@ eng::Image& MakeIcon(eng::GameObject& parent, const std::string& name, Place at,
     return image;
 }
 
-eng::Button& MakeIconButton(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
-                            const std::string& icon, int fontSize, eng::Color color, eng::Color labelColor) {
+eng::Button& MakeIconButton(eng::GameObject& parent, const std::string& name, Place at,
+                            const std::string& label, const std::string& icon, int fontSize, eng::Color color,
+                            eng::Color labelColor) {
     eng::Button& button = MakeButton(parent, name, at, label, fontSize, color, labelColor);
     eng::GameObject& g = button.gameObject();
     // The label ("Text") reads along the foot, under the icon.

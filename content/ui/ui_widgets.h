@@ -31,8 +31,9 @@ inline const std::string kIconCoin = "icon_coin", kIconGem = "icon_gem", kIconPl
                          kIconLove = "icon_love", kIconLootBox = "icon_lootbox", kIconMagnet = "icon_magnet",
                          kIconGlider = "icon_glider", kIconMultiplier = "icon_multiplier",
                          kIconHeadStart = "icon_headstart", kIconScoreBooster = "icon_scorebooster",
-                         kIconPause = "icon_pause", kIconSettings = "icon_settings", kIconMissions = "icon_missions",
-                         kIconShop = "icon_shop", kIconCharacters = "icon_characters", kIconClose = "icon_close",
+                         kIconPause = "icon_pause", kIconSettings = "icon_settings",
+                         kIconMissions = "icon_missions", kIconShop = "icon_shop",
+                         kIconCharacters = "icon_characters", kIconClose = "icon_close",
                          kIconSoundOn = "icon_sound_on", kIconSoundOff = "icon_sound_off";
 
 // The root of a screen: Canvas + RectTransform at the reference resolution.
@@ -56,8 +57,9 @@ eng::Button& MakeButton(eng::GameObject& parent, const std::string& name, Place 
 eng::Image& MakeIcon(eng::GameObject& parent, const std::string& name, Place at, const std::string& icon,
                      eng::Color tint = {1, 1, 1, 1});
 // A button with an icon over its label: the icon in the upper part, the label along the foot.
-eng::Button& MakeIconButton(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
-                            const std::string& icon, int fontSize, eng::Color color, eng::Color labelColor);
+eng::Button& MakeIconButton(eng::GameObject& parent, const std::string& name, Place at,
+                            const std::string& label, const std::string& icon, int fontSize, eng::Color color,
+                            eng::Color labelColor);
 
 // Binds the press sound, as every sounding button of the game does.
 void BindTapSound(eng::Button& button);

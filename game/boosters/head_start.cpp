@@ -59,6 +59,7 @@ void HeadStart::HeadStartGo() {
 }
 
 eng::Coroutine HeadStart::HeadStartOn() {
+    flightEndsAt = eng::Engine::Current().time() + kFlightSeconds;
     if (playerController) playerController->onGlider = true;
     co_await eng::WaitForSeconds{kFlightSeconds};
     if (playerController) playerController->onGlider = false;

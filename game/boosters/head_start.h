@@ -24,6 +24,8 @@ public:
     static eng::Ref<HeadStart> instance;
 
     int headStartNum = 0;
+    // Game time the flight ends at (for the HUD's clock); before any flight, -1.
+    double flightEndsAt = -1;
     int buyPrice = 0;  // coins
     eng::Text* headStartNumberText = nullptr;
     eng::GameObject* headStartBuyPanel = nullptr;
