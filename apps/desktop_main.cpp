@@ -14,6 +14,9 @@
 #include "game/ads/ad_network_link.h"
 #include "platform/headless/dump_session.h"
 #include "platform/headless/headless_options.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/headless/input_script.h"
+#include "platform/headless/script_player.h"
 #include "platform/net/desktop_network.h"
 
 #ifdef TRILANE_HAVE_DESKTOP
@@ -43,7 +46,7 @@ struct DesktopArgs {
 
 // Takes out the options only the window has; the rest go to the shared parser.
 std::string SplitArgs(const std::vector<std::string>& args, DesktopArgs& out) {
-    static const char* headlessOnly[] = {"--input", "--dt", "--screen", "--pref"};
+    static const char* headlessOnly[] = {"--dt", "--screen"};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         std::string name = a.substr(0, a.find('='));
@@ -89,12 +92,15 @@ std::string DesktopUsage() {
            "               [--autopilot] [--screenshot FILE --frames N]\n"
            "               [--ad-fill P] [--ad-latency S] [--ad-error P] [--ad-length S] [--verbose]\n"
            "               [--offline] [--connectivity-url URL] [--frames N]\n"
-           "               [--dump FILE [--dump-at FRAME]...]\n"
+           "               [--dump FILE [--dump-at FRAME]...] [--input FILE] [--pref KEY=TYPE:VALUE]...\n"
            "  Without --headless the game opens a window on \"Menu\" (or --scene).\n"
            "  --window WxH      window size in screen coordinates (default 540x960)\n"
            "  --fullscreen      start in full screen (F11 toggles)\n"
            "  --autopilot       the autopilot plays: a demo\n"
            "  --screenshot FILE write a PNG after frame N (--frames N) and exit\n"
+           "  --input FILE      play an input script into the window, as --headless does\n"
+           "  --pref K=T:V      set a preference before the first frame; only with --prefs PATH, so\n"
+           "                    your own progress is never overwritten\n"
            "  --verbose         echo every log line (default: warnings and errors only)\n"
            "  --frames N        close the window after frame N\n"
            "  --dump FILE       write the state as JSON when the window closes (as --headless does)\n"
@@ -114,6 +120,11 @@ int RunDesktop(const std::vector<std::string>& args) {
         headless::ParseHeadlessOptions(d.rest, content::SceneOrder(), !d.framesGiven);
     if (!parsed.ok()) return Fail(parsed.error);
     const headless::HeadlessOptions& o = parsed.options;
+    if (!o.prefs.empty() && !o.prefsPath)
+        return Fail("--pref in the window needs --prefs PATH (it would change your own progress)");
+    std::vector<headless::ScriptEvent> script;
+    if (!o.inputFile.empty())
+        if (std::string why = headless::LoadInputScript(o.inputFile, script); !why.empty()) return Fail(why);
 
     content::StartSynthesizingClips();  // overlaps the window and renderer start-up
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::SteadyClock>());
@@ -136,6 +147,7 @@ int RunDesktop(const std::vector<std::string>& args) {
             enginePtr->log().Write(eng::LogLevel::Error, line, enginePtr->frameCount());
     });
     engine->SetPrefs(store.get());
+    headless::ApplyPrefSettings(o.prefs, *store);
     eng::InstallPrefsSignalFlush(store.get());
     content::RegisterScenes(*engine);
     engine->random().Seed(o.seed);
@@ -160,6 +172,8 @@ int RunDesktop(const std::vector<std::string>& args) {
     if (d.fullscreen) desktop.window().ToggleFullScreen();
     content::Autopilot autopilot;
     if (o.autopilot) engine->frameStartHooks.push_back([&] { autopilot.Play(*enginePtr); });
+    headless::ScriptPlayer player(std::move(script), o.inputFile);
+    if (!o.inputFile.empty()) engine->frameStartHooks.push_back([&] { player.Feed(*enginePtr); });
 
     const bool dumping = !o.dumpFile.empty();
     if (dumping) {

@@ -97,6 +97,19 @@ void SetUpWorld(eng::Engine& engine, const HeadlessOptions& o) {
     platform::InstallDesktopNetwork(NetworkSettingsFrom(o), true);
 }
 
+}  // namespace
+
+std::string LoadInputScript(const std::string& path, std::vector<ScriptEvent>& events) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "--input: cannot read '" + path + "': " + std::strerror(errno);
+    std::stringstream text;
+    text << in.rdbuf();
+    ScriptParse sp = InputScript::Parse(text.str(), path);
+    if (!sp.ok()) return sp.error;
+    events = std::move(sp.events);
+    return "";
+}
+
 // A tester's set-up of the player's progress, in place before the scene reads it.
 void ApplyPrefSettings(const std::vector<PrefSetting>& prefs, eng::PrefStore& store) {
     for (const PrefSetting& p : prefs) {
@@ -116,23 +129,14 @@ void ApplyPrefSettings(const std::vector<PrefSetting>& prefs, eng::PrefStore& st
     if (!prefs.empty()) store.Flush();
 }
 
-}  // namespace
-
 int HeadlessRunner::Main(const std::vector<std::string>& args) {
     OptionsParse parsed = ParseHeadlessOptions(args, content::SceneOrder());
     if (!parsed.ok()) return Usage(parsed.error);
     HeadlessOptions& o = parsed.options;
 
     std::vector<ScriptEvent> script;
-    if (!o.inputFile.empty()) {
-        std::ifstream in(o.inputFile, std::ios::binary);
-        if (!in) return Usage("--input: cannot read '" + o.inputFile + "': " + std::strerror(errno));
-        std::stringstream text;
-        text << in.rdbuf();
-        ScriptParse sp = InputScript::Parse(text.str(), o.inputFile);
-        if (!sp.ok()) return Usage(sp.error);
-        script = std::move(sp.events);
-    }
+    if (!o.inputFile.empty())
+        if (std::string why = LoadInputScript(o.inputFile, script); !why.empty()) return Usage(why);
 
     // A dump that cannot be written is known before anything runs.
     DumpSession dump(o.dumpFile, o.dumpAt, false);

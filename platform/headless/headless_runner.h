@@ -19,6 +19,13 @@ namespace headless {
 
 class DumpSession;
 class ScriptPlayer;
+struct PrefSetting;
+struct ScriptEvent;
+
+// Reads and checks an input script file; "" or what is wrong with it (naming the file and line).
+std::string LoadInputScript(const std::string& path, std::vector<ScriptEvent>& events);
+// Writes the --pref settings into a store, in order, before the scene reads them.
+void ApplyPrefSettings(const std::vector<PrefSetting>& prefs, eng::PrefStore& store);
 
 // What the run did, for the summary line.
 struct RunStats {
