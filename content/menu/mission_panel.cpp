@@ -4,7 +4,9 @@
 
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_theme.h"
+#include "content/menu/mission_target.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "game/progression/mission_menu.h"
 #include "game/progression/mission_ui.h"
 
@@ -18,10 +20,22 @@ namespace {
 constexpr float kFirstRowY = 630;
 constexpr float kRowPitch = 156;
 constexpr float kRowWidth = 1040, kRowHeight = 150;
-constexpr Place kInfoPlace{-190, 38, 620, 64};
-constexpr Place kBarPlace{-240, -34, 520, 40};
-constexpr Place kCountPlace{135, -34, 150, 60};
-constexpr Place kClaimPlace{370, 0, 300, 140};  // a thumb-sized target
+// A row: the mission's icon; what to do over its bar and "count/target"; Claim with its reward.
+constexpr Place kIconPlace{-465, 0, 84, 84};
+constexpr Place kInfoPlace{-70, 38, 690, 60};
+constexpr Place kBarPlace{-310, -34, 240, 36};
+constexpr Place kCountPlace{-70, -34, 220, 56};
+constexpr Place kTargetPlace{155, -34, 230, 56};
+constexpr int kInfoSize = 40, kCountSize = 40;
+constexpr Place kClaimPlace{400, 0, 240, 140};  // a thumb-sized target
+constexpr Place kRewardIcon{-50, -30, 44, 44};
+constexpr Place kRewardAmount{30, -30, 110, 50};
+constexpr int kRewardSize = 34;
+// The gems mission counts the coins a player earns: its row says so beside a coin.
+constexpr Place kEarnedIcon{96, 38, 44, 44};
+constexpr Place kEarnedNote{207, 38, 165, 50};
+constexpr int kEarnedSize = 26;
+const std::string kEarnedText = "coins earned";
 const std::string kClaimLabel = "Claim";
 const std::string kTitle = "Missions";
 const std::string kRewardTitle = "Mission complete!";
@@ -29,6 +43,7 @@ const std::string kRewardTitle = "Mission complete!";
 // The row's object name, the claim operation's name and the call, in the panel's order.
 struct RowSpec {
     const char* name;
+    const std::string& icon;
     const char* claimBinding;
     void (game::MissionUI::*claim)();
     eng::Slider* game::MissionUI::*bar;
@@ -39,26 +54,26 @@ struct RowSpec {
 
 using M = game::MissionUI;
 const RowSpec kRows[M::kMissionCount] = {
-    {"ScoreMultiplier", "MissionUI.ClaimButtonForScoreMult", &M::ClaimButtonForScoreMult,
+    {"ScoreMultiplier", kIconMultiplier, "MissionUI.ClaimButtonForScoreMult", &M::ClaimButtonForScoreMult,
      &M::scoreMultiplierTakenSlider, &M::claimButtonForScoreMult, &M::infoTextofScoreMult,
      &M::scoreMultTakenNumText},
-    {"Magnet", "MissionUI.ClaimButtonForMagnet", &M::ClaimButtonForMagnet, &M::magnetTakenSlider,
+    {"Magnet", kIconMagnet, "MissionUI.ClaimButtonForMagnet", &M::ClaimButtonForMagnet, &M::magnetTakenSlider,
      &M::claimButtonForMagnet, &M::infoTextofMagnet, &M::magnetTakenNumText},
-    {"Glider", "MissionUI.ClaimButtonForGlider", &M::ClaimButtonForGlider, &M::gliderTakenSlider,
+    {"Glider", kIconGlider, "MissionUI.ClaimButtonForGlider", &M::ClaimButtonForGlider, &M::gliderTakenSlider,
      &M::claimButtonForGlider, &M::infoTextofGlider, &M::gliderTakeNumText},
-    {"LootBox", "MissionUI.ClaimButtonForLootBox", &M::ClaimButtonForLootBox, &M::lootBoxSlider,
+    {"LootBox", kIconLootBox, "MissionUI.ClaimButtonForLootBox", &M::ClaimButtonForLootBox, &M::lootBoxSlider,
      &M::claimButtonForLootBox, &M::infoTextOfLootBox, &M::lootBoxTakeNumText},
-    {"Gems", "MissionUI.ClaimButtonForGems", &M::ClaimButtonForGems, &M::gemSlider, &M::claimButtonForGems,
-     &M::infoTextOfGems, &M::gemTakeNumText},
-    {"PlayAgain", "MissionUI.ClaimButtonForPlayAgain", &M::ClaimButtonForPlayAgain, &M::playAgainSlider,
-     &M::claimButtonForPlayAgain, &M::infoTextOfPlayAgain, &M::playAgainCoinTakeNumText},
-    {"Costume", "MissionUI.ClaimButtonForCostume", &M::ClaimButtonForCostume, &M::costumeSlider,
-     &M::claimButtonForCostume, &M::infoTextOfCostume, &M::costumeNumText},
-    {"HeadStart", "MissionUI.ClaimButtonForHeadStart", &M::ClaimButtonForHeadStart, &M::headStartSlider,
-     &M::claimButtonForHeadStart, &M::infoTextOfHeadStart, &M::headStartNumText},
-    {"ScoreBooster", "MissionUI.ClaimButtonForScoreBooster", &M::ClaimButtonForScoreBooster,
-     &M::scoreBoosterSlider, &M::claimButtonForScoreBooster, &M::infoTextOfScoreBooster,
-     &M::scoreBoosterNumText},
+    {"Gems", kIconGem, "MissionUI.ClaimButtonForGems", &M::ClaimButtonForGems, &M::gemSlider,
+     &M::claimButtonForGems, &M::infoTextOfGems, &M::gemTakeNumText},
+    {"PlayAgain", kIconPlayAgain, "MissionUI.ClaimButtonForPlayAgain", &M::ClaimButtonForPlayAgain,
+     &M::playAgainSlider, &M::claimButtonForPlayAgain, &M::infoTextOfPlayAgain, &M::playAgainCoinTakeNumText},
+    {"Costume", kIconCharacters, "MissionUI.ClaimButtonForCostume", &M::ClaimButtonForCostume,
+     &M::costumeSlider, &M::claimButtonForCostume, &M::infoTextOfCostume, &M::costumeNumText},
+    {"HeadStart", kIconHeadStart, "MissionUI.ClaimButtonForHeadStart", &M::ClaimButtonForHeadStart,
+     &M::headStartSlider, &M::claimButtonForHeadStart, &M::infoTextOfHeadStart, &M::headStartNumText},
+    {"ScoreBooster", kIconScoreBooster, "MissionUI.ClaimButtonForScoreBooster",
+     &M::ClaimButtonForScoreBooster, &M::scoreBoosterSlider, &M::claimButtonForScoreBooster,
+     &M::infoTextOfScoreBooster, &M::scoreBoosterNumText},
 };
 
 // ------------------------------------------------------------------------------------------------
@@ -77,15 +92,36 @@ eng::GameObject& BuildMissionPanel(eng::GameObject& canvas) {
             MakeImage(panel, r.name, {0, kFirstRowY - kRowPitch * i, kRowWidth, kRowHeight}, kCellColor,
                       kCard)
                 .gameObject();
+        MakeIcon(row, "Icon", kIconPlace, r.icon);
         missions.*r.info =
-            &MakeText(row, "Info", kInfoPlace, "", kBodySize, kValueColor, eng::TextAnchor::MiddleLeft);
+            &MakeText(row, "Info", kInfoPlace, "", kInfoSize, kValueColor, eng::TextAnchor::MiddleLeft);
         auto& bar = MakeRect(row, "Progress", kBarPlace).AddComponent<eng::Slider>();
         bar.interactable = false;  // a progress bar, not a control
         bar.wholeNumbers = true;
         missions.*r.bar = &bar;
-        missions.*r.count =
-            &MakeText(row, "Count", kCountPlace, "0", kBodySize, kLabelColor, eng::TextAnchor::MiddleLeft);
+        eng::Text& count =
+            MakeText(row, "Count", kCountPlace, "0", kCountSize, kValueColor, eng::TextAnchor::MiddleRight);
+        count.bold = true;
+        missions.*r.count = &count;
+        auto& extras = row.AddComponent<MissionTarget>();
+        extras.bar = &bar;
+        extras.missions = &missions;
+        extras.target =
+            &MakeText(row, "Target", kTargetPlace, "", kCountSize, kLabelColor, eng::TextAnchor::MiddleLeft);
+        extras.target->bold = true;
+        if (std::string(r.name) == "Gems") {
+            MakeIcon(row, "EarnedIcon", kEarnedIcon, kIconCoin);
+            MakeText(row, "Earned", kEarnedNote, kEarnedText, kEarnedSize, kLabelColor,
+                     eng::TextAnchor::MiddleLeft);
+        }
         eng::Button& claim = SoundingButton(row, "Claim", kClaimPlace, kClaimLabel, kButtonSize, kBuyColor);
+        eng::GameObject& label = claim.gameObject().transform().children().front()->gameObject();
+        label.GetComponent<eng::RectTransform>()->Fill();
+        label.GetComponent<eng::RectTransform>()->anchorMin.y = 0.45f;
+        MakeIcon(claim.gameObject(), "RewardIcon", kRewardIcon, kIconCoin);
+        extras.reward = &MakeText(claim.gameObject(), "Reward", kRewardAmount, "", kRewardSize, kTitleColor,
+                                  eng::TextAnchor::MiddleLeft);
+        extras.reward->bold = true;
         claim.Bind(r.claimBinding, [&missions, op = r.claim] { (missions.*op)(); });
         claim.interactable = false;
         missions.*r.claimButton = &claim;
