@@ -34,11 +34,11 @@ constexpr Color kTrainPicture{0.45f, 0.30f, 0.20f, 1};  // shown if the renderer
 const std::string kTitle = "Trilane";
 
 // Balance pills: the currency's icon on the left, its name over the number beside it.
-constexpr int kLabelSize = 36;
+constexpr int kLabelSize = 48;
 constexpr int kValueSize = 56;
 constexpr int kRunnerNameSize = 60;
 constexpr float kIconSide = 88;
-constexpr float kCellWidth = 500, kCellHeight = 120;
+constexpr float kCellWidth = 500, kCellHeight = 136;
 constexpr Place kCoinsCell{-260, 620, kCellWidth, kCellHeight};
 constexpr Place kPlayAgainCell{260, 620, kCellWidth, kCellHeight};
 constexpr Place kGemsCell{-260, 480, kCellWidth, kCellHeight};
@@ -69,7 +69,7 @@ constexpr int kClassicSize = 56;
 constexpr int kPlaySize = 96;
 
 // Four ways on along the foot of the screen.
-constexpr int kNavSize = 40;
+constexpr int kNavSize = 48;
 constexpr Place kMissionsButton{-405, -780, 255, 150};
 constexpr Place kShopButton{-135, -780, 255, 150};
 constexpr Place kCharactersButton{135, -780, 255, 150};
@@ -99,9 +99,9 @@ eng::Text& BalanceCell(eng::GameObject& canvas, const std::string& name, Place a
     const float textLeft = -half + kIconSide + 36, textWidth = half - textLeft - 24;
     const float textX = textLeft + textWidth / 2;
     menu::MakeIcon(cell.gameObject(), "Icon", {-half + 24 + kIconSide / 2, 0, kIconSide, kIconSide}, icon);
-    menu::MakeText(cell.gameObject(), "Label", {textX, 30, textWidth, 44}, label, kLabelSize, kLabelColor,
+    menu::MakeText(cell.gameObject(), "Label", {textX, 32, textWidth, 50}, label, kLabelSize, kLabelColor,
                    eng::TextAnchor::MiddleLeft);
-    eng::Text& value = menu::MakeText(cell.gameObject(), "Value", {textX, -18, textWidth, 64}, "0",
+    eng::Text& value = menu::MakeText(cell.gameObject(), "Value", {textX, -26, textWidth, 60}, "0",
                                       kValueSize, kValueColor, eng::TextAnchor::MiddleLeft);
     value.bold = true;
     return value;

@@ -22,20 +22,17 @@ constexpr float kRowPitch = 156;
 constexpr float kRowWidth = 1040, kRowHeight = 150;
 // A row: the mission's icon; what to do over its bar and "count/target"; Claim with its reward.
 constexpr Place kIconPlace{-465, 0, 84, 84};
-constexpr Place kInfoPlace{-70, 38, 690, 60};
-constexpr Place kBarPlace{-310, -34, 240, 36};
-constexpr Place kCountPlace{-70, -34, 220, 56};
-constexpr Place kTargetPlace{155, -34, 230, 56};
-constexpr int kInfoSize = 40, kCountSize = 40;
-constexpr Place kClaimPlace{400, 0, 240, 140};  // a thumb-sized target
-constexpr Place kRewardIcon{-50, -30, 44, 44};
-constexpr Place kRewardAmount{30, -30, 110, 50};
-constexpr int kRewardSize = 34;
-// The gems mission counts the coins a player earns: its row says so beside a coin.
-constexpr Place kEarnedIcon{96, 38, 44, 44};
-constexpr Place kEarnedNote{207, 38, 165, 50};
-constexpr int kEarnedSize = 26;
-const std::string kEarnedText = "coins earned";
+constexpr Place kInfoPlace{-80, 38, 670, 64};
+constexpr Place kBarPlace{-330, -38, 170, 36};
+constexpr Place kCountPlace{-110, -38, 250, 60};
+constexpr Place kTargetPlace{135, -38, 240, 60};
+constexpr int kInfoSize = kBodySize, kCountSize = kBodySize;
+constexpr Place kClaimPlace{385, 0, 270, 140};  // a thumb-sized target
+constexpr Place kRewardIcon{-60, -32, 48, 48};
+constexpr Place kRewardAmount{30, -32, 120, 56};
+constexpr int kRewardSize = kBodySize;
+// The gems mission counts the coins a player earns: a coin beside its text says so.
+constexpr Place kEarnedIcon{50, 38, 56, 56};
 const std::string kClaimLabel = "Claim";
 const std::string kTitle = "Missions";
 const std::string kRewardTitle = "Mission complete!";
@@ -111,8 +108,6 @@ eng::GameObject& BuildMissionPanel(eng::GameObject& canvas) {
         extras.target->bold = true;
         if (std::string(r.name) == "Gems") {
             MakeIcon(row, "EarnedIcon", kEarnedIcon, kIconCoin);
-            MakeText(row, "Earned", kEarnedNote, kEarnedText, kEarnedSize, kLabelColor,
-                     eng::TextAnchor::MiddleLeft);
         }
         eng::Button& claim = SoundingButton(row, "Claim", kClaimPlace, kClaimLabel, kButtonSize, kBuyColor);
         eng::GameObject& label = claim.gameObject().transform().children().front()->gameObject();

@@ -34,7 +34,8 @@ TEST(SliderFillTest, ASliderWithAPictureOfItsOwnShowsItsValue) {
             if (!slider || !rect) continue;
             bool pictures = false;
             for (eng::Transform* c : g->transform().children())
-                pictures = pictures || c->gameObject().GetComponent<eng::Image>();
+                if (auto* image = c->gameObject().GetComponent<eng::Image>())
+                    pictures = pictures || image->sprite.rfind("icon_", 0) != 0;  // an icon is no track
             if (!pictures) continue;  // the renderer draws its track, fill and handle
             ++ownLooks;
             SCOPED_TRACE(eng::UiSystem::PathOf(*g));
