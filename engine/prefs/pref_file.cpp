@@ -598,6 +598,10 @@ std::string PrefFile::WriteAtomically(const std::string& path, const std::string
     return "";
 }
 
+std::string PrefFile::MakeFoldersFor(const std::string& path) {
+    return MakeFolders(FolderOf(path));
+}
+
 std::string PrefFile::KeepAside(const std::string& path, std::string* error) {
     std::string file = FollowLinks(path, error);
     if (file.empty()) return "";

@@ -70,6 +70,10 @@ public:
     // new name, or "" with *error set.
     static std::string KeepAside(const std::string& path, std::string* error);
 
+    // Creates the folders path lies in (mode 0700), as the first write would. Returns "" or what
+    // failed.
+    static std::string MakeFoldersFor(const std::string& path);
+
     // Removes temporary files left in the folder by writers that were killed mid-write.
     static void RemoveStaleTemporaries(const std::string& path);
 

@@ -79,7 +79,6 @@ void PrefStore::GiveUpSaving(std::string line, std::string reason) {
 }
 
 void PrefStore::Load() {
-    PrefFile::RemoveStaleTemporaries(path_);
     PrefFileContents file = PrefFile::Read(path_);
     if (!file.readError.empty()) {
         // Writing would replace a file we could not even look at; keep it and run from memory.
@@ -87,6 +86,33 @@ void PrefStore::Load() {
             "prefs: cannot read " + path_ + ": " + file.readError + "; changes will not be saved",
             file.readError);
     }
+    switch (lock_.Take(path_)) {
+        case PrefLock::State::Held:
+            // What was read before the lock may be an older game's; read what it left.
+            file = PrefFile::Read(path_);
+            if (!file.readError.empty()) {
+                return GiveUpSaving(
+                    "prefs: cannot read " + path_ + ": " + file.readError + "; changes will not be saved",
+                    file.readError);
+            }
+            break;
+        case PrefLock::State::Busy:
+            // The other game owns the file: show its progress, never write over it.
+            for (auto& [key, value] : file.entries) {
+                encodedBytes_ += PrefFile::EncodedSize(key, value);
+                values_.insert_or_assign(key, std::move(value));
+            }
+            return GiveUpSaving("prefs: " + path_ + " is in use by another Trilane (" +
+                                    (lock_.holder() ? "process " + std::to_string(lock_.holder()) + " holds "
+                                                    : std::string()) +
+                                    lock_.lockPath() +
+                                    "); progress is kept in memory only and will not be saved",
+                                kInUseReason);
+        case PrefLock::State::Unavailable:
+            // A folder that cannot be written: the writes will fail and say so; nothing to share.
+            break;
+    }
+    PrefFile::RemoveStaleTemporaries(path_);
     for (auto& [key, value] : file.entries) {
         encodedBytes_ += PrefFile::EncodedSize(key, value);
         mirror_.insert_or_assign(key, value);

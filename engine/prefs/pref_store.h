@@ -8,6 +8,9 @@
 // the owner thread: during construction, or from Poll, a setter, Flush or the destructor. The
 // engine polls once a frame, so a failed write reaches the log within a frame of the failure.
 //
+// One game per file: the store holds a lock beside its file while it is open. A second store on
+// the same file (another Trilane) says so, answers from the values it read, and never writes.
+//
 // Where there are no threads (eng::Threads) the writer has no thread either: Poll also writes
 // what has fallen due, and Flush and the destructor write at once.
 //
@@ -29,6 +32,7 @@
 #include <vector>
 
 #include "engine/prefs/pref_file.h"
+#include "engine/prefs/pref_lock.h"
 
 namespace eng {
 
@@ -101,6 +105,12 @@ public:
 
     // $XDG_DATA_HOME/trilane/prefs else ~/.local/share/trilane/prefs ("" if there is no home)
     static std::string DefaultPath();
+    // What a memory-only store tells the player instead ("" for the plain memory-only store):
+    // for the window started where no store can be found.
+    void SetNotSavedReason(std::string reason) { loadProblem_ = std::move(reason); }
+
+    // saveProblem() while another game holds the file.
+    static constexpr const char* kInUseReason = "another Trilane is using it";
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -124,6 +134,7 @@ private:
     const ErrorSink onError_;
     const std::thread::id owner_;
     bool persistent_ = false;
+    PrefLock lock_;
 
     // Owner thread only: the values every read answers from, and the size of their file.
     std::unordered_map<std::string, PrefValue> values_;

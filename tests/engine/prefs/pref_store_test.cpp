@@ -162,14 +162,14 @@ TEST(PrefsStore, FlushReturnsWithTheFileWritten) {
     std::string path = dir.File("prefs");
     PrefStore store(path);
     store.Flush();  // nothing written yet: returns without making a file
-    EXPECT_TRUE(dir.List().empty());
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"prefs.lock"});
     store.SetInt("LootBoxNum", 3);
     store.SetString("MapName", "SceneRoad");
     store.Flush();
     PrefFileContents file = PrefFile::Read(path);
     EXPECT_TRUE(file.problems.empty());
     EXPECT_EQ(file.entries.size(), 2u);
-    EXPECT_EQ(dir.List(), std::vector<std::string>{"prefs"});  // no temporary left behind
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"prefs", "prefs.lock"}));  // no temporary left behind
 }
 
 TEST(PrefsStore, CreatesPrivateFoldersAndAPrivateFile) {
