@@ -541,13 +541,17 @@ void Engine::Frame(double dt) {
     if (prefs_) prefs_->Poll();
     for (auto& hook : frameStartHooks) hook();
     unscaledDeltaTime_ = static_cast<float>(std::min(dt, static_cast<double>(kMaximumDeltaTime)));
-    if (isSuspended && isSuspended()) {
+    // Without the focus (a window left, a hidden page) no game time passes, as behind an ad: the
+    // offers and countdowns wait for the player. The frame the focus goes still runs, time
+    // standing still, so the run can pause itself.
+    const bool away = !input_->hasFocus();
+    if ((isSuspended && isSuspended()) || (away && !input_->focusLost())) {
         deltaTime_ = 0;
         if (onRender) onRender();
         input_->NextFrame();
         return;
     }
-    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    deltaTime_ = away ? 0 : unscaledDeltaTime_ * timeScale_;
     time_ += deltaTime_;
 
     ui_->ProcessPointer(*input_);

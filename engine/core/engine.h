@@ -50,7 +50,7 @@ public:
     std::function<void()> onRender;                      // called between LateUpdate and end of frame
     std::vector<std::function<void()>> frameStartHooks;  // before input is processed (ads, dispatch)
     // While suspended (a full-screen ad), frames count but no component is called and game
-    // time stands still.
+    // time stands still. The same holds while the input has no focus.
     std::function<bool()> isSuspended;
 
     // --- time -------------------------------------------------------------------------

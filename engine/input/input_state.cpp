@@ -29,6 +29,7 @@ void InputState::NextFrame() {
 }
 
 void InputState::KeyDown(KeyCode k) {
+    focused_ = true;  // keys and presses reach only a window that has the focus
     if (!held_[Index(k)]) down_[Index(k)] = anyDown_ = true;
     held_[Index(k)] = true;
 }
@@ -39,6 +40,7 @@ void InputState::KeyUp(KeyCode k) {
 }
 
 void InputState::MouseDown(Vector2 pos) {
+    focused_ = true;
     mousePos_ = pos;
     if (!mouseHeld_) {
         mouseDown_ = true;
@@ -69,6 +71,7 @@ Touch* InputState::FindTouch(int fingerId) {
 }
 
 void InputState::TouchBegan(int fingerId, Vector2 pos) {
+    focused_ = true;
     if (Touch* t = FindTouch(fingerId))
         *t = {fingerId, pos, TouchPhase::Began, pos};
     else

@@ -267,4 +267,49 @@ TEST(HeadlessRun, EscapeAndAFocusLossInAScriptPauseTheRunAsInTheWindow) {
     }
 }
 
+// Away from the window (focus lost, page hidden) no game time passes: the continue offer and the
+// booster offers wait for the player, and go on once they are back. (During the resume countdown
+// the lost focus pauses the run, which holds the countdown.)
+TEST(HeadlessRun, WhileTheFocusIsAwayNoGameTimePassesAndTheOffersWait) {
+    RunResult plain = RunTrilane({"--scene", "SceneRoad", "--frames", "1200"}, "10 tap\n");
+    ASSERT_TRUE(plain.dump) << plain.dumpError;
+    long long crash = -1;
+    for (const Json& s : (*plain.dump)["sounds"].items())
+        if (s["name"].AsString() == "GameOver" && crash < 0) crash = s["frame"].AsInt();
+    ASSERT_GT(crash, 100);
+    struct Case {
+        const char* what;
+        std::string script;
+        long long away;  // the frame the focus goes; it comes back 600 frames later
+        const char* waiting;
+    };
+    const Case cases[] = {
+        {"the continue offer", "10 tap\n", crash + 20, "Canvas/ContinueMenu"},
+        {"the booster offers", "10 tap\n", 40, "Canvas/InGameStuff/HeadStart"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long long back = c.away + 600;
+        const std::string script =
+            c.script + std::to_string(c.away) + " focus lost\n" + std::to_string(back) + " focus gained\n";
+        RunResult r = RunTrilane({"--scene", "SceneRoad", "--pref", "PlayAgainCoinNum=int:5", "--frames",
+                                  std::to_string(back + 800), "--dump-at", std::to_string(c.away),
+                                  "--dump-at", std::to_string(back - 1)},
+                                 script);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        ASSERT_TRUE(r.dump) << r.dumpError;
+        const Json* gone = nullptr;
+        const Json* returned = nullptr;
+        for (const Json& snap : (*r.dump)["snapshots"].items())
+            (snap["frame"].AsInt() == c.away ? gone : returned) = &snap;
+        ASSERT_TRUE(gone && returned);
+        EXPECT_EQ((*gone)["time"].AsNumber(), (*returned)["time"].AsNumber()) << "no game time passed";
+        bool shown = false;
+        for (const Json& o : (*returned)["objects"].items())
+            if (o["path"].AsString() == c.waiting) shown = o["active"].AsBool();
+        EXPECT_TRUE(shown) << c.waiting << " still waits for the player";
+        EXPECT_FALSE((*r.Object(c.waiting))["active"].AsBool()) << "and runs out after the return";
+    }
+}
+
 }  // namespace
