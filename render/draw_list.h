@@ -24,7 +24,8 @@ struct Camera {
     Mat4 Projection(float aspect) const;
 };
 
-enum class ShapeKind { Box, Sphere, Cylinder, Capsule };
+// Mesh: a mesh of eng::MeshLibrary, in its own units times the item's size.
+enum class ShapeKind { Box, Sphere, Cylinder, Capsule, Mesh };
 
 // Surface looks a shape can take on top of its colour.
 enum class Look {
@@ -43,6 +44,7 @@ struct ShapeItem {
     Vec3 size{1, 1, 1};  // full extents in the object's local units (diameter for round shapes)
     Rgba colour{};       // alpha below 1 draws blended, after the opaque shapes
     Look look = Look::Plain;
+    int mesh = -1;  // the library mesh of a Mesh item
 };
 
 struct Fog {
@@ -57,7 +59,8 @@ struct Fog {
 struct Light {
     Vec3 direction{-0.35f, -0.8f, 0.45f};  // the way the light travels
     Rgba colour{1, 0.97f, 0.9f, 1};
-    Rgba ambient{0.45f, 0.48f, 0.55f, 1};
+    Rgba ambient{0.45f, 0.48f, 0.55f, 1};        // from the sky, on faces turned up
+    Rgba groundAmbient{0.45f, 0.48f, 0.55f, 1};  // from the ground, on faces turned down
 };
 
 struct Sky {
@@ -67,6 +70,8 @@ struct Sky {
     Rgba bottom{0.55f, 0.6f, 0.65f, 1};
     Rgba sun{1, 0.95f, 0.8f, 1};
     float rotation = 0;  // the sky material's "_Rotation", degrees about the world up axis
+    // Where the sun's disc sits on the unturned sky, in degrees.
+    float sunAzimuth = 35, sunElevation = 22;
 };
 
 enum class HAlign { Left, Center, Right };

@@ -5,6 +5,7 @@
 #include <future>
 
 #include "engine/core/threads.h"
+#include "engine/mesh/mesh.h"
 #include "render/shader_sources.h"
 #include "render/shape_mesh.h"
 #include "render/sky_clouds.h"
@@ -14,17 +15,21 @@ namespace render {
 namespace {
 
 constexpr float kPi = eng::Mathf::PI;
-constexpr const char* kShapeAttributes[] = {"a_position", "a_normal", "a_stretch", "a_item", nullptr};
+constexpr const char* kShapeAttributes[] = {"a_position", "a_normal",  "a_stretch", "a_item",
+                                            "a_colour",   "a_surface", nullptr};
 // Items per shape draw call, if the driver's uniform space allows.
 constexpr int kMaxBatch = 16;
 // Vertex uniform vectors the shape shader uses besides the item array.
-constexpr int kShapeFixedVectors = 13;
+constexpr int kShapeFixedVectors = 14;
 constexpr const char* kSkyAttributes[] = {"a_position", nullptr};
 constexpr const char* kUiAttributes[] = {"a_position", "a_uv",  "a_colour", "a_smooth",
                                          "a_local",    "a_box", "a_edge",   nullptr};
 constexpr GLuint kMaxAttributes = 7;
 // Text has a box this large: its outline never cuts a glyph.
 constexpr float kNoBox = 1e4f;
+// A library mesh is stored in as many copies as fit this many vertices (and at least one), so
+// a big mesh does not hold a whole batch of copies nobody draws at once.
+constexpr size_t kLibraryCopyVertices = 24000;
 
 // A box reaching further than this along z is drawn split, so the bend curves it smoothly and
 // its fog deepens smoothly.
@@ -33,10 +38,6 @@ constexpr float kBendSplitLength = 12;
 // the tiny limit, the tiny one.
 constexpr float kFineRadiusPixels = 40;
 constexpr float kTinyRadiusPixels = 10;
-
-// Where the sun sits on the unturned sky: ahead and to the right, a little above the horizon.
-constexpr float kSunAzimuthDegrees = 35;
-constexpr float kSunElevationDegrees = 22;
 
 // Enables exactly the first n vertex arrays: WebGL rejects draws with stray enabled arrays.
 void EnableAttributes(GLuint n) {
@@ -78,7 +79,10 @@ int KindIndex(ShapeKind k) {
 
 // The unit mesh's scale and cap offset for an item, and its local half extents.
 void Fit(const ShapeItem& item, Vec3& meshScale, float& stretch) {
-    if (item.kind == ShapeKind::Capsule) {
+    if (item.kind == ShapeKind::Mesh) {
+        meshScale = item.size;
+        stretch = 0;
+    } else if (item.kind == ShapeKind::Capsule) {
         ShapeMesh::CapsuleFit(item.size, meshScale, stretch);
     } else {
         meshScale = item.size;
@@ -183,12 +187,13 @@ bool Renderer::BuildShaders(std::string* error) {
     GLuint p = 0;
     for (int v = 0; v < 2; ++v) {
         p = shapes_[v].id();
-        su_[v] = {glGetUniformLocation(p, "u_items"),       glGetUniformLocation(p, "u_viewProj"),
-                  glGetUniformLocation(p, "u_cameraPos"),   glGetUniformLocation(p, "u_curve"),
-                  glGetUniformLocation(p, "u_time"),        glGetUniformLocation(p, "u_toLight"),
-                  glGetUniformLocation(p, "u_lightColour"), glGetUniformLocation(p, "u_ambient"),
-                  glGetUniformLocation(p, "u_fogColour"),   glGetUniformLocation(p, "u_fogRange"),
-                  glGetUniformLocation(p, "u_specColour"),  glGetUniformLocation(p, "u_pixelScale")};
+        su_[v] = {glGetUniformLocation(p, "u_items"),        glGetUniformLocation(p, "u_viewProj"),
+                  glGetUniformLocation(p, "u_cameraPos"),    glGetUniformLocation(p, "u_curve"),
+                  glGetUniformLocation(p, "u_time"),         glGetUniformLocation(p, "u_toLight"),
+                  glGetUniformLocation(p, "u_lightColour"),  glGetUniformLocation(p, "u_ambient"),
+                  glGetUniformLocation(p, "u_fogColour"),    glGetUniformLocation(p, "u_fogRange"),
+                  glGetUniformLocation(p, "u_specColour"),   glGetUniformLocation(p, "u_pixelScale"),
+                  glGetUniformLocation(p, "u_groundAmbient")};
     }
     p = sky_.id();
     ku_ = {glGetUniformLocation(p, "u_forward"), glGetUniformLocation(p, "u_right"),
@@ -215,10 +220,6 @@ void Renderer::BuildShapeBuffers() {
         perCopy += meshes.back().vertices.size();
     }
     batch_ = std::min<int>(batch_, static_cast<int>(65535 / perCopy));  // 16-bit indices
-    struct BatchVertex {
-        ShapeVertex v;
-        float item;
-    };
     std::vector<BatchVertex> vertices;
     std::vector<uint16_t> indices;
     for (int k = 0; k < kMeshCount; ++k) {
@@ -290,7 +291,48 @@ void Renderer::UploadAtlas() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+// A library mesh goes into buffers of its own the first time it is drawn.
+const Renderer::LibraryMesh& Renderer::Library(int id) {
+    if (id >= static_cast<int>(library_.size())) library_.resize(static_cast<size_t>(id) + 1);
+    LibraryMesh& lm = library_[static_cast<size_t>(id)];
+    if (lm.made) return lm;
+    lm.made = true;
+    const eng::Mesh& m = eng::MeshLibrary::Get(id);
+    if (m.vertices.empty() || m.indices.empty()) return lm;
+    const size_t verts = m.vertices.size();
+    lm.copies = static_cast<int>(
+        std::clamp<size_t>(std::min<size_t>(static_cast<size_t>(batch_),
+                                            std::min<size_t>(65536 / verts, kLibraryCopyVertices / verts)),
+                           1, static_cast<size_t>(batch_)));
+    std::vector<BatchVertex> vertices;
+    std::vector<uint16_t> indices;
+    vertices.reserve(verts * static_cast<size_t>(lm.copies));
+    for (int copy = 0; copy < lm.copies; ++copy) {
+        const uint16_t base = static_cast<uint16_t>(vertices.size());
+        for (uint16_t i : m.indices) indices.push_back(static_cast<uint16_t>(base + i));
+        for (const eng::MeshVertex& v : m.vertices) {
+            ShapeVertex sv{v.px, v.py, v.pz, v.nx, v.ny, v.nz, 0, v.r, v.g, v.b, v.shine, v.glow, v.rim};
+            vertices.push_back({sv, static_cast<float>(copy)});
+        }
+    }
+    for (const eng::MeshVertex& v : m.vertices)
+        lm.radius = std::max(lm.radius, std::sqrt(v.px * v.px + v.py * v.py + v.pz * v.pz));
+    lm.count = static_cast<GLsizei>(m.indices.size());
+    glGenBuffers(1, &lm.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, lm.vbo);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(BatchVertex), vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &lm.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, lm.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+    return lm;
+}
+
 void Renderer::Shutdown() {
+    for (LibraryMesh& lm : library_) {
+        if (lm.vbo) glDeleteBuffers(1, &lm.vbo);
+        if (lm.ibo) glDeleteBuffers(1, &lm.ibo);
+    }
+    library_.clear();
     if (!ready_ && !shapeVbo_ && !shapes_[0].id() && !shapes_[1].id() && !sky_.id() && !ui_.id()) return;
     shapes_[0].Release();
     shapes_[1].Release();
@@ -347,17 +389,23 @@ void Renderer::Render(const DrawList& list, int width, int height) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
+void Renderer::BindShapeBuffers(GLuint vbo, GLuint ibo) {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    EnableAttributes(6);
+    const GLsizei stride = sizeof(BatchVertex);
+    auto at = [](size_t floats) { return reinterpret_cast<void*>(floats * sizeof(float)); };
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(0));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(3));
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, at(6));
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, at(7));
+    glVertexAttribPointer(5, 2, GL_FLOAT, GL_FALSE, stride, at(11));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, at(13));
+}
+
 void Renderer::BindShapeProgram(const DrawList& list, const Mat4& viewProj, int variant, float pixelScale) {
     const ShapeUniforms& su = su_[variant];
     glUseProgram(shapes_[variant].id());
-    glBindBuffer(GL_ARRAY_BUFFER, shapeVbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shapeIbo_);
-    EnableAttributes(4);
-    const GLsizei stride = sizeof(ShapeVertex) + sizeof(float);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(7 * sizeof(float)));
 
     glUniformMatrix4fv(su.viewProj, 1, GL_FALSE, viewProj.m);
     const Vec3& cam = list.camera.position;
@@ -369,6 +417,8 @@ void Renderer::BindShapeProgram(const DrawList& list, const Mat4& viewProj, int 
     glUniform3f(su.lightColour, list.light.colour.r, list.light.colour.g, list.light.colour.b);
     glUniform3f(su.specColour, list.light.colour.r, list.light.colour.g, list.light.colour.b);
     glUniform3f(su.ambient, list.light.ambient.r, list.light.ambient.g, list.light.ambient.b);
+    const Rgba& ground = list.light.groundAmbient;
+    glUniform3f(su.groundAmbient, ground.r, ground.g, ground.b);
     const Fog& fog = list.fog;
     glUniform3f(su.fogColour, fog.colour.r, fog.colour.g, fog.colour.b);
     float span = std::max(fog.end - fog.start, 1e-3f);
@@ -398,6 +448,13 @@ void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebuffer
             colScale = std::max(colScale,
                                 Vec3{p.world.m[c * 4], p.world.m[c * 4 + 1], p.world.m[c * 4 + 2]}.Length());
         float radius = half.Length() * colScale;
+        if (item.kind == ShapeKind::Mesh) {
+            if (item.mesh < 0 || item.mesh >= eng::MeshLibrary::Count()) continue;
+            const LibraryMesh& lm = Library(item.mesh);
+            if (lm.count == 0) continue;
+            radius = lm.radius * colScale *
+                     std::max({std::fabs(p.meshScale.x), std::fabs(p.meshScale.y), std::fabs(p.meshScale.z)});
+        }
         float d = centre.z - cam.z;
         centre.y -= list.curveStrength * d * d;
         centre.x += list.curveStrength2 * d * d;
@@ -411,7 +468,9 @@ void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebuffer
         // Fine meshes where they show: round shapes that cover many pixels, and boxes that
         // reach far enough along z for the bend (or the fog, which is worked out per vertex)
         // to need more than their corners.
-        if (item.kind == ShapeKind::Box) {
+        if (item.kind == ShapeKind::Mesh) {
+            p.mesh = kMeshCount + item.mesh;
+        } else if (item.kind == ShapeKind::Box) {
             p.mesh = 0;
             float longest = kBendSplitLength;
             for (int axis = 0; (bend > 0 || list.fog.enabled) && axis < 3; ++axis) {
@@ -428,7 +487,7 @@ void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebuffer
             int detail = pixels > kFineRadiusPixels ? 2 : pixels > kTinyRadiusPixels ? 1 : 0;
             p.mesh = 4 + (KindIndex(item.kind) - 1) * 3 + detail;
         }
-        stats_.vertices += meshes_[p.mesh].count;
+        stats_.vertices += p.mesh < kMeshCount ? meshes_[p.mesh].count : library_[p.mesh - kMeshCount].count;
         p.mirrored = p.world.Determinant3() * p.meshScale.x * p.meshScale.y * p.meshScale.z < 0;
         (item.colour.a < 1 ? transparent_ : opaque_).push_back(p);
     }
@@ -450,16 +509,27 @@ void Renderer::DrawShapes(const DrawList& list, const Mat4& viewProj, const std:
     itemData_.resize(static_cast<size_t>(batch_) * shaders::kShapeItemVectors * 4);
     GLenum lastFront = 0;
     int variant = -1;
+    GLuint boundVbo = 0;
     for (size_t first = 0; first < items.size();) {
         // A run of items that share a shader, a mesh and a winding, up to one batch.
+        const int meshIndex = items[first].mesh;
+        const bool fromLibrary = meshIndex >= kMeshCount;
+        const LibraryMesh* lm =
+            fromLibrary ? &library_[static_cast<size_t>(meshIndex - kMeshCount)] : nullptr;
+        const size_t runMax = static_cast<size_t>(fromLibrary ? lm->copies : batch_);
         size_t end = first + 1;
-        while (end < items.size() && end - first < static_cast<size_t>(batch_) &&
-               items[end].mesh == items[first].mesh && items[end].mirrored == items[first].mirrored &&
-               items[end].patterned == items[first].patterned)
+        while (end < items.size() && end - first < runMax && items[end].mesh == items[first].mesh &&
+               items[end].mirrored == items[first].mirrored && items[end].patterned == items[first].patterned)
             ++end;
         if (variant != (items[first].patterned ? 1 : 0)) {
             variant = items[first].patterned ? 1 : 0;
             BindShapeProgram(list, viewProj, variant, pixelScale);
+            boundVbo = 0;
+        }
+        const GLuint vbo = fromLibrary ? lm->vbo : shapeVbo_;
+        if (vbo != boundVbo) {
+            BindShapeBuffers(vbo, fromLibrary ? lm->ibo : shapeIbo_);
+            boundVbo = vbo;
         }
         float* out = itemData_.data();
         for (size_t k = first; k < end; ++k, out += shaders::kShapeItemVectors * 4) {
@@ -484,9 +554,13 @@ void Renderer::DrawShapes(const DrawList& list, const Mat4& viewProj, const std:
             glFrontFace(front);
             lastFront = front;
         }
-        const MeshRange& mesh = meshes_[items[first].mesh];
-        glDrawElements(GL_TRIANGLES, mesh.count * count, GL_UNSIGNED_SHORT,
-                       reinterpret_cast<void*>(mesh.offset));
+        if (fromLibrary) {
+            glDrawElements(GL_TRIANGLES, lm->count * count, GL_UNSIGNED_SHORT, nullptr);
+        } else {
+            const MeshRange& mesh = meshes_[meshIndex];
+            glDrawElements(GL_TRIANGLES, mesh.count * count, GL_UNSIGNED_SHORT,
+                           reinterpret_cast<void*>(mesh.offset));
+        }
         ++stats_.drawCalls;
         stats_.shapesDrawn += count;
         first = end;
@@ -510,7 +584,7 @@ void Renderer::DrawSky(const DrawList& list, float aspect) {
     glUniform3f(ku_.bottom, sky.bottom.r, sky.bottom.g, sky.bottom.b);
     glUniform3f(ku_.sun, sky.sun.r, sky.sun.g, sky.sun.b);
     // Turning the sky by an angle moves every feature's azimuth by that angle.
-    float az = (kSunAzimuthDegrees + sky.rotation) * kPi / 180.0f, el = kSunElevationDegrees * kPi / 180.0f;
+    float az = (sky.sunAzimuth + sky.rotation) * kPi / 180.0f, el = sky.sunElevation * kPi / 180.0f;
     glUniform3f(ku_.sunDir, std::cos(el) * std::sin(az), std::sin(el), std::cos(el) * std::cos(az));
     glUniform1f(ku_.turn, std::fmod(sky.rotation, 360.0f) / 360.0f);
     glActiveTexture(GL_TEXTURE0);

@@ -8,6 +8,7 @@
 #include "render/draw_list.h"
 #include "render/gl.h"
 #include "render/shader_program.h"
+#include "render/shape_mesh.h"
 #include "render/text.h"
 #include "render/text_layout_cache.h"
 
@@ -54,7 +55,7 @@ private:
         Vec3 meshScale;
         float stretch;
         float depth;  // along the view, for ordering
-        int mesh;     // index into meshes_
+        int mesh;     // index into meshes_, or kMeshCount + a library mesh's id
         bool mirrored;
         bool patterned;  // needs the full shader (any look but plain)
     };
@@ -69,6 +70,21 @@ private:
     void DrawShapes(const DrawList& list, const Mat4& viewProj, const std::vector<Prepared>& items,
                     float pixelScale);
     void BindShapeProgram(const DrawList& list, const Mat4& viewProj, int variant, float pixelScale);
+    void BindShapeBuffers(GLuint vbo, GLuint ibo);
+    // A library mesh in buffers of its own: its copies, one index range each, and how far its
+    // farthest vertex lies from its origin.
+    struct LibraryMesh {
+        GLuint vbo = 0, ibo = 0;
+        GLsizei count = 0;  // indices of one copy
+        int copies = 1;
+        float radius = 0;
+        bool made = false;
+    };
+    const LibraryMesh& Library(int id);
+    struct BatchVertex {
+        ShapeVertex v;
+        float item;
+    };
     void DrawSky(const DrawList& list, float aspect);
     void DrawUi(const DrawList& list, int width, int height);
     void UploadAtlas();
@@ -92,7 +108,7 @@ private:
 
     struct ShapeUniforms {
         GLint items, viewProj, cameraPos, curve, time, toLight, lightColour, ambient, fogColour, fogRange,
-            specColour, pixelScale;
+            specColour, pixelScale, groundAmbient;
     };
     ShapeUniforms su_[2]{};
     struct {
@@ -102,6 +118,7 @@ private:
         GLint projection, atlas, edge;
     } uu_{};
 
+    std::vector<LibraryMesh> library_;  // by the library's mesh id
     std::vector<Prepared> opaque_, transparent_;
     std::vector<float> itemData_;
     std::vector<UiVertex> uiVertices_;

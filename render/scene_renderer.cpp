@@ -31,6 +31,8 @@ ShapeKind ToKind(eng::ShapeKind k) {
             return ShapeKind::Cylinder;
         case eng::ShapeKind::Capsule:
             return ShapeKind::Capsule;
+        case eng::ShapeKind::Mesh:
+            return ShapeKind::Mesh;
     }
     return ShapeKind::Box;
 }
@@ -182,6 +184,7 @@ float WidenedFov(float fovY, float aspect) {
 
 void SceneRenderer::Build(eng::Engine& engine, DrawList& list, int width, int height) {
     list.Clear();
+    ApplyEnvironment(engine.environment());
     list.light = light;
     list.fog = fog;
     list.sky = sky;
@@ -225,6 +228,22 @@ void SceneRenderer::Build(eng::Engine& engine, DrawList& list, int width, int he
     WalkUi(engine, list);
 }
 
+void SceneRenderer::ApplyEnvironment(const eng::Environment& e) {
+    light.direction = ToVec(e.sunTravel);
+    light.colour = ToRgba(e.sun);
+    light.ambient = ToRgba(e.skyAmbient);
+    light.groundAmbient = ToRgba(e.groundAmbient);
+    sky.top = ToRgba(e.skyTop);
+    sky.horizon = ToRgba(e.horizon);
+    sky.bottom = ToRgba(e.skyBottom);
+    sky.sun = ToRgba(e.sunDisc);
+    sky.sunAzimuth = e.sunAzimuth;
+    sky.sunElevation = e.sunElevation;
+    fog.colour = ToRgba(e.horizon);
+    fog.start = e.fogStart;
+    fog.end = e.fogEnd;
+}
+
 void SceneRenderer::WalkShapes(eng::GameObject& object, const Mat4& parentWorld, float time, DrawList& list) {
     if (!object.activeSelf() || !object.IsAlive()) return;
     const eng::Transform& t = object.transform();
@@ -243,10 +262,20 @@ void SceneRenderer::WalkShapes(eng::GameObject& object, const Mat4& parentWorld,
                 const Vec3 at = item.world.Translation();
                 const float lift = shape->bob * std::sin(2 * kPi * kBobPerSecond * time + at.z * 0.6f);
                 item.world = Mat4::Translate({0, lift, 0}) * item.world;
+                // A pickup the runner has passed, between it and the camera, shrinks as it nears
+                // the lens instead of filling the view.
+                const float near = (at - list.camera.position).Length();
+                if (near < kPickupFullSizeDistance) {
+                    const float keep =
+                        std::max(kPickupNearestScale, (near - kPickupGoneDistance) /
+                                                          (kPickupFullSizeDistance - kPickupGoneDistance));
+                    item.world = item.world * Mat4::Scale({keep, keep, keep});
+                }
             }
             item.size = ToVec(shape->size);
             item.colour = ToRgba(shape->color);
             item.look = ToLook(shape->look);
+            item.mesh = shape->mesh;
             list.shapes.push_back(item);
             if (shape->shadow > 0) {
                 // As deep as the shape reaches along the track, at least as wide as asked.

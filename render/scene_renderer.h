@@ -15,6 +15,7 @@
 #include "render/draw_list.h"
 
 namespace eng {
+struct Environment;
 class Engine;
 class GameObject;
 class Animator;
@@ -26,7 +27,7 @@ namespace render {
 
 class SceneRenderer {
 public:
-    // What scenes do not carry: the light, the fog and the sky's colours.
+    // The light, the fog and the sky's colours, taken from the scene's environment every frame.
     Light light;
     Fog fog;
     Sky sky;
@@ -40,12 +41,18 @@ public:
     static constexpr float kShadowAlpha = 0.42f;
     // A bobbing shape floats up and down this many times a second.
     static constexpr float kBobPerSecond = 0.8f;
+    // Bobbing shapes (pickups) nearer the camera than the full-size distance shrink, down to the
+    // nearest scale: a coin flying past the lens stays coin-sized on screen.
+    static constexpr float kPickupFullSizeDistance = 7.0f;
+    static constexpr float kPickupGoneDistance = 3.5f;
+    static constexpr float kPickupNearestScale = 0.15f;
 
     // Fills list (cleared first) for a framebuffer of width x height pixels. The engine must
     // be the current one; its UI screen size should already be the framebuffer size.
     void Build(eng::Engine& engine, DrawList& list, int width, int height);
 
 private:
+    void ApplyEnvironment(const eng::Environment& e);
     void WalkShapes(eng::GameObject& object, const Mat4& parentWorld, float time, DrawList& list);
     // A soft shadow on the ground under a point, footprint wide along x and deep along z.
     void AddShadow(Vec3 above, float width, float depth, DrawList& list);

@@ -11,6 +11,8 @@ attribute vec3 a_position;
 attribute vec3 a_normal;
 attribute float a_stretch;
 attribute float a_item;
+attribute vec4 a_colour;   // the vertex's own colour, and its shine
+attribute vec2 a_surface;  // glow (lit from within), rim light
 // Per item: three rows of world * mesh scale; the capsule cap offset in world space and the
 // look; the colour; the mesh scale and cap offset in the shape's own units (for patterns).
 uniform vec4 u_items[ITEMS * 6];
@@ -19,7 +21,8 @@ uniform vec3 u_cameraPos;
 uniform vec2 u_curve;      // _CurveStrength, _CurveStrength2
 uniform vec3 u_toLight;    // unit vector towards the light
 uniform vec3 u_lightColour;
-uniform vec3 u_ambient;
+uniform vec3 u_ambient;        // from the sky above
+uniform vec3 u_groundAmbient;  // from the ground below
 uniform vec3 u_fogRange;   // start, 1 / (end - start), 1 when fog is on
 uniform float u_pixelScale;  // screen pixels a unit covers one unit in front of the camera
 #ifdef PLAIN
@@ -32,6 +35,7 @@ varying vec4 v_localLook;  // xyz: position in the shape's units, w: look
 varying vec4 v_lightFog;   // rgb: light reaching the surface, a: fog amount
 varying float v_shine;     // highlight of the sparkling looks
 varying float v_footprint; // units of the surface one pixel covers, for filtering patterns
+varying vec3 v_added;      // highlight and rim light, added after the colour is lit
 #endif
 void main() {
     int i = int(a_item + 0.5) * 6;
@@ -59,14 +63,24 @@ void main() {
     vec3 toCamera = u_cameraPos - world;
     float dist = length(toCamera);
     float fog = clamp((dist - u_fogRange.x) * u_fogRange.y, 0.0, 1.0) * u_fogRange.z;
-    vec3 light = u_ambient + u_lightColour * max(dot(n, u_toLight), 0.0);
-    vec4 colour = u_items[i + 4];
+    // A hemisphere of sky and ground light, and the sun on a soft two-band ramp: sunlit faces
+    // are evenly lit and the turn into shade is short, as in a painted picture.
+    vec3 view = toCamera / max(dist, 1e-6);
+    float facingSun = dot(n, u_toLight);
+    float sun = mix(max(facingSun, 0.0), smoothstep(-0.05, 0.3, facingSun), 0.6);
+    vec3 light = mix(u_groundAmbient, u_ambient, 0.5 + 0.5 * n.y) + u_lightColour * sun;
+    float highlight = pow(max(dot(reflect(-u_toLight, n), view), 0.0), 18.0);
+    float rim = pow(1.0 - max(dot(n, view), 0.0), 2.5);
+    vec3 added = u_lightColour * (highlight * a_colour.a * 0.9) + vec3(1.0, 0.96, 0.88) * (rim * a_surface.y * 0.55);
+    light = mix(light, vec3(1.15), a_surface.x);
+    vec4 colour = u_items[i + 4] * vec4(a_colour.rgb, 1.0);
 #ifdef PLAIN
-    v_colour = vec4(mix(colour.rgb * light, u_fogColour, fog), colour.a);
+    v_colour = vec4(mix(colour.rgb * light + added, u_fogColour, fog), colour.a);
 #else
     vec4 scale = u_items[i + 5];
     v_lightFog = vec4(light, fog);
-    v_shine = cap.w > 1.5 ? pow(max(dot(reflect(-u_toLight, n), toCamera / max(dist, 1e-6)), 0.0), 24.0) : 0.0;
+    v_shine = cap.w > 1.5 ? pow(max(dot(reflect(-u_toLight, n), view), 0.0), 24.0) : 0.0;
+    v_added = added;
     v_colour = colour;
     // The blob shadow fades by the unit mesh's own coordinates, whatever its size.
     v_localLook = vec4(cap.w > 5.5 ? a_position : a_position * scale.xyz + vec3(0.0, a_stretch * scale.w, 0.0),
@@ -101,6 +115,7 @@ varying vec4 v_localLook;
 varying vec4 v_lightFog;
 varying float v_shine;
 varying float v_footprint;
+varying vec3 v_added;
 // How much of a pixel's width w around x (both in periods) a band covers that fills the first
 // `duty` of every period: the square wave averaged over the pixel, so fine bands far away blend
 // into their mean colour instead of breaking into moire.
@@ -132,7 +147,7 @@ void main() {
         float inside = step(abs(local.x), 0.92);
         base = mix(base, vec3(0.46, 0.33, 0.22), across * inside);
     }
-    vec3 colour = base * v_lightFog.rgb;
+    vec3 colour = base * v_lightFog.rgb + v_added;
     if (look > 3.5 && look < 4.5) {
         colour = base * (1.1 + 0.15 * sin(u_time * 4.0));
     } else if (look > 1.5 && look < 3.5) {

@@ -149,6 +149,8 @@ ShapeMesh ShapeMesh::Build(ShapeKind kind, Detail detail) {
         case ShapeKind::Capsule:
             BuildCapsule(m, d);
             break;
+        case ShapeKind::Mesh:  // library meshes are built by their own builders
+            break;
     }
     return m;
 }

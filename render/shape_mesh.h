@@ -13,6 +13,10 @@ struct ShapeVertex {
     float px, py, pz;
     float nx, ny, nz;
     float stretch;
+    // The colour and surface of the vertex (library meshes carry their own; the unit shapes are
+    // white and matte), multiplied by the item's colour.
+    float r = 1, g = 1, b = 1, shine = 0;
+    float glow = 0, rim = 0;
 };
 
 struct ShapeMesh {

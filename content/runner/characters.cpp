@@ -1,6 +1,8 @@
 // The characters and the runner template built around them.
 #include "content/runner/characters.h"
 
+#include "content/art/art_kit.h"
+#include "content/art/pickup_models.h"
 #include "content/runner/character_animation.h"
 #include "content/runner/runner_tuning.h"
 
@@ -51,14 +53,14 @@ constexpr float kMagnetRadius = 7.0f;  // reaches coins in both neighbouring lan
 
 // The glider model, switched on during flight.
 constexpr Vector3 kGliderPosition{0, 2.25f, 0.1f};
-constexpr Vector3 kGliderWingSize{3.4f, 0.08f, 1.3f};
-constexpr Vector3 kGliderBarSize{0.06f, 0.8f, 0.06f};
-constexpr Color kGliderWingColor{0.95f, 0.85f, 0.2f, 1};
+constexpr float kGliderBarY = -0.85f;  // the bar, from the glider: at the raised hands
+constexpr float kGliderBarPivot = -0.4f;
 constexpr Color kGliderBarColor{0.25f, 0.25f, 0.28f, 1};
 // A bubble round the flying runner, shown a second into the flight.
 constexpr Vector3 kGliderBubbleCenter{0, -1.25f, 0};  // from the glider, at the runner's middle
 constexpr float kGliderBubbleSize = 2.8f;
-constexpr Color kGliderBubbleColor{0.55f, 0.85f, 1.0f, 0.35f};
+// Faint: the runner always shows through it, its rim light makes the shimmer.
+constexpr Color kGliderBubbleColor{1, 1, 1, 0.16f};
 // A small volume on the glider at the runner's feet, clear of the ground the runner stands on:
 // it hides the glider should the runner ever land with it out.
 constexpr Vector3 kGliderFeetCenter{0, 0.35f - kGliderPosition.y, 0};
@@ -277,19 +279,18 @@ eng::GameObject& Child(eng::GameObject& parent, const char* name, Vector3 positi
 
 eng::GameObject& BuildGlider(eng::GameObject& root) {
     auto& glider = Child(root, "Glider", kGliderPosition);
+    // The wing above, the bar at the runner's raised hands.
     auto& wing = glider.AddComponent<eng::Shape>();
-    wing.kind = ShapeKind::Box;
-    wing.size = kGliderWingSize;
-    wing.color = kGliderWingColor;
-    wing.look = ShapeLook::Striped;
-    Part(glider, "Bar", {0, -kGliderBarSize.y / 2, 0}, ShapeKind::Cylinder, kGliderBarSize, {},
-         kGliderBarColor);
+    art::UseModel(wing, art::GliderWingMesh());
+    wing.offset = {0, kGliderBarY, 0};
+    auto& bar = Child(glider, "Bar", {0, kGliderBarPivot, 0});
+    art::UseModel(bar.AddComponent<eng::Shape>(), art::GliderBarMesh());
+    bar.GetComponent<eng::Shape>()->offset = {0, kGliderBarY - kGliderBarPivot, 0};
     auto& bubble = Child(glider, "Glider bubble", kGliderBubbleCenter);
     auto& ball = bubble.AddComponent<eng::Shape>();
-    ball.kind = ShapeKind::Sphere;
+    art::UseModel(ball, art::GliderBubbleMesh());
     ball.size = Vector3::one() * kGliderBubbleSize;
     ball.color = kGliderBubbleColor;
-    ball.look = ShapeLook::Glow;
     bubble.SetActive(false);
     glider.AddComponent<game::GliderBubbleEnabler>().gliderBubble = &bubble;
     auto& feet = glider.AddComponent<eng::SphereCollider>();

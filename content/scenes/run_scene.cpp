@@ -1,6 +1,8 @@
 #include "content/scenes/run_scene.h"
 
 #include "content/ads/ad_scenes.h"
+#include "content/art/palettes.h"
+#include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 
 namespace content {
@@ -8,6 +10,7 @@ namespace content {
 void BuildRunScene(MapKind map, const std::string& sceneName) {
     RunSceneParts parts;
     parts.map = map;
+    eng::Engine::Current().environment() = art::SceneEnvironment(map, sceneName);
     BuildSoundRegistry();
     BuildRunner(parts);
     BuildTrack(parts);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "content/art/art_kit.h"
+#include "content/art/pickup_models.h"
 #include "content/runner/runner_tuning.h"
 #include "content/scenes/run_scene.h"
 #include "content/track/coin_sparkle.h"
@@ -99,7 +101,6 @@ constexpr Vector3 kEnemyTriggerSize{kGroundWidth, 12, 1};
 constexpr float kCoinHeight = 0.9f;
 constexpr float kCoinRadius = 0.45f;
 constexpr float kCoinSpacing = 2;
-constexpr Vector3 kCoinModelSize{0.7f, 0.12f, 0.7f};
 constexpr float kCoinSpin = 180;  // degrees per second
 constexpr int kArcCoins = 5;
 constexpr float kArcRunUp = 5.4f;  // the jump for a barrier starts this far before it
@@ -119,13 +120,8 @@ constexpr float kEffectDuration = 0.7f;
 constexpr float kPickupBob = 0.12f;
 constexpr float kPickupShadow = 0.75f;
 
-constexpr Color kGold{1.0f, 0.8f, 0.1f, 1};
 constexpr Color kGem{0.3f, 0.9f, 1.0f, 1};
-constexpr Color kLootBox{0.75f, 0.45f, 0.15f, 1};
-constexpr Color kPlayAgainCoin{0.3f, 1.0f, 0.4f, 1};
-constexpr Color kMagnet{0.9f, 0.15f, 0.15f, 1};
-constexpr Color kGlider{1.0f, 0.9f, 0.2f, 1};
-constexpr Color kMultiplier{0.7f, 0.3f, 1.0f, 1};
+constexpr Color kLampLight{1.0f, 0.9f, 0.2f, 1};
 constexpr Color kEnemyColor{0.35f, 0.1f, 0.4f, 1};
 constexpr Color kBulletColor{1.0f, 0.35f, 0.1f, 1};
 
@@ -192,10 +188,6 @@ constexpr Color kEyesColor{1, 0.2f, 0.1f, 1};
 constexpr float kMuzzleAhead = 0.1f;
 constexpr Color kSmokeColor{0.5f, 0.5f, 0.5f, 1};
 constexpr float kSpotBlockLength = 1.5f;  // the road block an obstacle spot may show
-constexpr Vector3 kPowerUpModelSize{0.7f, 0.7f, 0.35f};
-constexpr Vector3 kGemModelSize{0.55f, 0.75f, 0.55f};
-constexpr Vector3 kLootBoxSize{0.8f, 0.6f, 0.6f};
-constexpr Vector3 kPlayAgainCoinSize{0.8f, 0.15f, 0.8f};
 constexpr float kEffectSize = 1.2f;
 
 // ---------------------------------------------------------------------------------------------
@@ -226,8 +218,11 @@ eng::Shape& Look(GameObject& g, ShapeKind kind, Vector3 size, Color color, Shape
     return s;
 }
 
-// A pickup's look floats and casts its shadow.
-eng::Shape& Hover(eng::Shape& s) {
+// A pickup's model floats and casts its shadow.
+eng::Shape& PickupLook(GameObject& g, art::PickupModel model, ShapeLook look = ShapeLook::Plain) {
+    auto& s = g.AddComponent<eng::Shape>();
+    art::UseModel(s, art::PickupMesh(model));
+    s.look = look;
     s.bob = kPickupBob;
     s.shadow = kPickupShadow;
     return s;
@@ -322,7 +317,7 @@ public:
                 Look(post, ShapeKind::Cylinder, {kPostThickness, kPostHeight, kPostThickness}, style_.gantry,
                      ShapeLook::Plain, {0, kPostHeight / 2, 0});
                 auto& head = Child(post, "Lamp", {-side * kLampReach, kPostHeight, 0});
-                Look(head, ShapeKind::Box, kLampSize, road ? kGlider : style_.gantry,
+                Look(head, ShapeKind::Box, kLampSize, road ? kLampLight : style_.gantry,
                      road ? ShapeLook::Glow : ShapeLook::Plain);
             }
         }
@@ -582,8 +577,8 @@ private:
         auto& spot = Child(root_, "Power-up spot", {LaneX(p.lane), kItemHeight, p.z});
         auto& holder = spot.AddComponent<game::PowerUpEnable>();
         const char* names[] = {"Magnet", "Glider", "ScoreMultiplier"};
-        const Color colours[] = {kMagnet, kGlider, kMultiplier};
-        const ShapeKind models[] = {ShapeKind::Capsule, ShapeKind::Box, ShapeKind::Sphere};
+        const art::PickupModel models[] = {art::PickupModel::Magnet, art::PickupModel::Glider,
+                                           art::PickupModel::Multiplier};
         for (int i = 0; i < 3; ++i) {
             // The pickup: a trigger volume with its model as the first child.
             auto& pickup = Child(spot, names[i], {});
@@ -591,7 +586,7 @@ private:
             volume.isTrigger = true;
             volume.radius = kPowerUpRadius;
             auto& model = Child(pickup, "Model", {});
-            Hover(Look(model, models[i], kPowerUpModelSize, colours[i], ShapeLook::Glow));
+            PickupLook(model, models[i], ShapeLook::Sparkle);
             model.AddComponent<game::Rotator>().rotationSpeed = {0, kItemSpin, 0};
             switch (static_cast<PowerUpKind>(i)) {
                 case PowerUpKind::Magnet:
@@ -620,20 +615,19 @@ private:
     }
     GameObject& GemItem(GameObject& parent, Vector3 local) {
         auto& gem = ItemBase(parent, "Gem", local);
-        Hover(Look(gem, ShapeKind::Sphere, kGemModelSize, kGem, ShapeLook::Sparkle));
+        PickupLook(gem, art::PickupModel::Gem, ShapeLook::Sparkle);
         gem.AddComponent<game::Gem>();
         return gem;
     }
     GameObject& LootBoxItem(GameObject& parent) {
         auto& box = ItemBase(parent, "LootBox", {});
-        Hover(Look(box, ShapeKind::Box, kLootBoxSize, kLootBox, ShapeLook::Striped));
+        PickupLook(box, art::PickupModel::LootBox);
         box.AddComponent<game::LootBox>();
         return box;
     }
     GameObject& PlayAgainCoinItem(GameObject& parent) {
         auto& coin = ItemBase(parent, "PlayAgainCoin", {});
-        Hover(Look(Child(coin, "Model", {}), ShapeKind::Cylinder, kPlayAgainCoinSize, kPlayAgainCoin,
-                   ShapeLook::Glow));
+        PickupLook(Child(coin, "Model", {}), art::PickupModel::PlayAgainCoin, ShapeLook::Sparkle);
         coin.AddComponent<game::PlayAgainCoin>();
         return coin;
     }
@@ -662,7 +656,7 @@ public:
         // Stood on its edge to face the runner; the coin object spins about the vertical.
         auto& model = Child(coin, "Model", {});
         model.transform().SetLocalRotation(eng::Quaternion::Euler(90, 0, 0));
-        Hover(Look(model, ShapeKind::Cylinder, kCoinModelSize, kGold, ShapeLook::Sparkle));
+        PickupLook(model, art::PickupModel::Coin, ShapeLook::Sparkle);
         return coin;
     }
 

@@ -491,6 +491,7 @@ void Engine::DoLoadScene(const std::string& name) {
     for (std::size_t i = 0; i < scenes_.size(); ++i)
         if (scenes_[i].name == name) index = static_cast<int>(i);
     active_ = {name, index};
+    environment_ = {};
     BeginBuild();
     scenes_[index].build();
     EndBuild();

@@ -10,6 +10,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/environment.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -111,6 +112,8 @@ public:
     // Shader globals and the sky material: floats the renderer reads every frame.
     std::map<std::string, float>& shaderGlobals() { return shaderGlobals_; }
     std::map<std::string, float>& skyMaterial() { return skyMaterial_; }
+    // The scene's light, sky and fog; back to the default daylight whenever a scene loads.
+    Environment& environment() { return environment_; }
     // Opening a link is the platform's opener (not owned); without one the link is only
     // recorded in the log, as headless runs do.
     void SetUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
@@ -182,6 +185,7 @@ private:
     Log log_;
     RandomSource random_;
     std::map<std::string, float> shaderGlobals_, skyMaterial_;
+    Environment environment_;
     UrlOpener* urlOpener_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> owned_;

@@ -5,14 +5,16 @@
 
 namespace eng {
 
-enum class ShapeKind { Box, Sphere, Cylinder, Capsule };
+// Mesh: a mesh of the library (eng::MeshLibrary), drawn at its own size times `size`.
+enum class ShapeKind { Box, Sphere, Cylinder, Capsule, Mesh };
 // Sleepers: wooden sleepers across a rail bed, a pattern the renderer filters so it never shimmers.
 enum class ShapeLook { Plain, Striped, Sparkle, Glow, Sleepers };
 
 class Shape : public Component {
 public:
     ShapeKind kind = ShapeKind::Box;
-    Vector3 size = Vector3::one();  // full extents in local units
+    Vector3 size = Vector3::one();  // full extents in local units (a mesh's scale)
+    int mesh = -1;                  // the library mesh of a Mesh shape
     Vector3 offset{};               // local offset of the shape's centre
     Color color = Color::white();
     ShapeLook look = ShapeLook::Plain;

@@ -59,6 +59,7 @@ render::DrawList PlainScene() {
     // Flat light: every shape shows exactly its colour, so tests can look for it.
     list.light.colour = {0, 0, 0, 1};
     list.light.ambient = {1, 1, 1, 1};
+    list.light.groundAmbient = {1, 1, 1, 1};
     return list;
 }
 

@@ -84,6 +84,7 @@ TEST_F(RendererTest, LightsTheFaceTurnedTowardsIt) {
     list.light.direction = {0, 0, 1};
     list.light.colour = {1, 1, 1, 1};
     list.light.ambient = {0.2f, 0.2f, 0.2f, 1};
+    list.light.groundAmbient = {0.2f, 0.2f, 0.2f, 1};
     render::ShapeItem box = Box({0, 0, 8}, {2, 2, 2}, {0.5f, 0.5f, 0.5f, 1});
     list.shapes.push_back(box);
     Screenshot lit = Draw(list);

@@ -1,0 +1,39 @@
+#pragma once
+// Small helpers the model files share: surfaces by name, placing parts, and registering a model
+// in the mesh library under its name.
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/mesh/mesh_builder.h"
+
+namespace eng {
+class Shape;
+}
+
+namespace content::art {
+
+inline eng::Surface Matte(eng::Color c) {
+    return {c, 0, 0, 0};
+}
+inline eng::Surface Shiny(eng::Color c, float shine = 1) {
+    return {c, shine, 0, 0};
+}
+inline eng::Surface Lit(eng::Color c) {
+    return {c, 0, 1, 0};
+}
+inline eng::Place At(eng::Vector3 p, eng::Vector3 turnDegrees = {},
+                     eng::Vector3 scale = eng::Vector3::one()) {
+    return {p, eng::Quaternion::Euler(turnDegrees), scale};
+}
+
+// The id of the named model; `build` runs the first time the renderer draws it.
+int Model(const std::string& name, eng::Mesh (*build)());
+
+// Makes the shape draw the model at its own size, with the colours the model carries.
+void UseModel(eng::Shape& shape, int model);
+
+// Vertex colours divided by a tint the shape multiplies back in (a shape whose colour is the
+// character's main colour, for menus that read it).
+eng::Mesh Untinted(eng::Mesh mesh, eng::Color tint);
+
+}  // namespace content::art

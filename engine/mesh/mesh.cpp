@@ -1,0 +1,52 @@
+#include "engine/mesh/mesh.h"
+
+#include <memory>
+
+namespace eng {
+
+namespace {
+
+struct Entry {
+    std::string name;
+    MeshLibrary::Builder build;
+    std::unique_ptr<Mesh> mesh;
+};
+
+std::vector<Entry>& Entries() {
+    static std::vector<Entry> entries;
+    return entries;
+}
+
+}  // namespace
+
+int MeshLibrary::Register(const std::string& name, Builder build) {
+    if (int id = Find(name); id >= 0) return id;
+    Entries().push_back({name, std::move(build), nullptr});
+    return static_cast<int>(Entries().size()) - 1;
+}
+
+int MeshLibrary::Find(const std::string& name) {
+    const auto& e = Entries();
+    for (std::size_t i = 0; i < e.size(); ++i)
+        if (e[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+int MeshLibrary::Count() {
+    return static_cast<int>(Entries().size());
+}
+
+const std::string& MeshLibrary::Name(int id) {
+    static const std::string none;
+    return id >= 0 && id < Count() ? Entries()[static_cast<std::size_t>(id)].name : none;
+}
+
+const Mesh& MeshLibrary::Get(int id) {
+    static const Mesh empty;
+    if (id < 0 || id >= Count()) return empty;
+    Entry& e = Entries()[static_cast<std::size_t>(id)];
+    if (!e.mesh) e.mesh = std::make_unique<Mesh>(e.build ? e.build() : Mesh{});
+    return *e.mesh;
+}
+
+}  // namespace eng
