@@ -24,6 +24,8 @@ std::string KindName(ShapeKind kind) {
             return "Cylinder";
         case ShapeKind::Capsule:
             return "Capsule";
+        case ShapeKind::Mesh:
+            return "Mesh";
     }
     return "Shape" + std::to_string(static_cast<int>(kind));
 }
