@@ -38,11 +38,12 @@ target_compile_definitions(trilane PRIVATE TRILANE_VERSION="${PROJECT_VERSION}")
 target_link_libraries(trilane PRIVATE trilane_web)
 target_link_options(trilane PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMAX_WEBGL_VERSION=1 -sMIN_WEBGL_VERSION=1
-  -sEXPORTED_FUNCTIONS=_main,_trilane_dump,_trilane_ad_close_point,_trilane_page_hidden,_trilane_page_leaving,_trilane_run_playing,_trilane_storage_kept
+  -sEXPORTED_FUNCTIONS=_main,_trilane_dump,_trilane_ad_close_point,_trilane_page_hidden,_trilane_page_leaving,_trilane_run_playing,_trilane_storage_kept,_trilane_import_chosen
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1
-  --embed-file ${TRILANE_FONT}@${TRILANE_FONT}
-  --embed-file ${TRILANE_DISPLAY_FONT}@${TRILANE_DISPLAY_FONT})
+  # SHELL: keeps each flag with its file (CMake drops a repeated option word otherwise).
+  "SHELL:--embed-file ${TRILANE_FONT}@${TRILANE_FONT}"
+  "SHELL:--embed-file ${TRILANE_DISPLAY_FONT}@${TRILANE_DISPLAY_FONT}")
 
 # The site around it (build-web/site/): index.html, trilane.js + .wasm, the manifest, the service
 # worker (keyed by this build) and the icons. The icons come from the native icon painter (make web builds it).
