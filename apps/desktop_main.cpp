@@ -21,6 +21,7 @@
 
 #ifdef TRILANE_HAVE_DESKTOP
 #include "platform/glfw/desktop_app.h"
+#include "platform/glfw/desktop_services.h"
 #endif
 
 namespace app {
@@ -170,6 +171,9 @@ int RunDesktop(const std::vector<std::string>& args) {
         return 1;
     }
     if (d.fullscreen) desktop.window().ToggleFullScreen();
+    // Settings' full-screen button and progress file, beside the store.
+    platform::DesktopServices device(desktop.window(), store->persistent() ? store->path() : "");
+    engine->SetDeviceServices(&device);
     content::Autopilot autopilot;
     if (o.autopilot) engine->frameStartHooks.push_back([&] { autopilot.Play(*enginePtr); });
     headless::ScriptPlayer player(std::move(script), o.inputFile);
@@ -206,6 +210,7 @@ int RunDesktop(const std::vector<std::string>& args) {
         dump.Detach(*engine);
         desktop.afterFrame = nullptr;
     }
+    engine->SetDeviceServices(nullptr);
     desktop.Close();
     return status;
 #endif

@@ -16,6 +16,7 @@
 #include "platform/headless/state_dump.h"
 #include "platform/web/web_app.h"
 #include "platform/web/web_network.h"
+#include "platform/web/web_services.h"
 #include "platform/web/web_store.h"
 #include "render/ad_overlay_view.h"
 
@@ -33,6 +34,7 @@ struct WebGame {
     std::unique_ptr<eng::PrefStore> store;
     platform::WebApp app;
     platform::WebUrlOpener links;
+    platform::WebServices device;
     std::vector<headless::SceneLoad> scenes;
     double lastFrame = -1;
     bool started = false, failed = false;
@@ -61,6 +63,7 @@ void Start(WebGame& g) {
     game::AdNetworkLink::Attach(*engine);
     platform::InstallWebNetwork();
     engine->SetUrlOpener(&g.links);
+    engine->SetDeviceServices(&g.device);
 
     std::string error;
     if (!g.app.Open(*engine, &error)) {
@@ -160,10 +163,17 @@ EMSCRIPTEN_KEEPALIVE int trilane_run_playing() {
 // The browser's answer to the page asking it to keep the stored progress (after the first run).
 EMSCRIPTEN_KEEPALIVE void trilane_storage_kept(int granted) {
     app::WebGame& g = app::Game();
+    g.device.StorageKept(granted != 0);
     if (!g.engine) return;
     g.engine->log().Write(eng::LogLevel::Info,
                           granted ? "web: the browser keeps the stored progress (persistent storage)"
                                   : "web: the browser may clear the stored progress when space is short",
                           g.engine->frameCount());
+}
+
+// A progress file the player chose (and confirmed) to import.
+EMSCRIPTEN_KEEPALIVE void trilane_import_chosen(const char* text) {
+    app::WebGame& g = app::Game();
+    if (g.engine && text) g.device.ImportChosen(text);
 }
 }

@@ -10,6 +10,8 @@
 #include "game/progression/image_transition.h"
 #include "game/progression/links.h"
 #include "game/progression/main_menu_updated.h"
+#include "game/progression/progress_carry.h"
+#include "game/progression/screen_mode.h"
 
 namespace content::menu {
 
@@ -34,8 +36,18 @@ constexpr eng::Color kSlideColor{0.20f, 0.30f, 0.55f, 1};
 // Where the links lead; each button carries its own.
 const std::string kPrivacyLink = "https://trilane.example.org/privacy";
 const std::string kWebsiteLink = "https://trilane.example.org/";
-constexpr Place kPrivacyButton{-260, -520, 480, 140};
-constexpr Place kWebsiteButton{260, -520, 480, 140};
+constexpr Place kPrivacyButton{-260, -470, 480, 140};
+constexpr Place kWebsiteButton{260, -470, 480, 140};
+
+// The device's row, shown where the platform offers it: carrying progress as a file, full screen.
+// 132 tall: 44 CSS pixels on the smallest phone (360x640), a finger's width.
+constexpr Place kExportButton{-340, -640, 310, 132};
+constexpr Place kImportButton{0, -640, 310, 132};
+constexpr Place kFullScreenButton{340, -640, 310, 132};
+constexpr Place kCarryNote{0, -735, 1000, 44};
+constexpr int kDeviceLabelSize = 34, kNoteSize = 28;
+const std::string kExportLabel = "Export progress";
+const std::string kImportLabel = "Import progress";
 
 const std::string kMusicLabel = "Music";
 const std::string kEffectsLabel = "Effects";
@@ -79,6 +91,21 @@ eng::GameObject& BuildSettingsPanel(eng::GameObject& canvas, game::MainMenuUpdat
         .Bind("Links.OpenURL", [&links] { links.OpenURL(kPrivacyLink); });
     SoundingButton(panel, "Website", kWebsiteButton, kWebsiteLabel, kButtonSize, kTabColor)
         .Bind("Links.OpenURL", [&links] { links.OpenURL(kWebsiteLink); });
+
+    if (game::ProgressCarry::Available()) {
+        auto& carry = panel.AddComponent<game::ProgressCarry>();
+        carry.statusText = &MakeText(panel, "ProgressNote", kCarryNote, "", kNoteSize, kLabelColor);
+        SoundingButton(panel, "ExportProgress", kExportButton, kExportLabel, kDeviceLabelSize, kTabColor)
+            .Bind("ProgressCarry.ExportProgress", [&carry] { carry.ExportProgress(); });
+        SoundingButton(panel, "ImportProgress", kImportButton, kImportLabel, kDeviceLabelSize, kTabColor)
+            .Bind("ProgressCarry.ImportProgress", [&carry] { carry.ImportProgress(); });
+    }
+    if (game::ScreenMode::Available()) {
+        auto& mode = panel.AddComponent<game::ScreenMode>();
+        SoundingButton(panel, "FullScreen", kFullScreenButton, game::ScreenMode::kLabel, kDeviceLabelSize,
+                       kTabColor)
+            .Bind("ScreenMode.ToggleFullScreen", [&mode] { mode.ToggleFullScreen(); });
+    }
     return panel;
 }
 

@@ -25,6 +25,7 @@ class InputState;
 class AudioSystem;
 class UiSystem;
 class UrlOpener;
+class DeviceServices;
 
 using Prefab = std::function<GameObject&()>;
 
@@ -118,6 +119,10 @@ public:
     // recorded in the log, as headless runs do.
     void SetUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
     UrlOpener* urlOpener() const { return urlOpener_; }
+    // Full screen and carrying progress by hand are the platform's (not owned); null where the
+    // platform offers neither.
+    void SetDeviceServices(DeviceServices* services) { deviceServices_ = services; }
+    DeviceServices* deviceServices() const { return deviceServices_; }
 
     // --- used by Behaviour ------------------------------------------------------------
     CoroutineHandle StartCoroutine(Behaviour& owner, Coroutine c);
@@ -187,6 +192,7 @@ private:
     std::map<std::string, float> shaderGlobals_, skyMaterial_;
     Environment environment_;
     UrlOpener* urlOpener_ = nullptr;
+    DeviceServices* deviceServices_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;  // creation order

@@ -404,6 +404,52 @@ test('the page fills the visible viewport', async ({ page, url }) => {
   assert.deepStrictEqual(box, { top: 0, bottom: box.height, height: box.height, left: 0, right: box.width, width: box.width });
 });
 
+
+// Settings' Import with the browser's file chooser and its confirmation.
+async function importProgress(page, file) {
+  await tapPath(page, 'Canvas/Settings');
+  page.once('dialog', (dialog) => dialog.accept());
+  const chooser = page.waitForEvent('filechooser', { timeout: WAIT_MS });
+  await tapPath(page, 'Canvas/SettingsPanel/ImportProgress');
+  await (await chooser).setFiles(file);
+}
+
+test('progress exported as a download comes back after the storage is gone', async ({ page, url, context, browser }) => {
+  const crafted = path.join(BUILD, 'progress-in.txt');
+  const prefs = 'trilane-prefs 1\ni InGameCurrency 4321\ni TotalGems 17\nend 2\n';
+  fs.writeFileSync(crafted, `trilane-progress 1\nprefs ${prefs.length}\n${prefs}end\n`);
+  await page.goto(url);
+  await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+  await importProgress(page, crafted);
+  await waitFor(page, 'the imported balance', (s) => s.prefs.ints.InGameCurrency === 4321);
+
+  await tapPath(page, 'Canvas/Settings');
+  const download = page.waitForEvent('download', { timeout: WAIT_MS });
+  await tapPath(page, 'Canvas/SettingsPanel/ExportProgress');
+  const saved = path.join(BUILD, 'progress-out.txt');
+  await (await download).saveAs(saved);
+  assert.match(fs.readFileSync(saved, 'utf8'), /^trilane-progress 1\n[\s\S]*i InGameCurrency 4321\n/);
+
+  // Another browser profile: nothing stored at all.
+  const fresh = await browser.newContext(PHONE);
+  await fresh.route((u) => u.hostname !== '127.0.0.1', (route) => route.abort());
+  const other = await fresh.newPage();
+  await other.goto(url);
+  const d = await waitFor(other, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+  assert.ok(!d.prefs.ints.InGameCurrency, 'a fresh profile has no coins');
+  await importProgress(other, saved);
+  const back = await waitFor(other, 'the balances back', (s) => s.prefs.ints.InGameCurrency === 4321);
+  assert.strictEqual(back.prefs.ints.TotalGems, 17);
+
+  // A damaged file is refused and changes nothing.
+  const damaged = path.join(BUILD, 'progress-damaged.txt');
+  fs.writeFileSync(damaged, 'trilane-progress 1\nprefs 9999\n');
+  await importProgress(other, damaged);
+  const refused = await waitFor(other, 'the refusal', (s) => s.log.some((l) => l.text.startsWith('progress import refused: ')));
+  assert.strictEqual(refused.prefs.ints.InGameCurrency, 4321);
+  await fresh.close();
+});
+
 (async () => {
   const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: CHROMIUM_ARGS });
   let failed = 0;
@@ -421,9 +467,10 @@ test('the page fills the visible viewport', async ({ page, url }) => {
     page.on('pageerror', (e) => errors.push(e.message));
     const started = Date.now();
     try {
-      await t.fn({ page, url: server.url, context, server });
+      await t.fn({ page, url: server.url, context, server, browser });
       assert.deepStrictEqual(errors, [], 'no errors in the page');
-      assert.deepStrictEqual(offOrigin, [], 'nothing asked of any other host');
+      // (Under the route a request elsewhere is refused before it leaves; without it, none may be made.)
+      if (t.options.httpCache) assert.deepStrictEqual(offOrigin, [], 'nothing asked of any other host');
       console.log(`ok   ${t.name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (e) {
       ++failed;

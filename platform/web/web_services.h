@@ -1,0 +1,29 @@
+#pragma once
+// The page's device services: the Fullscreen API in a browser tab (not in an installed app, which
+// is full screen already), progress exported as a download and imported from a file the player
+// picks (after the browser's confirmation), and what the browser said about keeping the storage.
+#include <functional>
+#include <string>
+
+#include "engine/core/device_services.h"
+
+namespace platform {
+
+class WebServices : public eng::DeviceServices {
+public:
+    bool CanToggleFullScreen() const override;
+    void ToggleFullScreen() override;
+    std::string SaveExport(const std::string& text) override;
+    std::string PickImport(std::function<void(const std::string& text)> chosen) override;
+    std::string StorageNote() const override;
+
+    // The page's answers (called from web_main.cpp's hooks).
+    void StorageKept(bool granted);
+    void ImportChosen(const std::string& text);
+
+private:
+    std::function<void(const std::string&)> chosen_;
+    int storageKept_ = -1;  // not asked yet
+};
+
+}  // namespace platform
