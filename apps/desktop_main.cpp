@@ -10,6 +10,7 @@
 #include "content/content.h"
 #include "engine/ads/ad_network.h"
 #include "engine/core/engine.h"
+#include "engine/core/utf8.h"
 #include "engine/prefs/pref_store.h"
 #include "game/ads/ad_network_link.h"
 #include "platform/headless/dump_session.h"
@@ -32,7 +33,7 @@ namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "trilane: %s\n(see trilane --help)\n", message.c_str());
+    std::fprintf(stderr, "trilane: %s\n(see trilane --help)\n", eng::Utf8::Printable(message).c_str());
     return 2;
 }
 
@@ -138,15 +139,17 @@ int RunDesktop(const std::vector<std::string>& args) {
     headless::DumpSession dump(o.dumpFile, o.dumpAt, true);
     if (!o.dumpFile.empty())
         if (std::string why = dump.Open(); !why.empty()) {
-            std::fprintf(stderr, "trilane: %s\n", why.c_str());
+            std::fprintf(stderr, "trilane: %s\n", eng::Utf8::Printable(why).c_str());
             return 1;
         }
     eng::Engine* enginePtr = engine.get();
-    std::string prefsPath = o.prefsPath.value_or(eng::PrefStore::DefaultPath());
-    auto store = std::make_unique<eng::PrefStore>(prefsPath, [enginePtr](const std::string& line) {
+    auto toLog = [enginePtr](const std::string& line) {
         if (eng::Engine::HasCurrent())
             enginePtr->log().Write(eng::LogLevel::Error, line, enginePtr->frameCount());
-    });
+    };
+    std::unique_ptr<eng::PrefStore> store = o.prefsPath
+                                                ? std::make_unique<eng::PrefStore>(*o.prefsPath, toLog)
+                                                : eng::PrefStore::OpenDefault(toLog);
     engine->SetPrefs(store.get());
     headless::ApplyPrefSettings(o.prefs, *store);
     eng::InstallPrefsSignalFlush(store.get());
@@ -167,7 +170,7 @@ int RunDesktop(const std::vector<std::string>& args) {
     platform::DesktopApp desktop;
     std::string error;
     if (!desktop.Open(*engine, options, &error)) {
-        std::fprintf(stderr, "trilane: cannot open the window: %s\n", error.c_str());
+        std::fprintf(stderr, "trilane: cannot open the window: %s\n", eng::Utf8::Printable(error).c_str());
         return 1;
     }
     if (d.fullscreen) desktop.window().ToggleFullScreen();
@@ -204,7 +207,7 @@ int RunDesktop(const std::vector<std::string>& args) {
     if (dumping) {
         // The window closed or the frames ran out: the state as it was left.
         if (std::string why = dump.Finish(*engine); !why.empty()) {
-            std::fprintf(stderr, "trilane: %s\n", why.c_str());
+            std::fprintf(stderr, "trilane: %s\n", eng::Utf8::Printable(why).c_str());
             if (status == 0) status = 1;
         }
         dump.Detach(*engine);

@@ -16,7 +16,7 @@ void Log::Write(LogLevel level, std::string text, std::int64_t frame) {
                      level == LogLevel::Error     ? "error: "
                      : level == LogLevel::Warning ? "warning: "
                                                   : "",
-                     text.c_str());
+                     Utf8::Printable(text).c_str());
     if (keep_) entries_.push_back({frame, level, std::move(text)});
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/utf8.h"
 
+#include <algorithm>
+
 namespace eng {
 
 std::size_t Utf8::SequenceLength(std::string_view s) {
@@ -55,6 +57,28 @@ std::string Utf8::Escaped(std::string_view s) {
             out.append(s.data(), n);
         }
         s.remove_prefix(n);
+    }
+    return out;
+}
+
+std::string Utf8::Printable(std::string_view s) {
+    std::string valid = Escaped(s);
+    auto isControl = [](unsigned char c) { return (c < 0x20 && c != '\n' && c != '\t') || c == 0x7f; };
+    if (std::none_of(valid.begin(), valid.end(),
+                     [&](char c) { return isControl(static_cast<unsigned char>(c)); }))
+        return valid;
+    static const char kDigits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(valid.size() + 16);
+    for (char ch : valid) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (isControl(c)) {
+            out += "\\x";
+            out += kDigits[c >> 4];
+            out += kDigits[c & 15];
+        } else {
+            out += ch;
+        }
     }
     return out;
 }

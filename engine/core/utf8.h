@@ -14,6 +14,9 @@ struct Utf8 {
     static bool IsValid(std::string_view s);
     // s unchanged where it is valid; every byte of an invalid sequence becomes "\xHH".
     static std::string Escaped(std::string_view s);
+    // For a terminal: Escaped, and control bytes but the line end and the tab (a NUL, an
+    // escape sequence) as "\xHH" too, so a quoted line shows whole and changes no settings.
+    static std::string Printable(std::string_view s);
     // The longest prefix of at most maxBytes that does not cut a valid sequence in two.
     static std::string_view ClipAtBoundary(std::string_view s, std::size_t maxBytes);
 };

@@ -348,6 +348,18 @@ std::string PrefStore::DefaultPath() {
     return base + "/trilane/prefs";
 }
 
+std::unique_ptr<PrefStore> PrefStore::OpenDefault(ErrorSink onError) {
+    std::string path = DefaultPath();
+    auto store = std::make_unique<PrefStore>(path, std::move(onError));
+    if (path.empty()) {
+        store->Report("prefs: there is no home folder (HOME is not set, user " + std::to_string(::getuid()) +
+                      " has no home in the user database, and XDG_DATA_HOME is not set); progress is kept in "
+                      "memory only and will not be saved");
+        store->loadProblem_ = kNoHomeReason;
+    }
+    return store;
+}
+
 void PrefStore::Report(const std::string& line) {
     if (onError_) onError_(line);
 }
@@ -439,7 +451,7 @@ void PrefStore::WriteBatch(std::unique_lock<std::mutex>& lock) {
     }
 }
 
-// ---- flushing on SIGINT / SIGTERM ----
+// ---- flushing on SIGINT, SIGTERM, SIGHUP and SIGQUIT ----
 //
 // The handler only writes the signal number to a pipe; a watcher thread does the flush (which
 // takes locks and blocks on the disk, neither allowed in a handler), then dies with the signal.
@@ -511,8 +523,8 @@ bool StartSignalWatcher() {
     sa.sa_handler = OnFlushSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &sa, nullptr);
-    ::sigaction(SIGTERM, &sa, nullptr);
+    // Every signal that ends the process and can be caught: a closed terminal, Ctrl+\ too.
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(sig, &sa, nullptr);
     return true;
 }
 

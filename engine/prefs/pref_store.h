@@ -23,6 +23,7 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -105,6 +106,11 @@ public:
 
     // $XDG_DATA_HOME/trilane/prefs else ~/.local/share/trilane/prefs ("" if there is no home)
     static std::string DefaultPath();
+    // The player's own store, at DefaultPath(). Where there is no home to put it in (HOME unset
+    // and no home in the user database, no XDG_DATA_HOME), a memory-only store that says so as
+    // any unwritable store does: an error line, and kNoHomeReason on the screen.
+    static std::unique_ptr<PrefStore> OpenDefault(ErrorSink onError);
+    static constexpr const char* kNoHomeReason = "there is no home folder to keep it in";
     // What a memory-only store tells the player instead ("" for the plain memory-only store):
     // for the window started where no store can be found.
     void SetNotSavedReason(std::string reason) { loadProblem_ = std::move(reason); }
@@ -173,8 +179,8 @@ private:
     std::thread writer_;
 };
 
-// SIGINT/SIGTERM: flush, then die with the signal. A second signal while flushing dies at once.
-// Passing nullptr keeps the handlers but flushes nothing; a store being destroyed detaches itself.
+// SIGINT, SIGTERM, SIGHUP, SIGQUIT: flush, then die with the signal. A second signal while flushing dies at
+// once. Passing nullptr keeps the handlers but flushes nothing; a store being destroyed detaches itself.
 // Without threads the store's Poll does the watcher's work.
 void InstallPrefsSignalFlush(PrefStore*);
 

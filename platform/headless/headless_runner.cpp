@@ -1,5 +1,9 @@
 #include "platform/headless/headless_runner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +17,7 @@
 #include "content/run_snapshot.h"
 #include "engine/ads/ad_network.h"
 #include "engine/core/engine.h"
+#include "engine/core/utf8.h"
 #include "engine/input/input_state.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/ui_system.h"
@@ -28,7 +33,7 @@ namespace headless {
 namespace {
 
 int Usage(const std::string& message) {
-    std::fprintf(stderr, "trilane: %s\n", message.c_str());
+    std::fprintf(stderr, "trilane: %s\n", eng::Utf8::Printable(message).c_str());
     return HeadlessRunner::kBadCommand;
 }
 
@@ -80,7 +85,7 @@ std::unique_ptr<eng::PrefStore> OpenStore(const HeadlessOptions& o,
         if (errorTarget->engine)
             errorTarget->engine->log().Write(eng::LogLevel::Error, line, errorTarget->engine->frameCount());
         else
-            std::fprintf(stderr, "trilane: %s\n", line.c_str());
+            std::fprintf(stderr, "trilane: %s\n", eng::Utf8::Printable(line).c_str());
     });
 }
 
@@ -100,11 +105,40 @@ void SetUpWorld(eng::Engine& engine, const HeadlessOptions& o) {
 }  // namespace
 
 std::string LoadInputScript(const std::string& path, std::vector<ScriptEvent>& events) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "--input: cannot read '" + path + "': " + std::strerror(errno);
-    std::stringstream text;
-    text << in.rdbuf();
-    ScriptParse sp = InputScript::Parse(text.str(), path);
+    const std::string named = "--input: '" + eng::Utf8::Escaped(path) + "'";
+    // O_NONBLOCK: a FIFO would otherwise wait for a writer before anything is checked.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return "--input: cannot read '" + eng::Utf8::Escaped(path) + "': " + std::strerror(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return named + " is not a regular file (a folder, a device or a pipe cannot be a script)";
+    }
+    if (st.st_size > static_cast<off_t>(kMaxInputBytes)) {
+        ::close(fd);
+        return named + " is " + std::to_string(st.st_size) + " bytes, over the limit of " +
+               std::to_string(kMaxInputBytes) + " for a script";
+    }
+    std::string text;
+    char buf[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int err = errno;
+            ::close(fd);
+            return "--input: cannot read '" + eng::Utf8::Escaped(path) + "': " + std::strerror(err);
+        }
+        if (n == 0) break;
+        // A file that grows while it is read is held to the same bound.
+        if (text.size() + static_cast<std::size_t>(n) > kMaxInputBytes) {
+            ::close(fd);
+            return named + " is over the limit of " + std::to_string(kMaxInputBytes) + " bytes for a script";
+        }
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    ScriptParse sp = InputScript::Parse(text, path);
     if (!sp.ok()) return sp.error;
     events = std::move(sp.events);
     return "";
@@ -142,7 +176,7 @@ int HeadlessRunner::Main(const std::vector<std::string>& args) {
     DumpSession dump(o.dumpFile, o.dumpAt, false);
     if (!o.dumpFile.empty())
         if (std::string error = dump.Open(); !error.empty()) {
-            std::fprintf(stderr, "trilane: %s\n", error.c_str());
+            std::fprintf(stderr, "trilane: %s\n", eng::Utf8::Printable(error).c_str());
             return kDumpFailed;
         }
     const bool dumping = !o.dumpFile.empty();
@@ -233,13 +267,14 @@ int HeadlessRunner::FinishRun(eng::Engine& e, eng::PrefStore& store, DumpSession
         // What the run wrote is on disk, or its failure is in the dump's log.
         store.Flush();
         if (std::string error = dump->Finish(e); !error.empty()) {
-            std::fprintf(stderr, "trilane: %s\n", error.c_str());
+            std::fprintf(stderr, "trilane: %s\n", eng::Utf8::Printable(error).c_str());
             status = kDumpFailed;
         }
         dump->Detach(e);
     }
     // The run is complete and dumped; a line naming what does not exist still fails it.
-    for (const std::string& fault : player.faults()) std::fprintf(stderr, "trilane: %s\n", fault.c_str());
+    for (const std::string& fault : player.faults())
+        std::fprintf(stderr, "trilane: %s\n", eng::Utf8::Printable(fault).c_str());
     if (status == kRan && !player.faults().empty()) status = kScriptFault;
     return status;
 }

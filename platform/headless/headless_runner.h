@@ -22,7 +22,10 @@ class ScriptPlayer;
 struct PrefSetting;
 struct ScriptEvent;
 
+// A script longer than this is not one (ten minutes of a tap every frame is under 1 MiB).
+inline constexpr std::size_t kMaxInputBytes = 16u << 20;
 // Reads and checks an input script file; "" or what is wrong with it (naming the file and line).
+// Only a regular file up to kMaxInputBytes is read.
 std::string LoadInputScript(const std::string& path, std::vector<ScriptEvent>& events);
 // Writes the --pref settings into a store, in order, before the scene reads them.
 void ApplyPrefSettings(const std::vector<PrefSetting>& prefs, eng::PrefStore& store);

@@ -1,5 +1,7 @@
 // A bad option or script line stops trilane before anything runs: exit 2, and a message that
 // names what is wrong and where.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,6 +61,14 @@ TEST(HeadlessOptionErrors, ExitTwoNamingTheOptionAndValue) {
         {{"--dump-at", "x"}, "--dump-at: 'x' is not"},
         {{"--autopilot=yes"}, "--autopilot takes no value"},
         {{"--input", "/nonexistent/script.txt"}, "--input: cannot read '/nonexistent/script.txt'"},
+        // Never read without end: only a regular file of bounded size is a script.
+        {{"--input", "/dev/zero"}, "--input: '/dev/zero' is not a regular file"},
+        {{"--input", "/dev/urandom"}, "--input: '/dev/urandom' is not a regular file"},
+        {{"--input", "/etc"}, "--input: '/etc' is not a regular file"},
+        {{"--input",
+          "/\xff"
+          "bad"},
+         "--input: cannot read '/\\xffbad'"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -68,6 +78,20 @@ TEST(HeadlessOptionErrors, ExitTwoNamingTheOptionAndValue) {
         ExpectNothingRan(r);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+}
+
+TEST(HeadlessOptionErrors, AScriptOverTheSizeLimitIsRefusedUnread) {
+    TempDir dir;
+    std::string huge = dir.File("huge.txt");
+    // Sparse: the size is what counts, and nothing of it is read.
+    std::ofstream{huge};
+    ASSERT_EQ(::truncate(huge.c_str(), 200 << 20), 0);
+    auto r = RunTrilane({"--input", huge});
+    ExpectNothingRan(r);
+    EXPECT_NE(
+        r.err.find("--input: '" + huge + "' is 209715200 bytes, over the limit of 16777216 for a script"),
+        std::string::npos)
+        << r.err;
 }
 
 TEST(HeadlessOptionErrors, AnUnknownSceneListsTheKnownOnes) {
@@ -97,6 +121,11 @@ TEST(HeadlessScriptErrors, ExitTwoWithFileAndLine) {
         std::string message;
     } cases[] = {
         {"1 jump\n", 1, "unknown verb 'jump'"},
+        // Bytes that are not text are quoted as the log writes them, whole, past a NUL too.
+        {std::string("\xff\xfe"
+                     "1\0 tap\n",
+                     8),
+         1, "'\\xff\\xfe1\\x00' is not a frame number"},
         {"# set-up\n\nabc tap\n", 3, "'abc' is not a frame number"},
         {"0 tap\n", 1, "before the first frame"},
         {"2 tap\n5\n", 2, "a verb must follow the frame number"},

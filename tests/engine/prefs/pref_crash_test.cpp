@@ -126,7 +126,7 @@ TEST(PrefsCrash, KillNineAtAnyMomentLeavesACompleteFile) {
 }
 
 TEST(PrefsCrash, TerminationSignalsFlushBeforeDying) {
-    for (int sig : {SIGTERM, SIGINT}) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(::strsignal(sig));
         TempDir dir;
         std::string path = dir.File("prefs");

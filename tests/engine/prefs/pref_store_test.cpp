@@ -1,6 +1,8 @@
 #include "engine/prefs/pref_store.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <climits>
@@ -322,6 +324,38 @@ TEST(PrefsStore, DefaultPathFollowsXdgDataHomeThenHome) {
     };
     restore("XDG_DATA_HOME", savedXdg);
     restore("HOME", savedHome);
+}
+
+TEST(PrefsStore, NoHomeAtAllIsSaidAsAnyUnwritableStoreIs) {
+    // A user with no entry in the user database and no HOME: only root can become one.
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as a user the user database does not know";
+    constexpr uid_t kNobodyKnows = 54321;
+    ASSERT_EQ(::getpwuid(kNobodyKnows), nullptr) << "uid " << kNobodyKnows << " is known here";
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    pid_t child = prefs_test::ForkChild([&] {
+        ::close(out[0]);
+        ::unsetenv("HOME");
+        ::unsetenv("XDG_DATA_HOME");
+        if (::setgid(kNobodyKnows) != 0 || ::setuid(kNobodyKnows) != 0) ::_exit(3);
+        std::string said;
+        std::unique_ptr<PrefStore> store =
+            PrefStore::OpenDefault([&](const std::string& line) { said += line; });
+        said = store->saveProblem() + "|" + (store->persistent() ? "persistent" : "memory") + "|" + said;
+        if (::write(out[1], said.data(), said.size()) < 0) ::_exit(4);
+    });
+    ASSERT_GT(child, 0);
+    ::close(out[1]);
+    std::string said;
+    char buf[512];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    EXPECT_EQ(prefs_test::WaitForChild(child, std::chrono::seconds(30)), 0);
+    EXPECT_EQ(said,
+              std::string(PrefStore::kNoHomeReason) +
+                  "|memory|prefs: there is no home folder (HOME is not set, user 54321 has no home in the "
+                  "user database, and XDG_DATA_HOME is not set); progress is kept in memory only and will "
+                  "not be saved");
 }
 
 }  // namespace
