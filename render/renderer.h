@@ -57,7 +57,7 @@ private:
         float depth;  // along the view, for ordering
         int mesh;     // index into meshes_, or kMeshCount + a library mesh's id
         bool mirrored;
-        bool patterned;  // needs the full shader (any look but plain)
+        int program;  // the look's program, an index into shapes_
     };
     struct UiVertex {
         float x, y, u, v, smooth;
@@ -98,7 +98,9 @@ private:
     const Text* font_ = nullptr;
     const Text* display_ = nullptr;                   // its atlas lies under the text face's in one texture
     float textV_ = 1, displayV0_ = 0, displayV_ = 1;  // each face's share of the texture's height
-    ShaderProgram shapes_[2], sky_, ui_;              // shapes: plain, patterned
+    // A shape program per look, in the order of Look.
+    static constexpr int kLookCount = 7;
+    ShaderProgram shapes_[kLookCount], sky_, ui_;
     GLuint shapeVbo_ = 0, shapeIbo_ = 0, skyVbo_ = 0, uiVbo_ = 0;
     GLuint atlasTexture_ = 0, cloudTexture_ = 0;
     // Box, box split along x, y, z, then tiny, coarse and fine sphere, cylinder and capsule.
@@ -110,7 +112,7 @@ private:
         GLint items, viewProj, cameraPos, curve, time, toLight, lightColour, ambient, fogColour, fogRange,
             specColour, pixelScale, groundAmbient;
     };
-    ShapeUniforms su_[2]{};
+    ShapeUniforms su_[kLookCount]{};
     struct {
         GLint forward, right, up, top, horizon, bottom, sun, sunDir, turn, clouds;
     } ku_{};
