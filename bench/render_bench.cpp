@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include <GLFW/glfw3.h>
 #include "content/content.h"
 #include "engine/core/engine.h"
 #include "engine/ui/ui_system.h"
+
+#include "bench/side_by_side.h"
 #include "platform/glfw/glfw_window.h"
 #include "render/render_target.h"
 #include "render/renderer.h"
@@ -195,6 +198,9 @@ void BM_RunSceneFrame(benchmark::State& state) {
     state.counters["draw_calls"] = gpu.renderer.stats().drawCalls;
     state.counters["vertices"] = gpu.renderer.stats().vertices;
     if (const char* png = std::getenv("TRILANE_RENDER_BENCH_PNG")) {
+        // The scene at its first moment, the same picture on every run.
+        list = RunScene();
+        gpu.renderer.Render(list, 1080, 1920);
         render::Screenshot shot = render::Screenshot::Capture(1080, 1920);
         std::string error;
         if (!shot.SavePng(png, &error)) state.SkipWithError(error.c_str());
@@ -238,6 +244,157 @@ void BM_SceneRoadFrame(benchmark::State& state) {
     render::RenderTarget::BindDefault();
 }
 BENCHMARK(BM_SceneRoadFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The same frames drawn into a real 1080x1920 window and presented, in turns with the least a
+// frame of that window can cost: clearing it and presenting. The ratio is the drawing's own share.
+struct ShownWindow {
+    platform::GlfwWindow window;
+    std::string error;
+    bool ok = false;
+};
+
+ShownWindow& SharedShownWindow() {
+    static ShownWindow* shown = [] {
+        auto* w = new ShownWindow();
+        platform::WindowOptions options;
+        options.width = 1080;
+        options.height = 1920;
+        options.vsync = false;
+        w->ok = w->window.Open(options, &w->error);
+        return w;
+    }();
+    return *shown;
+}
+
+void ClearAndPresent(ShownWindow& shown) {
+    glClearColor(0.5f, 0.6f, 0.7f, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    shown.window.SwapBuffers();
+    glFinish();
+}
+
+void BM_RunSceneWindowFrame(benchmark::State& state) {
+    Gpu& gpu = SharedGpu();
+    ShownWindow& shown = SharedShownWindow();
+    if (!gpu.ok || !shown.ok) {
+        state.SkipWithError(("no OpenGL ES context: " + gpu.error + shown.error).c_str());
+        return;
+    }
+    glfwMakeContextCurrent(shown.window.handle());
+    render::Renderer renderer;
+    std::string error;
+    if (!renderer.Init(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    render::DrawList list = RunScene();
+    const int w = shown.window.framebufferWidth(), h = shown.window.framebufferHeight();
+    bench::SideBySide(
+        state, {"clear_only_window_us", 1.5},
+        [&] {
+            renderer.Render(list, w, h);
+            shown.window.SwapBuffers();
+            glFinish();
+            list.time += 1.0f / 60;
+            list.sky.rotation += 1.0f / 60;
+        },
+        [&] { ClearAndPresent(shown); });
+    state.counters["pixels"] = static_cast<double>(w) * h;
+    renderer.Shutdown();
+    glfwMakeContextCurrent(gpu.window.handle());
+}
+BENCHMARK(BM_RunSceneWindowFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_SceneRoadWindowFrame(benchmark::State& state) {
+    Gpu& gpu = SharedGpu();
+    ShownWindow& shown = SharedShownWindow();
+    if (!gpu.ok || !shown.ok) {
+        state.SkipWithError(("no OpenGL ES context: " + gpu.error + shown.error).c_str());
+        return;
+    }
+    glfwMakeContextCurrent(shown.window.handle());
+    render::Renderer renderer;
+    std::string error;
+    if (!renderer.Init(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    eng::Engine engine(std::make_unique<eng::VirtualClock>());
+    engine.log().SetKeep(false);
+    engine.ui().screenSize = {1080, 1920};
+    content::RegisterScenes(engine);
+    engine.LoadSceneNow("SceneRoad");
+    for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
+    render::SceneRenderer scene;
+    render::DrawList list;
+    const int w = shown.window.framebufferWidth(), h = shown.window.framebufferHeight();
+    bench::SideBySide(
+        state, {"clear_only_window_us", 1.5},
+        [&] {
+            engine.Frame(1.0 / 60);
+            scene.Build(engine, list, w, h);
+            renderer.Render(list, w, h);
+            shown.window.SwapBuffers();
+            glFinish();
+        },
+        [&] { ClearAndPresent(shown); });
+    renderer.Shutdown();
+    glfwMakeContextCurrent(gpu.window.handle());
+}
+BENCHMARK(BM_SceneRoadWindowFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// For scripts/pixel-instructions.sh: a fixed number of frames of each kind in the shown window,
+// each through a function of its own that callgrind counts alone (--toggle-collect), after a
+// first frame that compiles the shaders. Instructions per pixel are exact where a time wanders.
+constexpr int kCountedFrames = 3;
+
+__attribute__((noinline)) void CountedRunSceneFrame(render::Renderer& renderer, render::DrawList& list,
+                                                    ShownWindow& shown, int w, int h) {
+    renderer.Render(list, w, h);
+    shown.window.SwapBuffers();
+    glFinish();
+    list.time += 1.0f / 60;
+}
+
+__attribute__((noinline)) void CountedClearOnlyFrame(ShownWindow& shown) {
+    ClearAndPresent(shown);
+}
+
+void BM_CountedFrames(benchmark::State& state) {
+    Gpu& gpu = SharedGpu();
+    ShownWindow& shown = SharedShownWindow();
+    if (!gpu.ok || !shown.ok) {
+        state.SkipWithError(("no OpenGL ES context: " + gpu.error + shown.error).c_str());
+        return;
+    }
+    glfwMakeContextCurrent(shown.window.handle());
+    render::Renderer renderer;
+    std::string error;
+    if (!renderer.Init(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    render::DrawList list = RunScene();
+    const int w = shown.window.framebufferWidth(), h = shown.window.framebufferHeight();
+    const bool clearOnly = state.range(0) == 1;
+    for (auto _ : state) {
+        // The first of each compiles what it needs; only the later ones are counted.
+        renderer.Render(list, w, h);
+        ClearAndPresent(shown);
+        for (int i = 0; i < kCountedFrames; ++i) {
+            if (clearOnly)
+                CountedClearOnlyFrame(shown);
+            else
+                CountedRunSceneFrame(renderer, list, shown, w, h);
+        }
+    }
+    state.counters["frames"] = kCountedFrames;
+    state.counters["pixels"] = static_cast<double>(w) * h;
+    renderer.Shutdown();
+    glfwMakeContextCurrent(gpu.window.handle());
+}
+BENCHMARK(BM_CountedFrames)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
