@@ -67,6 +67,7 @@ bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; ALSOFT_DRIVERS=null bash scripts/with-display.sh $$b --benchmark_min_time=0.2; done
 	@echo "== instructions per frame (callgrind)"; for scene in SceneRoad SceneTrain; do \
 	    bash scripts/frame-instructions.sh $(BUILD)/trilane $$scene; done
+	@echo "== instructions per drawn pixel (callgrind)"; bash scripts/with-display.sh scripts/pixel-instructions.sh $(BUILD)/bench/render_bench
 	@echo "== the browser build"; $(MAKE) --no-print-directory bench-web
 
 # The Debian package, build/trilane_<version>_<arch>.deb.
