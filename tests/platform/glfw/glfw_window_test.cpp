@@ -20,25 +20,35 @@ TEST(GlfwWindow, KeptSizesFollowAResize) {
     options.height = 240;
     std::string error;
     ASSERT_TRUE(window.Open(options, &error)) << error;
-    auto expectServerSizes = [&] {
+    struct Sizes {
         int fw = 0, fh = 0, ww = 0, wh = 0;
-        glfwGetFramebufferSize(window.handle(), &fw, &fh);
-        glfwGetWindowSize(window.handle(), &ww, &wh);
-        EXPECT_EQ(window.framebufferWidth(), fw);
-        EXPECT_EQ(window.framebufferHeight(), fh);
-        EXPECT_EQ(window.windowWidth(), ww);
-        EXPECT_EQ(window.windowHeight(), wh);
+        bool operator==(const Sizes&) const = default;
     };
-    expectServerSizes();
+    auto server = [&] {
+        Sizes s;
+        glfwGetFramebufferSize(window.handle(), &s.fw, &s.fh);
+        glfwGetWindowSize(window.handle(), &s.ww, &s.wh);
+        return s;
+    };
+    auto kept = [&] {
+        return Sizes{window.framebufferWidth(), window.framebufferHeight(), window.windowWidth(),
+                     window.windowHeight()};
+    };
+    // Waits for the server's events until what the window keeps is what the server says (each
+    // wait ends on an event; the count only bounds a server that never sends one).
+    auto settle = [&](int width) {
+        for (int i = 0; i < 50 && !(kept() == server() && server().ww == width); ++i)
+            glfwWaitEventsTimeout(0.2);
+    };
+    settle(320);
+    EXPECT_EQ(kept(), server());
     EXPECT_GT(window.framebufferWidth(), 0);
 
     glfwSetWindowSize(window.handle(), 400, 300);
-    // Waits for the server's resize event (each wait ends on an event; the count only bounds a
-    // server that never sends one).
-    for (int i = 0; i < 50 && window.windowWidth() != 400; ++i) glfwWaitEventsTimeout(0.2);
+    settle(400);
     EXPECT_EQ(window.windowWidth(), 400);
     EXPECT_EQ(window.windowHeight(), 300);
-    expectServerSizes();
+    EXPECT_EQ(kept(), server());
     window.Close();
     EXPECT_EQ(window.framebufferWidth(), 0);
 }
