@@ -2,6 +2,7 @@
 #include "content/runner/characters.h"
 
 #include "content/art/art_kit.h"
+#include "content/art/character_models.h"
 #include "content/art/pickup_models.h"
 #include "content/runner/character_animation.h"
 #include "content/runner/runner_tuning.h"
@@ -183,6 +184,23 @@ constexpr float kBodyHeight = 0.62f, kBodyWidth = 0.52f, kBodyDepth = 0.3f;
 constexpr float kArmLength = 0.62f, kArmWidth = 0.15f;
 constexpr float kNeck = 0.04f;
 
+// What each character wears besides its colours: the outfit's details, shoes and an accent
+// colour, in the looks' order.
+struct Dress {
+    art::Outfit outfit;
+    Color shoes, accent;
+};
+const Dress kDress[] = {
+    {art::Outfit::Hoodie, {0.96f, 0.96f, 0.96f, 1}, {0.95f, 0.95f, 0.95f, 1}},
+    {art::Outfit::Track, {0.95f, 0.35f, 0.2f, 1}, {0.95f, 0.85f, 0.15f, 1}},
+    {art::Outfit::Tank, {0.16f, 0.16f, 0.18f, 1}, {0.95f, 0.75f, 0.10f, 1}},
+    {art::Outfit::Backpack, {0.2f, 0.5f, 0.9f, 1}, {0.1f, 0.6f, 0.62f, 1}},
+    {art::Outfit::Robot, {0.45f, 0.47f, 0.52f, 1}, {0.3f, 0.85f, 1.0f, 1}},
+    {art::Outfit::Ninja, {0.12f, 0.12f, 0.14f, 1}, {0.85f, 0.10f, 0.12f, 1}},
+    {art::Outfit::Suit, {0.1f, 0.1f, 0.1f, 1}, {0.9f, 0.9f, 0.9f, 1}},
+};
+static_assert(sizeof(kDress) / sizeof(kDress[0]) == sizeof(kLooks) / sizeof(kLooks[0]));
+
 const Look& LookAt(int index) {
     return kLooks[std::clamp(index, 0, kLookCount - 1)];
 }
@@ -225,9 +243,9 @@ void AddHat(eng::GameObject& root, const Look& l, float headY) {
                      {d * 0.22f, d * 0.34f, d * 0.7f}, {}, l.hatColor);
             break;
         case Hat::Mask:
-            Part(root, "Hat", {0, headY + d * 0.08f, 0}, ShapeKind::Cylinder,
-                 {d * 1.06f, d * 0.2f, d * 1.06f}, {}, l.hatColor);
-            Part(root, "Tail", {0, headY + d * 0.08f, -d * 0.6f}, ShapeKind::Box,
+            Part(root, "Hat", {0, headY + d * 0.3f, 0}, ShapeKind::Cylinder,
+                 {d * 1.04f, d * 0.14f, d * 1.04f}, {}, l.hatColor);
+            Part(root, "Tail", {0, headY + d * 0.3f, -d * 0.6f}, ShapeKind::Box,
                  {d * 0.12f, d * 0.1f, d * 0.5f}, {}, l.hatColor);
             break;
         case Hat::TopHat:
@@ -243,6 +261,32 @@ void AddHat(eng::GameObject& root, const Look& l, float headY) {
                  {}, l.hatColor, ShapeLook::Glow);
             break;
     }
+}
+
+// Gives each posable part its model, made for this character.
+void DressFigure(eng::GameObject& root, const Look& l, const Dress& dress) {
+    art::FigureStyle f;
+    f.name = l.name;
+    f.body = l.body, f.skin = l.head, f.legs = l.legs, f.sleeves = l.arms;
+    f.shoes = dress.shoes, f.accent = dress.accent, f.outfit = dress.outfit;
+    f.legLength = kLegLength * l.height, f.legWidth = kLegWidth * l.width;
+    f.bodyHeight = kBodyHeight * l.height, f.bodyWidth = kBodyWidth * l.width,
+    f.bodyDepth = kBodyDepth * l.width;
+    f.armLength = kArmLength * l.height, f.armWidth = kArmWidth * l.width;
+    f.headSize = l.headSize;
+    const std::pair<const char*, art::FigurePart> parts[] = {
+        {"Body", art::FigurePart::Body}, {"Head", art::FigurePart::Head}, {"LegL", art::FigurePart::LegL},
+        {"LegR", art::FigurePart::LegR}, {"ArmL", art::FigurePart::ArmL}, {"ArmR", art::FigurePart::ArmR}};
+    for (eng::Transform* c : root.transform().children())
+        for (const auto& [name, part] : parts) {
+            if (c->gameObject().name != name) continue;
+            auto* shape = c->gameObject().GetComponent<eng::Shape>();
+            // The body keeps its colour on the shape, for the menus that read it.
+            const Color tint = part == art::FigurePart::Body ? l.body : Color::white();
+            art::UseModel(*shape, art::FigurePartMesh(f, part, tint));
+            shape->color = tint;
+            shape->look = ShapeLook::Plain;
+        }
 }
 
 void AddFigure(eng::GameObject& root, const Look& l) {
@@ -328,6 +372,7 @@ const std::string& CharacterName(int index) {
 eng::GameObject& BuildCharacterModel(int index, const std::string& objectName) {
     auto& root = eng::GameObject::Create(objectName);
     AddFigure(root, LookAt(index));
+    DressFigure(root, LookAt(index), kDress[std::clamp(index, 0, kLookCount - 1)]);
     return root;
 }
 
