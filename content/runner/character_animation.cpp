@@ -136,13 +136,19 @@ CharacterAnimation::Pose CharacterAnimation::CurrentPose() const {
 }
 
 void CharacterAnimation::LateUpdate() {
-    const float dt = eng::Time::deltaTime();
     const bool paused = game::GameStateManager::Instance().CurrentGameState == game::GameState::Paused;
+    // Game time stands still in a pause; the figure still stands up from a crash for the
+    // countdown, in real time.
+    const float dt = paused ? eng::Time::unscaledDeltaTime() : eng::Time::deltaTime();
     Pose pose = CurrentPose();
     if (paused && pose != Pose::Crash) {
-        // A pause holds the figure where it is; after a crash it stands up for the countdown.
-        if (target_ != Pose::Crash && started_) return;
+        // A pause holds the figure where it is; after a crash it stands up for the countdown,
+        // and keeps standing up until the run goes on.
+        if (target_ == Pose::Crash) standingUp_ = true;
+        if (!standingUp_ && started_) return;
         pose = Pose::Idle;
+    } else {
+        standingUp_ = false;
     }
     target_ = pose;
     idleTime_ += dt;

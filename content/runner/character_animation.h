@@ -76,6 +76,7 @@ private:
     Limbs limbs_{};
     float phase_ = 0, idleTime_ = 0;
     bool started_ = false;
+    bool standingUp_ = false;  // from a crash, during the countdown
 };
 
 }  // namespace content

@@ -135,4 +135,20 @@ TEST(CharacterAnimationDumpTest, TheHeadlessDumpCarriesTheRunnersLimbs) {
         EXPECT_TRUE(limbs[part].IsNumber()) << part;
 }
 
+TEST(CharacterAnimationDumpTest, AfterACrashTheRunnerStandsReadyThroughTheCountdown) {
+    // The crash knocks the runner back; once the continue is paid the countdown runs in a pause
+    // (no game time passes), and the figure stands up for it rather than staying knocked over.
+    testsupport::RunResult r = testsupport::RunTrilane(
+        {"--scene", "SceneRoad", "--seed", "1", "--frames", "300", "--pref", "PlayAgainCoinNum=int:3"},
+        "10 tap\n40 swipe left\n80 key-tap Up\n200 click @GameManager.SecondChance\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(r.dump);
+    EXPECT_EQ((*r.dump)["gameState"].AsString(), "Paused") << "still counting down";
+    const testsupport::Json& limbs = (*r.dump)["run"]["limbs"];
+    EXPECT_EQ(limbs["pose"].AsString(), "Idle");
+    for (const char* part : {"legL", "legR", "armL", "armR", "lean", "tilt"})
+        EXPECT_NEAR(limbs[part].AsNumber(), 0, 3) << part;
+    EXPECT_NEAR(limbs["drop"].AsNumber(), 0, 0.05);
+}
+
 }  // namespace
