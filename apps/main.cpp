@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apps/desktop_main.h"
+#include "content/audio/sound_export.h"
 #include "platform/headless/headless_options.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/progress_transfer.h"
@@ -27,7 +28,9 @@ bool Has(const std::vector<std::string>& args, const char* word) {
 void PrintHelp() {
     std::printf(
         "Trilane %s, an endless three-lane runner.\n\n"
-        "usage: trilane [--help] [--version]\n\n%s\n%s\n%s",
+        "usage: trilane [--help] [--version]\n"
+        "       trilane --export-sounds DIR   write every sound, and each arrangement of the music,\n"
+        "                                     as 16-bit WAV files into DIR, then exit\n\n%s\n%s\n%s",
         TRILANE_VERSION, app::DesktopUsage().c_str(), headless::HeadlessUsage().c_str(),
         headless::ProgressTransferUsage().c_str());
 }
@@ -53,6 +56,21 @@ int main(int argc, char** argv) {
     }
     if (Has(args, "--version")) {
         std::printf("trilane %s\n", TRILANE_VERSION);
+        return 0;
+    }
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--export-sounds") continue;
+        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+            std::fprintf(stderr, "trilane: --export-sounds needs a folder\n(see trilane --help)\n");
+            return 2;
+        }
+        std::vector<std::string> written;
+        std::string err = content::ExportSounds(args[i + 1], &written);
+        for (const std::string& name : written) std::printf("%s/%s\n", args[i + 1].c_str(), name.c_str());
+        if (!err.empty()) {
+            std::fprintf(stderr, "trilane: %s\n", err.c_str());
+            return 1;
+        }
         return 0;
     }
     return Run(args);

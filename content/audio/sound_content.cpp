@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/music/music_director.h"
+#include "content/audio/sound_registry.h"
 #include "content/audio/synth_clips.h"
 #include "content/scenes/run_scene.h"
 #include "engine/audio/audio_mixer.h"
@@ -46,6 +48,12 @@ eng::AudioClipPtr ClipFor(const std::string& name, bool audible) {
 
 }  // namespace
 
+std::vector<std::string> RegisteredSoundNames() {
+    std::vector<std::string> names;
+    for (const SoundEntry& e : kSounds) names.push_back(e.name);
+    return names;
+}
+
 void BuildSoundRegistry() {
     eng::AudioSystem& audio = eng::Engine::Current().audio();
     eng::AudioMixer& mixer = audio.mixer();
@@ -61,6 +69,8 @@ void BuildSoundRegistry() {
         s.mixer = mixer.FindGroup(e.group);
         registry.sounds.push_back(std::move(s));
     }
+    // Where the music is heard, what it plays follows the screen.
+    if (audio.output()) obj.AddComponent<music::MusicDirector>().music = Music();
 }
 
 }  // namespace content

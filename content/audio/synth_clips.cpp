@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "content/audio/music/music_synth.h"
 #include "engine/core/math.h"
 #include "engine/core/threads.h"
 
@@ -106,33 +107,6 @@ double Sine(double p) {
     return std::sin(p);
 }
 
-// ---- The tune: 120 beats per minute, 16 beats, eighth-note steps --------------------------------
-
-Samples MainTheme() {
-    constexpr double kStep = 0.25;  // one eighth note
-    constexpr int kSteps = 32;      // 8 seconds
-    // 0 is a rest. C - Am - F - G, two bars each of four eighths... four steps per beat pair.
-    static constexpr int lead[kSteps] = {72, 0, 76, 79, 76, 0,  72, 74,  //
-                                         76, 0, 72, 69, 72, 0,  0,  0,   //
-                                         77, 0, 76, 74, 72, 0,  69, 72,  //
-                                         74, 0, 79, 77, 76, 74, 71, 0};
-    static constexpr int bass[kSteps / 2] = {48, 48, 55, 48, 45, 45, 52, 45, 41, 41, 48, 41, 43, 43, 50, 43};
-    Samples out = Blank(kSteps * kStep);
-    Noise noise;
-    for (int i = 0; i < kSteps; ++i) {
-        if (lead[i]) AddTone(out, i * kStep, kStep * 0.95, MidiToHz(lead[i]), 0.22, SoftSquare, 0.01, 1.2);
-        // Hi-hat on every off-beat eighth.
-        if (i % 2 == 1) AddNoise(out, i * kStep, 0.05, 0.9, 0.9, 0.12, 0.001, 3.0, noise);
-    }
-    for (int i = 0; i < kSteps / 2; ++i) {
-        AddTone(out, i * 2 * kStep, 2 * kStep * 0.9, MidiToHz(bass[i]), 0.35, Triangle, 0.01, 0.8);
-        // Kick on every beat: a fast downward pitch sweep.
-        AddSweep(out, i * 2 * kStep, 0.14, 140, 45, 0.5, Sine, 0.002, 2.5);
-    }
-    Normalize(out, 0.7f);
-    return out;
-}
-
 // ---- Effects ---------------------------------------------------------------------------------------
 
 Samples ButtonClick() {
@@ -162,6 +136,10 @@ Samples Roll() {
 
 Samples GameOver() {
     Samples out = Blank(1.3);
+    // The crash itself: a thud and a burst of noise, then the falling tones.
+    Noise noise;
+    AddSweep(out, 0, 0.25, 120, 40, 0.8, Sine, 0.001, 2);
+    AddNoise(out, 0, 0.3, 0.8, 0.1, 0.6, 0.001, 1.6, noise);
     AddTone(out, 0.0, 0.28, MidiToHz(67), 0.4, Triangle, 0.01, 1.0);
     AddTone(out, 0.3, 0.28, MidiToHz(64), 0.4, Triangle, 0.01, 1.0);
     AddSweep(out, 0.6, 0.68, MidiToHz(60), MidiToHz(58), 0.45, Triangle, 0.01, 1.2, 6, 0.01);
@@ -209,9 +187,173 @@ Samples CarHorn() {
     return out;
 }
 
+// ---- The runner's body ----------------------------------------------------------------------------
+
+Samples StepRoad() {
+    // A rubber sole on asphalt: a soft low thump and a short scuff.
+    Samples out = Blank(0.08);
+    Noise noise;
+    AddSweep(out, 0, 0.06, 150, 70, 0.6, Sine, 0.001, 3);
+    AddNoise(out, 0, 0.04, 0.5, 0.2, 0.35, 0.001, 2.5, noise);
+    Normalize(out, 0.6f);
+    return out;
+}
+
+Samples StepRail() {
+    // Ballast and sleepers: a gritty crunch with a little wood knock in it.
+    Samples out = Blank(0.11);
+    Noise noise;
+    for (int i = 0; i < 4; ++i) AddNoise(out, i * 0.018, 0.05, 0.95, 0.6, 0.35, 0.001, 3, noise);
+    AddSweep(out, 0, 0.05, 320, 240, 0.25, Triangle, 0.001, 3);
+    Normalize(out, 0.6f);
+    return out;
+}
+
+Samples Whoosh() {
+    // Air past the ears: noise whose brightness swells and fades.
+    Samples out = Blank(0.24);
+    Noise noise;
+    AddNoise(out, 0, 0.12, 0.05, 0.45, 0.7, 0.1, 0.3, noise);
+    AddNoise(out, 0.1, 0.13, 0.45, 0.04, 0.7, 0.005, 1.8, noise);
+    Normalize(out, 0.55f);
+    return out;
+}
+
+Samples Land() {
+    Samples out = Blank(0.2);
+    Noise noise;
+    AddSweep(out, 0, 0.16, 110, 45, 0.7, Sine, 0.001, 2.5);
+    AddNoise(out, 0, 0.08, 0.4, 0.1, 0.4, 0.001, 2, noise);
+    Normalize(out, 0.7f);
+    return out;
+}
+
+// ---- Power-ups ------------------------------------------------------------------------------------
+
+Samples GetMagnet() {
+    // A metallic zing: two close tones beating, rising.
+    Samples out = Blank(0.45);
+    AddSweep(out, 0, 0.42, 600, 1500, 0.35, Sine, 0.003, 1.4, 24, 0.03);
+    AddSweep(out, 0, 0.42, 612, 1530, 0.3, SoftSquare, 0.003, 1.8);
+    Normalize(out, 0.7f);
+    return out;
+}
+
+Samples GetGlider() {
+    // A lift of air under the wing, then a bright open chord.
+    Samples out = Blank(0.7);
+    Noise noise;
+    AddNoise(out, 0, 0.4, 0.05, 0.5, 0.5, 0.15, 0.8, noise);
+    for (int n : {67, 71, 74, 79}) AddTone(out, 0.18, 0.5, MidiToHz(n), 0.18, Triangle, 0.01, 1.3);
+    Normalize(out, 0.7f);
+    return out;
+}
+
+Samples GetMultiplier() {
+    // Three quick rising dings: more, more, more.
+    Samples out = Blank(0.5);
+    static constexpr int notes[] = {79, 86, 91};
+    for (int i = 0; i < 3; ++i)
+        AddTone(out, i * 0.07, 0.28, MidiToHz(notes[i]), 0.35, SoftSquare, 0.002, 2.2);
+    Normalize(out, 0.7f);
+    return out;
+}
+
+Samples PowerWarn() {
+    // A soft tick-tock: the power-up is running out.
+    Samples out = Blank(0.12);
+    AddTone(out, 0, 0.1, 1320, 0.5, Triangle, 0.002, 2.5);
+    Normalize(out, 0.55f);
+    return out;
+}
+
+Samples GliderWind() {
+    // Two seconds of wind that loop without a seam: the tail is faded into the head.
+    constexpr double kLength = 2.0, kOverlap = 0.25;
+    Samples long_ = Blank(kLength + kOverlap);
+    Noise noise;
+    double y = 0, y2 = 0;
+    for (std::size_t i = 0; i < long_.size(); ++i) {
+        double t = i / kRate;
+        double c =
+            0.02 + 0.015 * std::sin(2 * kPi * t / kLength) + 0.008 * std::sin(2 * kPi * 3 * t / kLength);
+        y += c * (noise.Next() - y);
+        y2 += c * (y - y2);
+        long_[i] = static_cast<float>(y2);
+    }
+    const auto n = static_cast<std::size_t>(kLength * kRate), overlap = long_.size() - n;
+    Samples out(long_.begin(), long_.begin() + static_cast<long>(n));
+    for (std::size_t i = 0; i < overlap; ++i) {
+        float w = static_cast<float>(i) / static_cast<float>(overlap);
+        out[i] = out[i] * w + long_[n + i] * (1 - w);
+    }
+    Normalize(out, 0.5f);
+    return out;
+}
+
+// ---- The menus ------------------------------------------------------------------------------------
+
+Samples ButtonHover() {
+    Samples out = Blank(0.035);
+    AddTone(out, 0, 0.03, 2400, 0.4, Sine, 0.001, 3);
+    Normalize(out, 0.35f);
+    return out;
+}
+
+Samples Purchase() {
+    // A till's drawer and its bell.
+    Samples out = Blank(0.6);
+    Noise noise;
+    AddNoise(out, 0, 0.06, 0.7, 0.3, 0.5, 0.001, 2, noise);
+    AddTone(out, 0.05, 0.5, MidiToHz(88), 0.3, Sine, 0.002, 2);
+    AddTone(out, 0.05, 0.5, MidiToHz(95), 0.2, Sine, 0.002, 2.4);
+    AddTone(out, 0.12, 0.45, MidiToHz(100), 0.2, Sine, 0.002, 2.4);
+    Normalize(out, 0.7f);
+    return out;
+}
+
+Samples LootOpen() {
+    // A rattle as the box shakes, a pop as it bursts, a sparkle as the reward shows.
+    Samples out = Blank(1.3);
+    Noise noise;
+    for (int i = 0; i < 10; ++i) AddNoise(out, i * 0.045, 0.04, 0.5, 0.3, 0.2 + 0.03 * i, 0.001, 2, noise);
+    AddSweep(out, 0.46, 0.12, 200, 60, 0.7, Sine, 0.001, 2);
+    AddNoise(out, 0.46, 0.15, 0.9, 0.2, 0.5, 0.001, 1.5, noise);
+    static constexpr int notes[] = {84, 88, 91, 96, 100};
+    for (int i = 0; i < 5; ++i)
+        AddTone(out, 0.55 + i * 0.06, 0.5, MidiToHz(notes[i]), 0.2, Triangle, 0.002, 2);
+    Normalize(out, 0.7f);
+    return out;
+}
+
+Samples Countdown() {
+    Samples out = Blank(0.16);
+    AddTone(out, 0, 0.15, 880, 0.5, SoftSquare, 0.003, 1.4);
+    Normalize(out, 0.6f);
+    return out;
+}
+
+Samples CountdownGo() {
+    Samples out = Blank(0.36);
+    AddTone(out, 0, 0.35, 1760, 0.4, SoftSquare, 0.003, 1.2);
+    AddTone(out, 0, 0.35, 1320, 0.25, Triangle, 0.003, 1.2);
+    Normalize(out, 0.6f);
+    return out;
+}
+
+Samples NewRecord() {
+    // A short fanfare: up the major chord to a held top note over the full chord.
+    Samples out = Blank(1.5);
+    static constexpr int run[] = {72, 76, 79};
+    for (int i = 0; i < 3; ++i) AddTone(out, i * 0.12, 0.14, MidiToHz(run[i]), 0.3, SoftSquare, 0.004, 1);
+    AddTone(out, 0.36, 1.1, MidiToHz(84), 0.32, SoftSquare, 0.01, 1.1);
+    for (int n : {60, 64, 67}) AddTone(out, 0.36, 1.1, MidiToHz(n), 0.15, Triangle, 0.02, 1.1);
+    Normalize(out, 0.7f);
+    return out;
+}
+
 const std::map<std::string, Samples (*)()>& Makers() {
-    static const std::map<std::string, Samples (*)()> makers{{"MainTheme", MainTheme},
-                                                             {"ButtonClick", ButtonClick},
+    static const std::map<std::string, Samples (*)()> makers{{"ButtonClick", ButtonClick},
                                                              {"Jump", Jump},
                                                              {"Roll", Roll},
                                                              {"GameOver", GameOver},
@@ -219,7 +361,22 @@ const std::map<std::string, Samples (*)()>& Makers() {
                                                              {"PickPlayAgain", PickPlayAgain},
                                                              {"PowerUp", PowerUp},
                                                              {"PowerDown", PowerDown},
-                                                             {"CarHorn", CarHorn}};
+                                                             {"CarHorn", CarHorn},
+                                                             {"StepRoad", StepRoad},
+                                                             {"StepRail", StepRail},
+                                                             {"Whoosh", Whoosh},
+                                                             {"Land", Land},
+                                                             {"GetMagnet", GetMagnet},
+                                                             {"GetGlider", GetGlider},
+                                                             {"GetMultiplier", GetMultiplier},
+                                                             {"PowerWarn", PowerWarn},
+                                                             {"GliderWind", GliderWind},
+                                                             {"ButtonHover", ButtonHover},
+                                                             {"Purchase", Purchase},
+                                                             {"LootOpen", LootOpen},
+                                                             {"Countdown", Countdown},
+                                                             {"CountdownGo", CountdownGo},
+                                                             {"NewRecord", NewRecord}};
     return makers;
 }
 
@@ -246,6 +403,18 @@ eng::AudioClipPtr Make(const std::string& name, Samples (*maker)()) {
     return clip;
 }
 
+// The theme has no samples of its own: it is made while it plays.
+eng::AudioClipPtr ThemeClip() {
+    static const eng::AudioClipPtr clip = [] {
+        auto c = std::make_shared<eng::AudioClip>();
+        c->name = kThemeName;
+        c->sampleRate = kSynthSampleRate;
+        c->stream = Music();
+        return c;
+    }();
+    return clip;
+}
+
 }  // namespace
 
 void StartSynthesizingClips() {
@@ -254,7 +423,19 @@ void StartSynthesizingClips() {
         if (!Cache().count(name)) Cache().emplace(name, std::async(Making(), Make, name, maker).share());
 }
 
+std::shared_ptr<music::MusicSynth> Music() {
+    static const auto synth = std::make_shared<music::MusicSynth>(music::Arrangement::Menu, kSynthSampleRate);
+    return synth;
+}
+
+std::vector<std::string> SynthesizedEffectNames() {
+    std::vector<std::string> names;
+    for (auto& [name, maker] : Makers()) names.push_back(name);
+    return names;
+}
+
 eng::AudioClipPtr SynthesizeClip(const std::string& name) {
+    if (name == kThemeName) return ThemeClip();
     std::shared_future<eng::AudioClipPtr> clip;
     {
         std::lock_guard<std::mutex> lock(CacheMutex());

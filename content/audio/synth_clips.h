@@ -1,20 +1,33 @@
 #pragma once
 // The game's sounds, synthesized at start-up so the game needs no audio files.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
+
+namespace content::music {
+class MusicSynth;
+}
 
 namespace content {
 
 inline constexpr int kSynthSampleRate = 44100;
 
-// 44.1 kHz mono clips named after their sound: "MainTheme" (an 8-second tune that loops
-// seamlessly) and the short effects "ButtonClick", "Jump", "Roll", "GameOver", "PickUp",
-// "PickPlayAgain", "PowerUp", "PowerDown", "CarHorn". Each is made once per process and then
-// shared; an unknown name gives null.
+inline constexpr const char* kThemeName = "MainTheme";
+
+// 44.1 kHz mono clips named after their sound: the short effects ("ButtonClick", "Jump",
+// "Roll", "GameOver", "PickUp", ...), each made once per process and then shared, and
+// "MainTheme", a clip without samples whose stream is Music(). An unknown name gives null.
 eng::AudioClipPtr SynthesizeClip(const std::string& name);
 // Starts making every clip on threads of its own, so the work overlaps the rest of start-up;
 // SynthesizeClip then waits for the one it asks for.
 void StartSynthesizingClips();
+// The names of the effects SynthesizeClip makes (the theme is not one of them).
+std::vector<std::string> SynthesizedEffectNames();
+
+// The process's one music synthesizer: the theme's stream. What it plays follows the screen
+// (content/audio/music/music_director.h).
+std::shared_ptr<music::MusicSynth> Music();
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/threads.h"
 
 namespace platform {
 
@@ -74,11 +76,44 @@ bool OpenAlOutput::Open(std::string* error, bool libraryMessages) {
     }
     device_ = device;
     context_ = context;
+    if (eng::Threads::Available()) {
+        stopThread_ = false;
+        soundThread_ = std::thread([this] { SoundThread(); });
+    }
     return true;
+}
+
+void OpenAlOutput::SoundThread() {
+    // A buffer lasts 46 ms: looking every 10 ms keeps the queue full with time to spare.
+    std::unique_lock<std::mutex> lock(streamsMutex_);
+    while (!stopThread_) {
+        wake_.wait_for(lock, std::chrono::milliseconds(10));
+        if (stopThread_) break;
+        lock.unlock();
+        PumpStreams();
+        lock.lock();
+    }
 }
 
 void OpenAlOutput::Close() {
     if (!context_) return;
+    if (soundThread_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(streamsMutex_);
+            stopThread_ = true;
+        }
+        wake_.notify_all();
+        soundThread_.join();
+    }
+    {
+        std::lock_guard<std::mutex> lock(streamsMutex_);
+        for (auto& [s, st] : streams_) {
+            alSourceStop(st.source);
+            alSourcei(st.source, AL_BUFFER, 0);
+            alDeleteBuffers(kStreamBuffers, st.buffers.data());
+        }
+        streams_.clear();
+    }
     for (auto& [s, id] : sources_) {
         alSourceStop(id);
         alDeleteSources(1, &id);
@@ -117,15 +152,80 @@ void OpenAlOutput::Apply(eng::AudioSource& s, unsigned source, eng::AudioMixer* 
         std::clamp(s.volume, 0.0f, 1.0f) * (mixer ? mixer->GroupGain(s.outputAudioMixerGroup) : 1.0f);
     alSourcef(source, AL_GAIN, gain);
     alSourcef(source, AL_PITCH, std::clamp(s.pitch, 0.05f, 4.0f));  // OpenAL plays forwards only
-    alSourcei(source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+    // A stream loops by being made on; its queue must not.
+    alSourcei(source, AL_LOOPING, s.loop && !(s.clip && s.clip->stream) ? AL_TRUE : AL_FALSE);
+}
+
+void OpenAlOutput::FillBuffer(Stream& st, unsigned buffer) {
+    st.stream->Render(block_.data(), block_.size());
+    std::transform(block_.begin(), block_.end(), pcm_.begin(),
+                   [](float v) { return static_cast<int16_t>(std::clamp(v, -1.0f, 1.0f) * 32767.0f); });
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm_.data(), static_cast<ALsizei>(pcm_.size() * sizeof(int16_t)),
+                 44100);
+    alSourceQueueBuffers(st.source, 1, &buffer);
+}
+
+void OpenAlOutput::StartStream(eng::AudioSource& s, unsigned source) {
+    std::lock_guard<std::mutex> lock(streamsMutex_);
+    // The theme carries on where it is: playing it again does not start it over.
+    if (streams_.count(&s)) return;
+    Stream& st = streams_[&s];
+    st.source = source;
+    st.stream = s.clip->stream;
+    alGenBuffers(kStreamBuffers, st.buffers.data());
+    // The buffers are filled by the sound thread (or the next Update), not here: making sound
+    // never holds up the frame that starts it.
+}
+
+void OpenAlOutput::StopStream(eng::AudioSource& s) {
+    std::lock_guard<std::mutex> lock(streamsMutex_);
+    auto it = streams_.find(&s);
+    if (it == streams_.end()) return;
+    alSourceStop(it->second.source);
+    alSourcei(it->second.source, AL_BUFFER, 0);
+    alDeleteBuffers(kStreamBuffers, it->second.buffers.data());
+    streams_.erase(it);
+}
+
+int OpenAlOutput::PumpStreams() {
+    std::lock_guard<std::mutex> lock(streamsMutex_);
+    int filled = 0;
+    for (auto& [s, st] : streams_) {
+        if (!st.primed) {
+            for (unsigned b : st.buffers) FillBuffer(st, b);
+            filled += kStreamBuffers;
+            st.primed = true;
+            alSourcePlay(st.source);
+            continue;
+        }
+        ALint done = 0;
+        alGetSourcei(st.source, AL_BUFFERS_PROCESSED, &done);
+        for (ALint i = 0; i < done; ++i) {
+            ALuint b = 0;
+            alSourceUnqueueBuffers(st.source, 1, &b);
+            FillBuffer(st, b);
+            ++filled;
+        }
+        // Ran dry (a long stall): start again from what is queued now.
+        ALint state = 0;
+        alGetSourcei(st.source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) alSourcePlay(st.source);
+    }
+    return filled;
 }
 
 void OpenAlOutput::Play(eng::AudioSource& s) {
-    if (!context_ || !s.clip || s.clip->samples.empty()) return;
+    if (!context_ || !s.clip || (s.clip->samples.empty() && !s.clip->stream)) return;
     ALuint& source = sources_[&s];
     if (!source) {
         alGenSources(1, &source);
         alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);  // a phone game's sound is not placed in space
+    }
+    if (s.clip->stream) {
+        eng::AudioMixer* mixer = s.outputAudioMixerGroup ? s.outputAudioMixerGroup->mixer : lastMixer_;
+        Apply(s, source, mixer);
+        StartStream(s, source);
+        return;
     }
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferFor(s.clip)));
@@ -135,11 +235,13 @@ void OpenAlOutput::Play(eng::AudioSource& s) {
 }
 
 void OpenAlOutput::Stop(eng::AudioSource& s) {
+    StopStream(s);
     auto it = sources_.find(&s);
     if (it != sources_.end()) alSourceStop(it->second);
 }
 
 void OpenAlOutput::SourceDestroyed(eng::AudioSource& s) {
+    StopStream(s);
     auto it = sources_.find(&s);
     if (it == sources_.end()) return;
     alSourceStop(it->second);
@@ -150,7 +252,12 @@ void OpenAlOutput::SourceDestroyed(eng::AudioSource& s) {
 void OpenAlOutput::Update(eng::AudioMixer& mixer) {
     lastMixer_ = &mixer;
     if (!context_) return;
+    if (!soundThread_.joinable()) PumpStreams();  // no threads: between frames
     for (auto& [s, source] : sources_) {
+        if (s->clip && s->clip->stream) {
+            Apply(*s, source, &mixer);
+            continue;
+        }
         ALint state = 0;
         alGetSourcei(source, AL_SOURCE_STATE, &state);
         if (state == AL_PLAYING) {

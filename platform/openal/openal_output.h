@@ -2,9 +2,19 @@
 // Sound through OpenAL Soft: each engine AudioSource gets an OpenAL source, each clip a buffer
 // (made on first play, kept while the clip lives). Levels follow the source's volume and its
 // mixer group's level in decibels ("music", "SFX"), re-read every frame.
+//
+// A clip with a stream (the music) is made while it plays: its source gets a short queue of
+// small buffers, refilled from the stream as they run out, on a sound thread of its own, or
+// where there are no threads (the browser) by Update between frames.
+#include <array>
+#include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
@@ -40,7 +50,25 @@ public:
     float GainOf(const eng::AudioSource& s) const;
     bool IsPlaying(const eng::AudioSource& s) const;
 
+    // Samples in one streamed buffer, and buffers queued per stream (about 0.19 s in all).
+    static constexpr int kStreamBlock = 2048;
+    static constexpr int kStreamBuffers = 4;
+    // Refills every streamed source's spent buffers (the sound thread's work; Update calls it
+    // where there are no threads). Returns the buffers refilled.
+    int PumpStreams();
+
 private:
+    struct Stream {
+        unsigned source = 0;
+        std::shared_ptr<eng::SampleStream> stream;
+        std::array<unsigned, kStreamBuffers> buffers{};
+        bool primed = false;
+    };
+    void StartStream(eng::AudioSource& s, unsigned source);
+    void StopStream(eng::AudioSource& s);
+    void FillBuffer(Stream& st, unsigned buffer);
+    void SoundThread();
+
     unsigned BufferFor(const eng::AudioClipPtr& clip);
     void Apply(eng::AudioSource& s, unsigned source, eng::AudioMixer* mixer);
 
@@ -53,6 +81,14 @@ private:
     std::map<const eng::AudioClip*, Buffer> buffers_;
     std::map<eng::AudioSource*, unsigned> sources_;
     eng::AudioMixer* lastMixer_ = nullptr;
+
+    std::mutex streamsMutex_;  // the streams, between the game's thread and the sound thread
+    std::map<eng::AudioSource*, Stream> streams_;
+    std::vector<float> block_ = std::vector<float>(kStreamBlock);
+    std::vector<std::int16_t> pcm_ = std::vector<std::int16_t>(kStreamBlock);
+    std::thread soundThread_;
+    std::condition_variable wake_;
+    bool stopThread_ = false;
 };
 
 }  // namespace platform

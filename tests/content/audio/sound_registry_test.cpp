@@ -3,7 +3,10 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "content/audio/music/music_synth.h"
 #include "content/audio/synth_clips.h"
 #include "content/scenes/run_scene.h"
 #include "engine/audio/audio_mixer.h"
@@ -44,23 +47,57 @@ TEST(SynthClips, EffectsAreShortAudibleAndInRange) {
     }
 }
 
-TEST(SynthClips, ThemeIsLongAndJoinsItsStartWithoutAClick) {
+TEST(SynthClips, TheThemeIsAStreamThatFollowsTheScreenAndCrossfades) {
     eng::AudioClipPtr theme = content::SynthesizeClip("MainTheme");
     ASSERT_NE(theme, nullptr);
-    EXPECT_NEAR(theme->length(), 8.0f, 0.5f);
-    EXPECT_GT(Rms(*theme), 0.05);
-    EXPECT_LE(Peak(*theme), 1.0f);
-    // Looping jumps from the last sample to the first: both ends are silent.
-    EXPECT_LT(std::fabs(theme->samples.front()), 0.02f);
-    EXPECT_LT(std::fabs(theme->samples.back()), 0.02f);
-    // And it is a tune rather than one held tone: its loudness changes over each second.
-    int quietSpots = 0;
-    for (std::size_t i = 0; i + 441 < theme->samples.size(); i += 441) {
-        float m = 0;
-        for (std::size_t k = i; k < i + 441; ++k) m = std::max(m, std::fabs(theme->samples[k]));
-        quietSpots += m < 0.5f * Peak(*theme);
-    }
-    EXPECT_GT(quietSpots, 10);
+    EXPECT_TRUE(theme->samples.empty()) << "made while it plays, not held whole";
+    ASSERT_EQ(theme->stream, content::Music());
+    // A synthesizer of the test's own, so the process's one is left as it is.
+    content::music::MusicSynth synth(content::music::Arrangement::Menu);
+    std::vector<float> block(2048);
+    auto rms = [&] {
+        double sum = 0;
+        for (float v : block) sum += double(v) * v;
+        return std::sqrt(sum / block.size());
+    };
+    auto play = [&](double seconds, float* peak) {
+        for (int i = 0; i < int(seconds * 44100 / block.size()); ++i) {
+            synth.Render(block.data(), block.size());
+            for (float v : block) {
+                ASSERT_TRUE(std::isfinite(v));
+                *peak = std::max(*peak, std::fabs(v));
+            }
+        }
+    };
+    float peak = 0;
+    play(4, &peak);
+    EXPECT_GT(rms(), 0.01);
+    synth.SetArrangement(content::music::Arrangement::Road);
+    EXPECT_EQ(synth.playing(), content::music::Arrangement::Menu) << "until the next block";
+    // The first blocks after the change still carry the menu's music: a crossfade, not a cut.
+    synth.Render(block.data(), block.size());
+    EXPECT_EQ(synth.playing(), content::music::Arrangement::Road);
+    EXPECT_GT(rms(), 0.005);
+    play(6, &peak);
+    EXPECT_LE(peak, content::music::kMusicCeiling);
+    // The sting plays once and then leaves silence.
+    synth.SetArrangement(content::music::Arrangement::GameOver);
+    play(8, &peak);
+    EXPECT_LT(rms(), 1e-3);
+}
+
+TEST(SynthClips, EachScreenHasItsArrangement) {
+    using content::music::Arrangement;
+    const std::pair<const char*, Arrangement> cases[] = {
+        {"Menu", Arrangement::Menu},        {"Character Selection", Arrangement::Menu},
+        {"Level", Arrangement::Level},      {"SceneRoad", Arrangement::Road},
+        {"SceneTrain", Arrangement::Train},
+    };
+    for (auto [scene, arrangement] : cases)
+        EXPECT_EQ(content::music::ArrangementForScene(scene), arrangement) << scene;
+    for (Arrangement a : {Arrangement::Level, Arrangement::Road, Arrangement::Train})
+        EXPECT_GE(content::music::SecondsOf(content::music::ScoreOf(a)), 90.0)
+            << content::music::ArrangementName(a);
 }
 
 TEST(SynthClips, ClipsAreMadeOnceAndUnknownNamesGiveNothing) {
