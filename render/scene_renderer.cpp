@@ -444,8 +444,7 @@ void SceneRenderer::AddUiElement(eng::GameObject& g, bool disabled, DrawList& li
         return false;
     };
     if (auto* slider = g.GetComponent<eng::Slider>(); slider && slider->enabled() && !ownLook()) {
-        float span = slider->maxValue() - slider->minValue();
-        float t = span != 0 ? std::clamp((slider->value() - slider->minValue()) / span, 0.0f, 1.0f) : 0.0f;
+        const float t = slider->HandlePosition();
         float trackH = r.height * 0.4f, trackY = r.y + (r.height - trackH) / 2;
         auto round = [&](float x, float y, float w, float h, Rgba c) {
             UiItem u = UiItem::Rectangle(x, y, w, h, c);

@@ -1,5 +1,7 @@
 // The settings panel: music and effects volume, a how-to-play slideshow and the game's links.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/menu/menu_panels.h"
@@ -24,8 +26,9 @@ const std::string kTitle = "Settings";
 constexpr float kQuietest = -80, kLoudest = 0;
 constexpr Place kMusicRow{0, 560, 1000, 170};
 constexpr Place kEffectsRow{0, 370, 1000, 170};
-constexpr Place kRowLabel{-330, 0, 300, 80};
-constexpr Place kRowSlider{160, 0, 600, 100};
+constexpr Place kRowLabel{-370, 0, 240, 80};
+constexpr Place kRowSlider{-15, 0, 400, 100};
+constexpr Place kRowSwitch{355, 0, 260, 150};  // the row's mute switch
 
 // The slideshow: pictures the renderer draws, four seconds each with the default timing.
 const std::vector<std::string> kSlides{"tip_lanes", "tip_jump", "tip_coins"};
@@ -51,11 +54,20 @@ const std::string kImportLabel = "Import progress";
 
 const std::string kMusicLabel = "Music";
 const std::string kEffectsLabel = "Effects";
+const std::string kSwitchOn = "On";
 const std::string kHowToPlay = "How to play";
 const std::string kPrivacyLabel = "Privacy policy";
 const std::string kWebsiteLabel = "Website";
 
 // ------------------------------------------------------------------------------------------------
+
+// A mute switch beside the row's slider; its caption says whether the sound is on.
+eng::Text& MuteSwitch(eng::Slider& slider, const std::string& binding, std::function<void()> flip) {
+    eng::GameObject& row = slider.transform().parent()->gameObject();
+    eng::Button& b = SoundingButton(row, "Mute", kRowSwitch, kSwitchOn, kButtonSize, kTabColor);
+    b.Bind(binding, std::move(flip));
+    return LabelOf(b);
+}
 
 eng::Slider& VolumeRow(eng::GameObject& panel, const std::string& name, Place at, const std::string& label) {
     eng::GameObject& row = MakeImage(panel, name, at, kRowColor, kCard).gameObject();
@@ -63,6 +75,7 @@ eng::Slider& VolumeRow(eng::GameObject& panel, const std::string& name, Place at
     auto& slider = MakeRect(row, "Slider", kRowSlider).AddComponent<eng::Slider>();
     slider.SetMinValue(kQuietest);
     slider.SetMaxValue(kLoudest);
+    slider.travel = eng::Slider::Travel::Decibels;  // the handle moves as loudness sounds
     return slider;
 }
 
@@ -76,6 +89,10 @@ eng::GameObject& BuildSettingsPanel(eng::GameObject& canvas, game::MainMenuUpdat
     menu.volumeSlider->Bind("MainMenuUpdated.SetVolume", [&menu](float) { menu.SetVolume(); });
     menu.sfxSlider = &VolumeRow(panel, "Effects", kEffectsRow, kEffectsLabel);
     menu.sfxSlider->Bind("MainMenuUpdated.SetSFXVolume", [&menu](float) { menu.SetSFXVolume(); });
+    menu.musicSwitchText = &MuteSwitch(*menu.volumeSlider, "MainMenuUpdated.ToggleMusicMute",
+                                       [&menu] { menu.ToggleMusicMute(); });
+    menu.sfxSwitchText =
+        &MuteSwitch(*menu.sfxSlider, "MainMenuUpdated.ToggleSFXMute", [&menu] { menu.ToggleSFXMute(); });
 
     MakeText(panel, "HowToPlay", kSlideCaption, kHowToPlay, kButtonSize, kTitleColor);
     auto& show = panel.AddComponent<game::ImageTransition>();

@@ -37,8 +37,21 @@ bool AudioMixer::GetFloat(const std::string& name, float& dB) const {
     return true;
 }
 
+bool AudioMixer::SetMuted(const std::string& parameter, bool muted) {
+    if (!params_.count(parameter)) return false;
+    muted_[parameter] = muted;
+    return true;
+}
+
+bool AudioMixer::IsMuted(const std::string& parameter) const {
+    auto it = muted_.find(parameter);
+    return it != muted_.end() && it->second;
+}
+
 float AudioMixer::GroupGain(const AudioMixerGroup* g) const {
+    if (silenced_) return 0.0f;
     if (!g || g->volumeParameter.empty()) return 1.0f;
+    if (IsMuted(g->volumeParameter)) return 0.0f;
     auto it = params_.find(g->volumeParameter);
     float dB = it == params_.end() ? 0.0f : it->second;
     if (dB <= -80.0f) return 0.0f;

@@ -24,12 +24,22 @@ public:
     // False when no parameter of that name is exposed.
     bool SetFloat(const std::string& name, float dB);
     bool GetFloat(const std::string& name, float& dB) const;
-    // Linear gain of a group (1 at 0 dB).
+    // Linear gain of a group (1 at 0 dB; 0 while its parameter is muted or the mixer is silenced).
     float GroupGain(const AudioMixerGroup* g) const;
+
+    // A mute switch per exposed parameter: silences its groups and leaves its level as it is.
+    // False when no parameter of that name is exposed.
+    bool SetMuted(const std::string& parameter, bool muted);
+    bool IsMuted(const std::string& parameter) const;
+    // Everything silent at once (while an ad shows), whatever the levels and switches say.
+    void SetSilenced(bool silenced) { silenced_ = silenced; }
+    bool silenced() const { return silenced_; }
 
 private:
     std::vector<std::unique_ptr<AudioMixerGroup>> groups_;
     std::map<std::string, float> params_;
+    std::map<std::string, bool> muted_;
+    bool silenced_ = false;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/url_opener.h"
 #include "engine/input/input_state.h"
@@ -546,7 +547,10 @@ void Engine::Frame(double dt) {
     // offers and countdowns wait for the player. The frame the focus goes still runs, time
     // standing still, so the run can pause itself.
     const bool away = !input_->hasFocus();
-    if ((isSuspended && isSuspended()) || (away && !input_->focusLost())) {
+    const bool suspended = isSuspended && isSuspended();
+    // The game keeps quiet while it is suspended (an ad speaks for itself).
+    audio_->mixer().SetSilenced(suspended);
+    if (suspended || (away && !input_->focusLost())) {
         deltaTime_ = 0;
         if (onRender) onRender();
         input_->NextFrame();

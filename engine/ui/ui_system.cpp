@@ -130,7 +130,7 @@ void UiSystem::DragTo(Vector2 screen) {
     // The value follows the pointer along the slider's width, left to right.
     Rect r = s->gameObject().GetComponent<RectTransform>()->ScreenRect();
     float t = r.width > 0 ? std::clamp((screen.x - r.x) / r.width, 0.0f, 1.0f) : 0.0f;
-    s->SetValue(s->minValue() + t * (s->maxValue() - s->minValue()));
+    s->SetHandlePosition(t);
 }
 
 void UiSystem::ProcessPointer(const InputState& input) {

@@ -130,6 +130,26 @@ void Slider::SetValueWithoutNotify(float v) {
     SizeFill();
 }
 
+float Slider::HandlePosition() const {
+    const float lo = std::min(min_, max_), hi = std::max(min_, max_);
+    if (hi <= lo) return 0;
+    if (travel == Travel::Decibels) {
+        if (value_ <= lo) return 0;
+        return std::clamp(std::pow(10.0f, (value_ - hi) / 20.0f), 0.0f, 1.0f);
+    }
+    return std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f);
+}
+
+void Slider::SetHandlePosition(float p) {
+    p = std::clamp(p, 0.0f, 1.0f);
+    if (travel == Travel::Decibels) {
+        const float lo = std::min(min_, max_), hi = std::max(min_, max_);
+        SetValue(p <= 0 ? lo : std::max(lo, hi + 20.0f * std::log10(p)));
+        return;
+    }
+    SetValue(min_ + p * (max_ - min_));
+}
+
 bool Slider::IsBoundTo(const std::string& name) const {
     return std::any_of(onValueChanged.begin(), onValueChanged.end(),
                        [&](const ValueBinding& b) { return b.name == name; });

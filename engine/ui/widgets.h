@@ -110,6 +110,16 @@ public:
     RectTransform* fillRect = nullptr;
     void SetFillRect(RectTransform* fill);
 
+    // How the handle's place along the track maps to the value. Decibels: the value stays in
+    // decibels, and the handle at p in (0, 1] stands for max + 20·log10(p), so equal steps of
+    // the handle sound like equal steps of loudness; the left end is min (-80 dB: silence).
+    enum class Travel { Linear, Decibels };
+    Travel travel = Travel::Linear;
+    // 0 at the left end, 1 at the right.
+    float HandlePosition() const;
+    // Sets the value the handle at p (clamped to [0, 1]) stands for; listeners run on a change.
+    void SetHandlePosition(float p);
+
 private:
     float Clamp(float v) const;
     void SizeFill();

@@ -14,6 +14,33 @@ void MainMenuUpdated::Start() {
     if (sfxSlider) sfxSlider->SetValue(eng::PlayerPrefs::GetFloat(keys::SFX, 0.0f));
     SetVolume();
     SetSFXVolume();
+    if (mixer) {
+        mixer->SetMuted("music", eng::PlayerPrefs::GetInt(keys::MusicMuted, 0) != 0);
+        mixer->SetMuted("SFX", eng::PlayerPrefs::GetInt(keys::SFXMuted, 0) != 0);
+    }
+    ShowSwitches();
+}
+
+void MainMenuUpdated::ShowSwitches() {
+    if (!mixer) return;
+    if (musicSwitchText) musicSwitchText->text = mixer->IsMuted("music") ? "Off" : "On";
+    if (sfxSwitchText) sfxSwitchText->text = mixer->IsMuted("SFX") ? "Off" : "On";
+}
+
+void MainMenuUpdated::ToggleMusicMute() {
+    if (!mixer) return;
+    const bool muted = !mixer->IsMuted("music");
+    mixer->SetMuted("music", muted);
+    eng::PlayerPrefs::SetInt(keys::MusicMuted, muted ? 1 : 0);
+    ShowSwitches();
+}
+
+void MainMenuUpdated::ToggleSFXMute() {
+    if (!mixer) return;
+    const bool muted = !mixer->IsMuted("SFX");
+    mixer->SetMuted("SFX", muted);
+    eng::PlayerPrefs::SetInt(keys::SFXMuted, muted ? 1 : 0);
+    ShowSwitches();
 }
 
 void MainMenuUpdated::EnableMissionMenu() {

@@ -7,6 +7,7 @@ namespace eng {
 class AudioMixer;
 class GameObject;
 class Slider;
+class Text;
 }  // namespace eng
 
 namespace game {
@@ -18,6 +19,9 @@ public:
     eng::Slider* volumeSlider = nullptr;  // music level in decibels
     eng::Slider* sfxSlider = nullptr;     // effects level in decibels
     eng::AudioMixer* mixer = nullptr;
+    // The mute switches' captions ("On" / "Off"), beside the sliders.
+    eng::Text* musicSwitchText = nullptr;
+    eng::Text* sfxSwitchText = nullptr;
 
     void Start() override;
 
@@ -27,6 +31,13 @@ public:
 
     void SetVolume();     // mixer "music" and the key "music"
     void SetSFXVolume();  // mixer "SFX" and the key "SFX"
+    // Flip a mute switch: the mixer's group falls silent (or sounds again) and the switch is
+    // stored under "musicMuted" / "SFXMuted"; the slider's level is left alone.
+    void ToggleMusicMute();
+    void ToggleSFXMute();
+
+private:
+    void ShowSwitches();
 };
 
 }  // namespace game

@@ -19,6 +19,10 @@ inline constexpr const char* LootBoxNum = "LootBoxNum";
 // Volumes (note the lower-case "music" beside "SFX").
 inline constexpr const char* Music = "music";
 inline constexpr const char* SFX = "SFX";
+// The mute switches beside the volume sliders (ints, 1 muted): kept apart from the levels, which
+// stay as they were set.
+inline constexpr const char* MusicMuted = "musicMuted";
+inline constexpr const char* SFXMuted = "SFXMuted";
 
 // Power-up upgrade levels, 0 to 6.
 inline constexpr const char* GliderUpgradeValue = "GliderUpgradeValue";

@@ -70,6 +70,52 @@ TEST(SettingsInMenu, TheMenuStartAppliesTheStoredLevelsAndADragMovesThem) {
     EXPECT_EQ(dB, -80);
 }
 
+TEST(SettingsInMenu, TheHandleFollowsLoudnessAndTheMuteSwitchesKeepTheLevels) {
+    eng::Engine engine(std::make_unique<eng::VirtualClock>());
+    content::RegisterScenes(engine);
+    engine.LoadSceneNow("Menu");
+    engine.Frame(1.0 / 60);
+    engine.ui().FindButton("Canvas/Settings")->Press();
+    engine.Frame(1.0 / 60);
+    // A press in the middle of the music slider is half the amplitude: -6 dB.
+    auto* music = engine.ui().FindByPath("Canvas/SettingsPanel/Music/Slider");
+    ASSERT_TRUE(music);
+    eng::Rect r = music->GetComponent<eng::RectTransform>()->ScreenRect();
+    engine.input().MouseDown({r.x + r.width * 0.5f, r.y + r.height / 2});
+    engine.Frame(1.0 / 60);
+    engine.input().MouseUp({r.x + r.width * 0.5f, r.y + r.height / 2});
+    engine.Frame(1.0 / 60);
+    EXPECT_NEAR(engine.prefs().GetFloat("music"), -6.02f, 0.05f);
+    eng::AudioMixer& mixer = engine.audio().mixer();
+    eng::AudioMixerGroup* group = mixer.FindGroup("music");
+    EXPECT_NEAR(mixer.GroupGain(group), 0.5f, 0.01f);
+
+    // The switch beside it silences the music and says so; the level stays as it was.
+    eng::Button* mute = engine.ui().FindButton("Canvas/SettingsPanel/Music/Mute");
+    ASSERT_TRUE(mute);
+    const eng::Text* caption =
+        engine.ui().FindByPath("Canvas/SettingsPanel/Music/Mute/Text")->GetComponent<eng::Text>();
+    EXPECT_EQ(caption->text, "On");
+    ASSERT_TRUE(mute->Press());
+    EXPECT_EQ(mixer.GroupGain(group), 0);
+    EXPECT_EQ(caption->text, "Off");
+    EXPECT_EQ(engine.prefs().GetInt("musicMuted"), 1);
+    EXPECT_NEAR(engine.prefs().GetFloat("music"), -6.02f, 0.05f);
+    EXPECT_EQ(mixer.GroupGain(mixer.FindGroup("SFX")), 1) << "the effects have their own switch";
+
+    // The next start of the menu keeps it muted; a second press brings the music back.
+    engine.LoadSceneNow("Menu");
+    engine.Frame(1.0 / 60);
+    EXPECT_TRUE(mixer.IsMuted("music"));
+    engine.ui().FindButton("Canvas/Settings")->Press();
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(engine.ui().FindByPath("Canvas/SettingsPanel/Music/Mute/Text")->GetComponent<eng::Text>()->text,
+              "Off");
+    ASSERT_TRUE(engine.ui().FindButton("Canvas/SettingsPanel/Music/Mute")->Press());
+    EXPECT_NEAR(mixer.GroupGain(group), 0.5f, 0.01f);
+    EXPECT_EQ(engine.prefs().GetInt("musicMuted"), 0);
+}
+
 TEST(SettingsInMenu, LinkButtonsHandTheirLinksToThePlatform) {
     eng::Engine engine(std::make_unique<eng::VirtualClock>());
     content::RegisterScenes(engine);

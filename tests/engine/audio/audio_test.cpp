@@ -42,6 +42,40 @@ TEST(AudioMixerTest, ExposedLevelsAreDecibelsAndOnlyExposedOnesExist) {
     EXPECT_FLOAT_EQ(untouched, 7);
 }
 
+TEST(AudioMixerTest, MuteSwitchesAndSilenceLeaveTheLevelsAlone) {
+    AudioMixer mixer;
+    eng::AudioMixerGroup& music = mixer.AddGroup("music", "music");
+    eng::AudioMixerGroup& sfx = mixer.AddGroup("SFX", "SFX");
+    eng::AudioMixerGroup& master = mixer.AddGroup("Master", "");
+    ASSERT_TRUE(mixer.SetFloat("music", -20));
+    EXPECT_FALSE(mixer.SetMuted("nothing", true));
+    ASSERT_TRUE(mixer.SetMuted("music", true));
+    EXPECT_TRUE(mixer.IsMuted("music"));
+    EXPECT_EQ(mixer.GroupGain(&music), 0);
+    EXPECT_EQ(mixer.GroupGain(&sfx), 1) << "each switch has its own group";
+    float dB = 0;
+    ASSERT_TRUE(mixer.GetFloat("music", dB));
+    EXPECT_EQ(dB, -20) << "muting keeps the level";
+    mixer.SetMuted("music", false);
+    EXPECT_NEAR(mixer.GroupGain(&music), 0.1f, 1e-5f);
+    mixer.SetSilenced(true);
+    for (auto* g : {&music, &sfx, &master}) EXPECT_EQ(mixer.GroupGain(g), 0) << g->name;
+    mixer.SetSilenced(false);
+    EXPECT_EQ(mixer.GroupGain(&sfx), 1);
+}
+
+TEST_F(EngineTest, TheGameIsSilentWhileItIsSuspended) {
+    bool ad = false;
+    engine.isSuspended = [&ad] { return ad; };
+    eng::AudioMixer& mixer = engine.audio().mixer();
+    for (bool showing : {false, true, false}) {
+        ad = showing;
+        engine.Frame(1.0 / 60);
+        EXPECT_EQ(mixer.silenced(), showing);
+        EXPECT_EQ(mixer.GroupGain(mixer.FindGroup("SFX")), showing ? 0 : 1);
+    }
+}
+
 // Counts what the engine asks of the device.
 class CountingOutput : public eng::AudioOutput {
 public:

@@ -30,6 +30,30 @@ TEST_F(EngineTest, SliderValueIsAlwaysClamped) {
     EXPECT_GE(calls, 2);
 }
 
+TEST_F(EngineTest, ADecibelSliderHandleMovesAsLoudnessSounds) {
+    auto& s = GameObject::Create("slider").AddComponent<Slider>();
+    s.SetMinValue(-80);
+    s.SetMaxValue(0);
+    s.travel = Slider::Travel::Decibels;
+    struct Case {
+        float position, dB;
+    } cases[] = {{1, 0}, {0.5f, -6.0206f}, {0.1f, -20}, {0.01f, -40}, {1e-4f, -80}, {1e-5f, -80}, {0, -80}};
+    for (Case c : cases) {
+        SCOPED_TRACE(c.position);
+        s.SetHandlePosition(c.position);
+        EXPECT_NEAR(s.value(), c.dB, 1e-3f) << "the value stays in decibels";
+        // And back: a stored level puts the handle where it was.
+        EXPECT_NEAR(s.HandlePosition(), c.dB <= -80 ? 0 : c.position, 1e-5f);
+    }
+    // A third of the way along is no longer near silence (it was -53 dB on a straight track).
+    s.SetHandlePosition(1.0f / 3);
+    EXPECT_GT(s.value(), -10);
+    s.travel = Slider::Travel::Linear;
+    s.SetHandlePosition(0.25f);
+    EXPECT_FLOAT_EQ(s.value(), -60);
+    EXPECT_FLOAT_EQ(s.HandlePosition(), 0.25f);
+}
+
 TEST_F(EngineTest, ButtonPressRespectsInteractableAndActiveAndFindsByBinding) {
     auto& canvas = GameObject::Create("Canvas");
     canvas.AddComponent<Canvas>();
