@@ -107,8 +107,7 @@ void Slider::SetFillRect(RectTransform* fill) {
 
 void Slider::SizeFill() {
     if (!fillRect) return;
-    const float span = max_ - min_;
-    const float t = span != 0 ? std::clamp((value_ - min_) / span, 0.0f, 1.0f) : 0.0f;
+    const float t = HandlePosition();  // on a decibel slider's curve too
     fillRect->anchorMin = {0, 0};
     fillRect->anchorMax = {t, 1};
     fillRect->sizeDelta = {0, 0};
