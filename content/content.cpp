@@ -4,6 +4,7 @@
 
 #include "content/scenes/scenes.h"
 #include "engine/core/engine.h"
+#include "game/settings/controls.h"
 
 namespace content {
 
@@ -46,7 +47,13 @@ bool IsRunScene(const std::string& name) {
 }
 
 void RegisterScenes(eng::Engine& engine) {
-    for (const SceneEntry& s : Scenes()) engine.RegisterScene(s.name, s.build);
+    // The player's controls are read afresh as every scene starts: a key chosen in Settings
+    // steers the next run.
+    for (const SceneEntry& s : Scenes())
+        engine.RegisterScene(s.name, [build = s.build] {
+            game::Controls::Load();
+            build();
+        });
 }
 
 }  // namespace content

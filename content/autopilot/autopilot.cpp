@@ -10,6 +10,7 @@
 #include "engine/ui/widgets.h"
 #include "game/pickups/power_up_manager.h"
 #include "game/runner/player_controller_v2.h"
+#include "game/settings/controls.h"
 
 namespace content {
 
@@ -116,15 +117,16 @@ void Autopilot::Play(eng::Engine& engine) {
     Steer(engine, runner, d.lane);
     // Just after a jump the feet still touch the ground for a frame and the plan says "jump"
     // again; a runner already on its way up has jumped.
-    if (d.jump && runner.vy <= 0) Press(engine, alternate_ ? eng::KeyCode::W : eng::KeyCode::UpArrow);
-    if (d.roll) Press(engine, alternate_ ? eng::KeyCode::S : eng::KeyCode::DownArrow);
+    if (d.jump && runner.vy <= 0)
+        Press(engine, game::Controls::KeyFor(game::Action::Jump, alternate_ ? 0 : 1));
+    if (d.roll) Press(engine, game::Controls::KeyFor(game::Action::Roll, alternate_ ? 0 : 1));
     alternate_ = !alternate_;
 }
 
 void Autopilot::Steer(eng::Engine& engine, const RunnerState& runner, int want) {
     // One lane per press; a second press on the next frame goes on to the far lane.
-    if (want < runner.lane) Press(engine, alternate_ ? eng::KeyCode::A : eng::KeyCode::LeftArrow);
-    if (want > runner.lane) Press(engine, alternate_ ? eng::KeyCode::D : eng::KeyCode::RightArrow);
+    if (want < runner.lane) Press(engine, game::Controls::KeyFor(game::Action::Left, alternate_ ? 0 : 1));
+    if (want > runner.lane) Press(engine, game::Controls::KeyFor(game::Action::Right, alternate_ ? 0 : 1));
 }
 
 }  // namespace content

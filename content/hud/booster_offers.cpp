@@ -9,6 +9,8 @@
 #include "content/ui/ui_widgets.h"
 #include "engine/core/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/button_shortcut.h"
+#include "engine/ui/focus_scope.h"
 #include "engine/ui/widgets.h"
 #include "game/boosters/disabling_head_start.h"
 #include "game/boosters/disabling_score_booster.h"
@@ -51,6 +53,11 @@ constexpr Place kBalanceValue{200, 190, 240, 90};
 constexpr Place kBuyButton{0, 20, 640, 170};
 constexpr Place kAdButton{0, -180, 640, 170};
 constexpr Place kCloseButton{0, -380, 640, 170};
+// The offers' own keys and pad buttons.
+constexpr eng::KeyCode kHeadStartKey = eng::KeyCode::Alpha1;
+constexpr eng::PadButton kHeadStartPad = eng::PadButton::X;
+constexpr eng::KeyCode kScoreBoosterKey = eng::KeyCode::Alpha2;
+constexpr eng::PadButton kScoreBoosterPad = eng::PadButton::Y;
 constexpr int kTitleSize = 88;
 constexpr int kTextSize = 50;
 constexpr int kButtonSize = 60;
@@ -97,6 +104,9 @@ BuyPanel MakeBuyPanel(eng::GameObject& canvas, const std::string& name, const st
     p.buy = &PanelButton(screen, "Buy", kBuyButton, "Buy for " + std::to_string(price), ui::kPlayColor);
     p.ad = &PanelButton(screen, "WatchAd", kAdButton, "Watch an ad", ui::kChooserColor);
     p.close = &PanelButton(screen, "Close", kCloseButton, "No, thanks", ui::kCloseColor);
+    auto& scope = screen.AddComponent<eng::FocusScope>();
+    scope.first = p.buy;
+    scope.back = p.close;
     screen.SetActive(false);
     p.panel = &screen;
     return p;
@@ -128,6 +138,15 @@ void BuildBoosterOffers(eng::GameObject& canvas, eng::GameObject& inGame, game::
         &scoreButton.gameObject().AddComponent<eng::Animator>();
 
     gm.objectsToEnableWhenGameStarts = {&headStartButton.gameObject(), &scoreButton.gameObject()};
+    // Keys of their own, so a player on the keys or the pad can take an offer while steering.
+    auto& headStartKey = boosters.AddComponent<eng::ButtonShortcut>();
+    headStartKey.key = kHeadStartKey;
+    headStartKey.pad = kHeadStartPad;
+    headStartKey.button = &headStartButton;
+    auto& scoreKey = boosters.AddComponent<eng::ButtonShortcut>();
+    scoreKey.key = kScoreBoosterKey;
+    scoreKey.pad = kScoreBoosterPad;
+    scoreKey.button = &scoreButton;
 
     // ---- The buy panels, above everything of the run ----
     BuyPanel hs = MakeBuyPanel(canvas, "HeadStartBuyPanel", "Head start", "20 seconds of glider flight",

@@ -4,14 +4,18 @@
 #include "engine/input/input_state.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
+#include "game/settings/controls.h"
 
 namespace content {
 
 void PauseShortcut::Update() {
     eng::Engine& engine = eng::Engine::Current();
-    if (engine.input().GetKeyDown(eng::KeyCode::Escape))
-        Pause("Escape");
-    else if (engine.input().focusLost())
+    if (game::Controls::Pressed(game::Action::Pause)) {
+        if (resumeButton && engine.ui().WhyNotPressable(*resumeButton).empty())
+            resumeButton->Press();
+        else
+            Pause(game::Controls::PressedBy(game::Action::Pause));
+    } else if (engine.input().focusLost())
         Pause("focus lost");
 }
 

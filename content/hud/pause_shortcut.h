@@ -1,6 +1,7 @@
 #pragma once
-// Escape and a lost focus pause the run the way a player does: by pressing the pause button,
-// and only when a press on it would reach it.
+// The pause control (Escape and the pad's Start unless rebound) and a lost focus pause the run the
+// way a player does: by pressing the pause button, and only when a press on it would reach it. On
+// the pause panel the pause control presses Resume.
 #include <string>
 
 #include "engine/core/component.h"
@@ -15,6 +16,7 @@ namespace content {
 class PauseShortcut : public eng::Behaviour {
 public:
     eng::Ref<eng::Button> pauseButton;
+    eng::Ref<eng::Button> resumeButton;
 
     void Update() override;
 

@@ -14,6 +14,7 @@
 #include "content/ui/ui_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_scope.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 #include "game/ads/interstitial_in_main_game.h"
@@ -286,8 +287,13 @@ InRunHud BuildInRunHud(eng::GameObject& canvas, RunFlow& f) {
 void BuildPausePanel(eng::GameObject& canvas, RunFlow& f) {
     eng::GameObject& pausePanel = Panel(canvas, "PausePanel", kPauseBox);
     Caption(pausePanel, "Title", kPausedTitlePlace, kPausedTitle, kTitleSize, ui::kTitleColor);
-    Button(pausePanel, "Resume", kResumeButton, kResumeLabel, ui::kPlayColor)
-        .Bind("PauseController.ResumeGame", [p = &f.pause] { p->ResumeGame(); });
+    eng::Button& resume = Button(pausePanel, "Resume", kResumeButton, kResumeLabel, ui::kPlayColor);
+    resume.Bind("PauseController.ResumeGame", [p = &f.pause] { p->ResumeGame(); });
+    // Resume is where the keys start, and what Escape and B press.
+    auto& scope = pausePanel.AddComponent<eng::FocusScope>();
+    scope.first = &resume;
+    scope.back = &resume;
+    if (auto* shortcut = f.object.GetComponent<PauseShortcut>()) shortcut->resumeButton = &resume;
     Button(pausePanel, "EndRun", kEndRunButton, kEndRunLabel, ui::kCloseColor)
         .Bind("PauseController.EndRun", [p = &f.pause] { p->EndRun(); });
     f.pause.pausePanel = &pausePanel;
@@ -307,6 +313,8 @@ void BuildResumeCountdown(eng::GameObject& canvas, RunFlow& f) {
 // The continue offer after a crash, with its draining bar and the crash's flash.
 game::TimerOfContinueMenu& BuildContinueOffer(eng::GameObject& canvas, RunFlow& f) {
     eng::GameObject& continueMenu = Panel(canvas, "ContinueMenu", kContinueBox);
+    // The keys reach its buttons; Escape does nothing here (no back button).
+    continueMenu.AddComponent<eng::FocusScope>();
     Caption(continueMenu, "Title", kContinueTitlePlace, kContinueTitle, kTitleSize, ui::kTitleColor);
     Caption(continueMenu, "StockLabel", kStockLabel, kStockCaption, kCaptionSize);
     Caption(continueMenu, "PriceLabel", kPriceLabel, kPriceCaption, kCaptionSize);
@@ -358,11 +366,13 @@ void BuildGameOverPanel(eng::GameObject& canvas, RunFlow& f, game::TimerOfContin
     f.gm.highScoreText = &Caption(record, "HighScore", kHighScoreValue, "0", kCaptionSize, ui::kTitleColor);
     record.SetActive(false);
     f.gm.highScorePanel = &record;
-    Button(gameOver, "PlayAgain", kPlayAgainButton, kPlayAgainLabel, ui::kPlayColor)
-        .Bind("GameManager.PlayAgain", [g = &f.gm] { g->PlayAgain(); });
-    Button(gameOver, "Menu", kMenuButton, kMenuLabel, ui::kNavColor).Bind("GameManager.ToMenu", [g = &f.gm] {
-        g->ToMenu();
-    });
+    eng::Button& again = Button(gameOver, "PlayAgain", kPlayAgainButton, kPlayAgainLabel, ui::kPlayColor);
+    again.Bind("GameManager.PlayAgain", [g = &f.gm] { g->PlayAgain(); });
+    eng::Button& toMenu = Button(gameOver, "Menu", kMenuButton, kMenuLabel, ui::kNavColor);
+    toMenu.Bind("GameManager.ToMenu", [g = &f.gm] { g->ToMenu(); });
+    auto& scope = gameOver.AddComponent<eng::FocusScope>();
+    scope.first = &again;
+    scope.back = &toMenu;
     BindWatchAdButton(Button(gameOver, "CoinAd", kCoinAdButton, kCoinAdLabel, ui::kChooserColor),
                       "ShowCoinInGameRewardedAd");
     f.gm.gameOverPanel = &gameOver;

@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/shape.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/ui/focus_scope.h"
 #include "game/progression/currency_ui_manager.h"
 #include "game/progression/load_menu.h"
 #include "game/progression/shop_manager.h"
@@ -129,8 +130,11 @@ void BuildCharacterSelectionScene(int variant) {
     shop.selectCharacterButton = &select;
 
     auto& loadMenu = canvas.AddComponent<game::LoadMenu>();
-    SoundingButton(canvas, "Back", kBackButton, kBackLabel, kCloseSize, kCloseColor)
-        .Bind("LoadMenu.ToMenu", [&loadMenu] { loadMenu.ToMenu(); });
+    eng::Button& back = SoundingButton(canvas, "Back", kBackButton, kBackLabel, kCloseSize, kCloseColor);
+    back.Bind("LoadMenu.ToMenu", [&loadMenu] { loadMenu.ToMenu(); });
+    auto& scope = canvas.AddComponent<eng::FocusScope>();
+    scope.first = &next;
+    scope.back = &back;
     BuildCharacterMenuAds(canvas, variant);
 }
 

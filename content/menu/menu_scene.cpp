@@ -10,6 +10,7 @@
 #include "content/scenes/run_scene.h"
 #include "content/scenes/scenes.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/focus_scope.h"
 #include "game/progression/character_enable.h"
 #include "game/progression/currency_ui_manager.h"
 #include "game/progression/main_menu_home.h"
@@ -168,8 +169,10 @@ void BuildMapChoice(eng::GameObject& canvas) {
         .Bind("MapSelector.SelectBermuda", [&selector] { selector.SelectBermuda(); });
     SoundingButton(map, "Train", kTrainChooser, kTrainName, kChooserSize, kChooserColor)
         .Bind("MapSelector.SelecSubway", [&selector] { selector.SelecSubway(); });
-    SoundingButton(canvas, "Play", kPlayButton, kPlayLabel, kPlaySize, kPlayColor)
-        .Bind("MapSelector.StartGame", [&selector] { selector.StartGame(); });
+    eng::Button& play = SoundingButton(canvas, "Play", kPlayButton, kPlayLabel, kPlaySize, kPlayColor);
+    play.Bind("MapSelector.StartGame", [&selector] { selector.StartGame(); });
+    // The keys start on Play: Enter on the menu plays.
+    canvas.AddComponent<eng::FocusScope>().first = &play;
 }
 
 }  // namespace

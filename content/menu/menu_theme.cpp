@@ -1,6 +1,7 @@
 #include "content/menu/menu_theme.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/focus_scope.h"
 #include "engine/ui/rect_transform.h"
 
 namespace content::menu {
@@ -28,6 +29,7 @@ eng::GameObject& Panel(eng::GameObject& parent, const std::string& name, const s
     MakeText(panel, "Title", kPanelTitle, title, kPanelTitleSize, kTitleColor).bold = true;
     eng::Button& close = SoundingButton(panel, "Close", kCloseButton, kCloseLabel, kCloseSize, kCloseColor);
     close.Bind("GameObject.SetActive", [&panel] { panel.SetActive(false); });
+    panel.AddComponent<eng::FocusScope>().back = &close;
     panel.SetActive(false);
     return panel;
 }
@@ -47,6 +49,10 @@ eng::GameObject& RewardPopup(eng::GameObject& parent, const std::string& name, c
         SoundingButton(box.gameObject(), "Collect", kPopupCollect, kCollectLabel, kCloseSize, kBuyColor);
     b.Bind(collectBinding, std::move(collect));
     b.Bind("GameObject.SetActive", [&popup] { popup.SetActive(false); });
+    // Collect is the only way out, for the keys as for a finger.
+    auto& scope = popup.AddComponent<eng::FocusScope>();
+    scope.first = &b;
+    scope.back = &b;
     popup.SetActive(false);
     return popup;
 }

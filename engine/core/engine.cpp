@@ -560,6 +560,7 @@ void Engine::Frame(double dt) {
     time_ += deltaTime_;
 
     ui_->ProcessPointer(*input_);
+    ui_->ProcessKeys(*input_);
     RunPendingStarts();
     RunFixedSteps();
     RunPendingStarts();

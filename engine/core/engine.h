@@ -123,6 +123,14 @@ public:
     // platform offers neither.
     void SetDeviceServices(DeviceServices* services) { deviceServices_ = services; }
     DeviceServices* deviceServices() const { return deviceServices_; }
+    // A short vibration of the device, in milliseconds: the platform's, where it has one (the
+    // browser's navigator.vibrate); elsewhere nothing. Counted either way, for tests.
+    std::function<void(int milliseconds)> vibrate;
+    void Vibrate(int milliseconds) {
+        ++vibrations_;
+        if (vibrate) vibrate(milliseconds);
+    }
+    int vibrations() const { return vibrations_; }
 
     // --- used by Behaviour ------------------------------------------------------------
     CoroutineHandle StartCoroutine(Behaviour& owner, Coroutine c);
@@ -193,6 +201,7 @@ private:
     Environment environment_;
     UrlOpener* urlOpener_ = nullptr;
     DeviceServices* deviceServices_ = nullptr;
+    int vibrations_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;  // creation order

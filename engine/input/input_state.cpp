@@ -141,6 +141,18 @@ void InputState::PadAxisMoved(PadAxis a, float value) {
     }
 }
 
+void InputState::PadReport(const std::array<bool, kPadPhysicalButtons>& buttons,
+                           const std::array<float, static_cast<int>(PadAxis::Count)>& axes) {
+    for (int i = 0; i < kPadPhysicalButtons; ++i) {
+        const auto b = static_cast<PadButton>(i + 1);
+        if (buttons[static_cast<std::size_t>(i)] != padHeld_[PadIndex(b)])
+            buttons[static_cast<std::size_t>(i)] ? PadButtonDown(b) : PadButtonUp(b);
+    }
+    for (int i = 0; i < static_cast<int>(PadAxis::Count); ++i)
+        if (axes[static_cast<std::size_t>(i)] != axes_[static_cast<std::size_t>(i)])
+            PadAxisMoved(static_cast<PadAxis>(i), axes[static_cast<std::size_t>(i)]);
+}
+
 void InputState::ReleaseAll() {
     held_.fill(false);
     padHeld_.fill(false);

@@ -57,6 +57,15 @@ public:
     void PadButtonDown(PadButton b);
     void PadButtonUp(PadButton b);
     void PadAxisMoved(PadAxis a, float value);
+    // A platform that reads the whole pad each frame (GLFW, the browser) hands it over here:
+    // buttons A..DpadLeft in PadButton order, then the six axes; only changes become events.
+    static constexpr int kPadPhysicalButtons = static_cast<int>(PadButton::DpadLeft);
+    void PadReport(const std::array<bool, kPadPhysicalButtons>& buttons,
+                   const std::array<float, static_cast<int>(PadAxis::Count)>& axes);
+    // Uses up this frame's press of a key or pad button: the reader that acted on it says so,
+    // and readers after it no longer see it go down.
+    void TakeKey(KeyCode k) { down_[Index(k)] = false; }
+    void TakePad(PadButton b) { padDown_[PadIndex(b)] = false; }
     static constexpr float kStickPress = 0.5f;
     static constexpr float kStickRelease = 0.3f;
 

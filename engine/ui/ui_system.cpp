@@ -1,11 +1,13 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/engine.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_scope.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 
@@ -185,6 +187,184 @@ void UiSystem::Hover(const InputState& input) {
     if (hovered_) hovered_->hovered = false;
     hovered_ = ButtonAt(at);
     if (hovered_) hovered_->hovered = true;
+}
+
+void UiSystem::ScopeOpened(FocusScope& s) {
+    scopes_.push_back(Ref<FocusScope>(&s));
+}
+
+void UiSystem::ScopeClosed(FocusScope& s) {
+    std::erase_if(scopes_, [&s](const Ref<FocusScope>& r) { return !r || r.get() == &s; });
+    if (focusScope_ == &s) focusScope_ = nullptr;
+    if (topSeen_ == &s) topSeen_ = nullptr;
+}
+
+namespace {
+void CollectButtons(GameObject& g, std::vector<Button*>& out) {
+    if (!g.activeInHierarchy()) return;
+    if (auto* b = g.GetComponent<Button>()) out.push_back(b);
+    for (Transform* c : g.transform().children()) CollectButtons(c->gameObject(), out);
+}
+}  // namespace
+
+void UiSystem::Focusables(const FocusScope& scope, std::vector<Button*>& out) const {
+    out.clear();
+    CollectButtons(scope.gameObject(), out);
+    std::erase_if(out, [this](Button* b) { return !WhyNotPressable(*b).empty(); });
+}
+
+FocusScope* UiSystem::ActiveScope() const {
+    std::vector<Button*> buttons;
+    for (auto it = scopes_.rbegin(); it != scopes_.rend(); ++it) {
+        FocusScope* s = it->get();
+        if (!s || !s->isActiveAndEnabled()) continue;
+        Focusables(*s, buttons);
+        if (!buttons.empty()) return s;
+    }
+    return nullptr;
+}
+
+Button* UiSystem::Entry(const FocusScope& scope, const std::vector<Button*>& buttons) const {
+    for (Button* b : buttons)
+        if (b == scope.first.get()) return b;
+    return buttons.empty() ? nullptr : buttons.front();
+}
+
+namespace {
+
+enum class Move { None, Up, Down, Left, Right, Next, Previous };
+
+// The nearest button whose centre lies that way, counting a step across the way twice as far
+// as a step along it; none when nothing lies that way.
+Button* Toward(Button* from, const std::vector<Button*>& buttons, Vector2 way) {
+    const Vector2 at = UiSystem::PressPoint(*from);
+    Button* best = nullptr;
+    float bestScore = 0;
+    for (Button* b : buttons) {
+        if (b == from) continue;
+        const Vector2 d = UiSystem::PressPoint(*b) - at;
+        const float along = d.x * way.x + d.y * way.y;
+        if (along <= 0.5f) continue;
+        const float across = std::fabs(d.x * way.y - d.y * way.x);
+        const float score = along + 2 * across;
+        if (!best || score < bestScore) {
+            best = b;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+FocusScope* UiSystem::TopScope() const {
+    for (auto it = scopes_.rbegin(); it != scopes_.rend(); ++it)
+        if (FocusScope* s = it->get(); s && s->isActiveAndEnabled()) return s;
+    return nullptr;
+}
+
+void UiSystem::ProcessKeys(InputState& input) {
+    // A pointer press hides the focus; a key brings it back, and while the player is on the keys
+    // a panel that opens shows where the focus is in it.
+    if (!input.pointerEvents().empty()) focusShown_ = keysInUse_ = false;
+    if (input.anyKeyOrPadDown()) keysInUse_ = true;
+    if (keysTaken) return;
+    if (!input.anyKeyOrPadDown()) {
+        if (!focusShown_ && !keysInUse_) return;
+        const bool gone = focusShown_ && (!focused_ || !focused_->isActiveAndEnabled());
+        if (!gone && TopScope() == topSeen_) return;
+    }
+    topSeen_ = TopScope();
+    FocusScope* scope = ActiveScope();
+    if (!scope) {
+        focusShown_ = false;
+        focusScope_ = nullptr;
+        return;
+    }
+    Focusables(*scope, focusables_);
+    const bool inside =
+        std::find(focusables_.begin(), focusables_.end(), focused_.get()) != focusables_.end();
+    const bool wasShown = focusShown_;
+    const bool entered = scope != focusScope_ || !inside;
+    if (entered) {
+        // Into a new scope (a panel opened or closed): the focus goes to its entry.
+        focusScope_ = scope;
+        focused_ = Entry(*scope, focusables_);
+        if (keysInUse_) focusShown_ = true;
+    }
+
+    auto took = [&input](KeyCode k) {
+        if (!input.GetKeyDown(k)) return false;
+        input.TakeKey(k);
+        return true;
+    };
+    auto tookPad = [&input](PadButton b) {
+        if (!input.GetPadButtonDown(b)) return false;
+        input.TakePad(b);
+        return true;
+    };
+    const bool shift = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
+    Move move = Move::None;
+    if (took(KeyCode::UpArrow) | tookPad(PadButton::DpadUp) | tookPad(PadButton::StickUp))
+        move = Move::Up;
+    else if (took(KeyCode::DownArrow) | tookPad(PadButton::DpadDown) | tookPad(PadButton::StickDown))
+        move = Move::Down;
+    else if (took(KeyCode::LeftArrow) | tookPad(PadButton::DpadLeft) | tookPad(PadButton::StickLeft))
+        move = Move::Left;
+    else if (took(KeyCode::RightArrow) | tookPad(PadButton::DpadRight) | tookPad(PadButton::StickRight))
+        move = Move::Right;
+    else if (took(KeyCode::Tab))
+        move = shift ? Move::Previous : Move::Next;
+    const bool press = took(KeyCode::Return) | took(KeyCode::Space) | tookPad(PadButton::A);
+    const bool back = !press && input.GetKeyDown(KeyCode::Escape) | input.GetPadButtonDown(PadButton::B);
+
+    if (back) {
+        if (Button* b = scope->back.get(); b && WhyNotPressable(*b).empty()) {
+            input.TakeKey(KeyCode::Escape);
+            input.TakePad(PadButton::B);
+            b->Press();
+        }
+        return;
+    }
+    if (move != Move::None) {
+        // The first key only shows where the focus is.
+        if (wasShown && !entered && focused_) {
+            const auto at = std::find(focusables_.begin(), focusables_.end(), focused_.get());
+            const std::ptrdiff_t i = at - focusables_.begin();
+            const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(focusables_.size());
+            Button* next = nullptr;
+            switch (move) {
+                case Move::Up:
+                    next = Toward(focused_.get(), focusables_, {0, 1});
+                    break;
+                case Move::Down:
+                    next = Toward(focused_.get(), focusables_, {0, -1});
+                    break;
+                case Move::Left:
+                    next = Toward(focused_.get(), focusables_, {-1, 0});
+                    break;
+                case Move::Right:
+                    next = Toward(focused_.get(), focusables_, {1, 0});
+                    break;
+                case Move::Next:
+                    next = focusables_[static_cast<std::size_t>((i + 1) % n)];
+                    break;
+                case Move::Previous:
+                    next = focusables_[static_cast<std::size_t>((i + n - 1) % n)];
+                    break;
+                case Move::None:
+                    break;
+            }
+            if (next) focused_ = next;
+        }
+        focusShown_ = true;
+    }
+    if (press) {
+        // A press with no focus shown presses the scope's entry (on the menu: Play).
+        if (!wasShown) focused_ = Entry(*scope, focusables_);
+        focusShown_ = true;
+        if (focused_) focused_->Press();
+    }
 }
 
 GameObject* UiSystem::FindByPath(const std::string& path) const {

@@ -14,6 +14,7 @@ class Button;
 class Slider;
 class Canvas;
 class GameObject;
+class FocusScope;
 
 class UiSystem {
 public:
@@ -35,6 +36,20 @@ public:
     void ProcessPointer(const InputState& input);
     Button* pressedButton() const { return pressed_.get(); }
 
+    // Keys and the pad in menus and panels (see FocusScope): moves the focus, presses the focused
+    // button, presses the scope's back button. A key or button it acts on is used up: nothing
+    // else in the frame sees it go down. A pointer press hides the focus until a key comes again.
+    void ProcessKeys(InputState& input);
+    // The focused button while the focus is shown (the renderer rings it, the dump marks it).
+    Button* focusedButton() const { return focusShown_ ? focused_.get() : nullptr; }
+    // The scope the keys act in now: the last opened that is active and has a pressable button.
+    FocusScope* ActiveScope() const;
+    void ScopeOpened(FocusScope& s);
+    void ScopeClosed(FocusScope& s);
+    // Some piece of the game reads the next key itself (a control being rebound): no navigation
+    // until it is done.
+    bool keysTaken = false;
+
     // The topmost interactable button active in the hierarchy under a screen point.
     Button* ButtonAt(Vector2 screen) const;
     // Where a player presses a button: the centre of its rect, in whole screen pixels.
@@ -55,11 +70,21 @@ private:
     Slider* SliderAt(Vector2 screen) const;
     void DragTo(Vector2 screen);
     void Hover(const InputState& input);
+    void Focusables(const FocusScope& scope, std::vector<Button*>& out) const;
+    Button* Entry(const FocusScope& scope, const std::vector<Button*>& buttons) const;
     Ref<Button> pressed_;
     Ref<Button> hovered_;
     Vector2 lastMouse_{};
     bool mouseSeen_ = false;
-    Ref<Slider> dragged_;  // a press that began on a slider drags it until released
+    Ref<Button> focused_;
+    bool focusShown_ = false;
+    FocusScope* TopScope() const;             // the last opened scope that is active, pressable or not
+    const FocusScope* focusScope_ = nullptr;  // the scope the focus was last put in
+    const FocusScope* topSeen_ = nullptr;     // TopScope() when the keys were last looked at
+    bool keysInUse_ = false;                  // the last press was a key or a pad button
+    std::vector<Ref<FocusScope>> scopes_;     // in the order they opened
+    std::vector<Button*> focusables_;         // kept from key to key
+    Ref<Slider> dragged_;                     // a press that began on a slider drags it until released
 };
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 #include "game/run/score.h"
 #include "game/run/timer.h"
 #include "game/runner/player_controller_v2.h"
+#include "game/settings/accessibility.h"
 
 namespace game {
 
@@ -69,6 +70,7 @@ void HeadStart::BuyHeadStart() {
     // The price and the head start it pays for reach the disk together.
     PlayerPrefs::Transaction purchase;
     PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(buyPrice));
+    Accessibility::Pulse();
     HeadStartReward();
 }
 

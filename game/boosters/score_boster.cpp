@@ -11,6 +11,7 @@
 #include "game/run/pref_keys.h"
 #include "game/run/score.h"
 #include "game/run/timer.h"
+#include "game/settings/accessibility.h"
 
 namespace game {
 
@@ -57,6 +58,7 @@ void ScoreBoster::BuyScoreBooster() {
     // The price and the booster it pays for reach the disk together.
     PlayerPrefs::Transaction purchase;
     PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(buyPrice));
+    Accessibility::Pulse();
     ScoreBoostReward();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/run/pref_keys.h"
+#include "game/settings/accessibility.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ void BuyBoosters::BuyScoreBooster() {
     scoreBoosterNum = eng::SaturatingAdd(scoreBoosterNum, 1);
     eng::PlayerPrefs::SetInt(keys::ScoreBoosterNum, scoreBoosterNum);
     eng::PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(scoreBoosterPrice));
+    Accessibility::Pulse();
 }
 
 void BuyBoosters::BuyHeadStart() {
@@ -49,6 +51,7 @@ void BuyBoosters::BuyHeadStart() {
     headStartNum = eng::SaturatingAdd(headStartNum, 1);
     eng::PlayerPrefs::SetInt(keys::HeadStartNum, headStartNum);
     eng::PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(headStartPrice));
+    Accessibility::Pulse();
 }
 
 void BuyBoosters::RewardedAdForScoreBooster() {

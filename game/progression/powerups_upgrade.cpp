@@ -8,6 +8,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/run/pref_keys.h"
+#include "game/settings/accessibility.h"
 
 namespace game {
 
@@ -86,6 +87,7 @@ void PowerupsUpgrade::Upgrade(const Row& r) {
         // The price of the level before this one; the button's interactable state is the guard.
         eng::PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(this->*r.price));
     }
+    Accessibility::Pulse();
     UpdateAllUpgradesUI();
 }
 

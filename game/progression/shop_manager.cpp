@@ -9,6 +9,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/run/pref_keys.h"
+#include "game/settings/accessibility.h"
 
 namespace game {
 
@@ -102,6 +103,7 @@ void ShopManager::UnlockWithGems() {
         eng::PlayerPrefs::SetInt(c.name, 0);
         eng::PlayerPrefs::AddInt(keys::CostumeTakeNum, 1);
     }
+    Accessibility::Pulse();
     c.isLocked = false;
     UpdateUI();  // shows Select: unlocking does not select
 }

@@ -17,6 +17,7 @@
 #include "game/run/score.h"
 #include "game/run/timer.h"
 #include "game/runner/player_controller_v2.h"
+#include "game/settings/accessibility.h"
 
 namespace game {
 
@@ -46,6 +47,7 @@ void GameManager::GameOver() {
     if (AudioManager::instance) AudioManager::instance->PlaySound("GameOver");
     // A crash in the frame the resume countdown ends must not let the countdown resume the run.
     if (Timer::Instance) Timer::Instance->HoldTimer();
+    Accessibility::Pulse();
     if (continueMenu) continueMenu->SetActive(true);
     Score::stopWatchActive = false;
     GameStateManager::Instance().SetState(GameState::Paused);

@@ -4,6 +4,7 @@
 #include "game/run/player_manager.h"
 #include "game/run/score.h"
 #include "game/runner/swipe_manager.h"
+#include "game/settings/controls.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void ResetProcessState() {
     Score::scoreCount = 0;
     PlayerManager::gameOver = false;
     PlayerManager::isGameStarted = false;
+    Controls::UseDefaults();
     SwipeManager::tap = SwipeManager::swipeLeft = SwipeManager::swipeRight = SwipeManager::swipeUp =
         SwipeManager::swipeDown = false;
 }

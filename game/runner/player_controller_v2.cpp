@@ -10,6 +10,7 @@
 #include "engine/physics/physics_world.h"
 #include "game/audio/audio_manager.h"
 #include "game/runner/swipe_manager.h"
+#include "game/settings/controls.h"
 
 namespace game {
 
@@ -53,16 +54,10 @@ void PlayerControllerV2::OnGameStateChanged(GameState newGameState) {
 
 void PlayerControllerV2::Update() {
     if (!isGameOn || !playerController) return;
-    using eng::Input;
-    using eng::KeyCode;
-
-    SwipeLeft =
-        Input::GetKeyDown(KeyCode::A) || Input::GetKeyDown(KeyCode::LeftArrow) || SwipeManager::swipeLeft;
-    SwipeRight =
-        Input::GetKeyDown(KeyCode::D) || Input::GetKeyDown(KeyCode::RightArrow) || SwipeManager::swipeRight;
-    SwipeUp = Input::GetKeyDown(KeyCode::W) || Input::GetKeyDown(KeyCode::UpArrow) || SwipeManager::swipeUp;
-    SwipeDown =
-        Input::GetKeyDown(KeyCode::S) || Input::GetKeyDown(KeyCode::DownArrow) || SwipeManager::swipeDown;
+    SwipeLeft = Controls::Pressed(Action::Left) || SwipeManager::swipeLeft;
+    SwipeRight = Controls::Pressed(Action::Right) || SwipeManager::swipeRight;
+    SwipeUp = Controls::Pressed(Action::Jump) || SwipeManager::swipeUp;
+    SwipeDown = Controls::Pressed(Action::Roll) || SwipeManager::swipeDown;
 
     // Left wins when both are asked for; a request never skips a lane.
     if (SwipeLeft) {

@@ -23,6 +23,9 @@ public:
     void Update() override;
 
 private:
+    // With tap zones on: a press on the left or right third changes lane, on the middle third's
+    // top half jumps and its bottom half rolls.
+    void TapZone(eng::Vector2 at);
     void Reset();
 };
 

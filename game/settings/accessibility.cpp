@@ -1,5 +1,6 @@
 #include "game/settings/accessibility.h"
 
+#include "engine/core/engine.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/run/pref_keys.h"
 
@@ -43,6 +44,10 @@ bool Accessibility::Haptics() {
 
 void Accessibility::SetHaptics(bool on) {
     eng::PlayerPrefs::SetInt(keys::Haptics, on ? 1 : 0);
+}
+
+void Accessibility::Pulse() {
+    if (Haptics()) eng::Engine::Current().Vibrate(kPulseMilliseconds);
 }
 
 int Accessibility::GameSpeedPercent() {

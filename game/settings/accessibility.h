@@ -28,6 +28,9 @@ public:
     // wherever the device can.
     static bool Haptics();
     static void SetHaptics(bool on);
+    // A short pulse (a crash, a purchase) when haptics are on.
+    static void Pulse();
+    static constexpr int kPulseMilliseconds = 40;
 
     // The assist mode's game speed in percent: 100 (the game as made), 85 or 70. "AssistSpeed";
     // any other stored value reads as 100.

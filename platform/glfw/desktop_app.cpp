@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/ui_system.h"
+#include "platform/glfw/gamepad.h"
 #include "platform/glfw/key_map.h"
 #include "render/ad_overlay_view.h"
 #include "render/screenshot.h"
@@ -108,6 +109,7 @@ int DesktopApp::Run() {
 bool DesktopApp::Frame(double dt) {
     if (!engine_ || !window_.isOpen()) return false;
     window_.PollEvents();  // input callbacks feed the engine before its frame
+    if (engine_->input().hasFocus()) PollGamepad(engine_->input());
     if (window_.ShouldClose()) return false;
     engine_->ui().screenSize = {static_cast<float>(renderWidth()), static_cast<float>(renderHeight())};
     if (engine_->vSyncCount != swapInterval_ && options_.window.visible) {

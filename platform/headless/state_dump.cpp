@@ -62,6 +62,8 @@ JsonValue Object(const eng::GameObject& g) {
         for (auto& name : button->BindingNames()) binds.Push(name);
         o["button"]["interactable"] = button->interactable;
         o["button"]["binds"] = std::move(binds);
+        // Only the button with the keys' focus, while it is shown, says so.
+        if (eng::Engine::Current().ui().focusedButton() == button) o["button"]["focused"] = true;
     }
     if (auto* slider = g.GetComponent<eng::Slider>()) {
         o["slider"]["min"] = slider->minValue();

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/ads/ad_network.h"
@@ -10,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/ui_system.h"
+#include "game/settings/accessibility.h"
 #include "render/ad_overlay_view.h"
 #include "render/gl.h"
 #include "render/text.h"
@@ -36,7 +38,61 @@ EM_JS(double, SafeInset, (int edge), {
     var a = window.trilane.safeArea();
     return [a.left, a.bottom, a.right, a.top][edge] || 0;
 });
+// The first pad with the browser's standard mapping: its 17 buttons' values, then 4 axes, into
+// out; 0 when there is none.
+EM_JS(int, ReadGamepad, (float* out), {
+    var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    for (var i = 0; i < pads.length; i++) {
+        var p = pads[i];
+        if (!p || !p.connected || p.mapping !== "standard") continue;
+        for (var b = 0; b < 17; b++) {
+            var button = p.buttons[b];
+            HEAPF32[(out >> 2) + b] = button ? (button.pressed ? 1 : button.value) : 0;
+        }
+        for (var a = 0; a < 4; a++) HEAPF32[(out >> 2) + 17 + a] = p.axes[a] || 0;
+        return 1;
+    }
+    return 0;
+});
+
+EM_JS(int, PrefersReducedMotion, (), {
+    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+
+EM_JS(int, CanVibrate, (), { return typeof navigator.vibrate === "function" ? 1 : 0; });
+
+EM_JS(void, Vibrate, (int ms), {
+    try { navigator.vibrate(ms); } catch (e) {}
+});
 // clang-format on
+
+// The standard mapping's buttons as the engine names them (6 and 7 are the triggers, read as
+// axes).
+constexpr eng::PadButton kStandardButtons[17] = {
+    eng::PadButton::A,         eng::PadButton::B,          eng::PadButton::X,
+    eng::PadButton::Y,         eng::PadButton::LeftBumper, eng::PadButton::RightBumper,
+    eng::PadButton::None,      eng::PadButton::None,       eng::PadButton::Back,
+    eng::PadButton::Start,     eng::PadButton::LeftThumb,  eng::PadButton::RightThumb,
+    eng::PadButton::DpadUp,    eng::PadButton::DpadDown,   eng::PadButton::DpadLeft,
+    eng::PadButton::DpadRight, eng::PadButton::Guide};
+
+void PollGamepad(eng::InputState& in) {
+    float raw[21] = {};
+    std::array<bool, eng::InputState::kPadPhysicalButtons> buttons{};
+    std::array<float, static_cast<int>(eng::PadAxis::Count)> axes{};
+    if (ReadGamepad(raw)) {
+        for (int b = 0; b < 17; ++b)
+            if (kStandardButtons[b] != eng::PadButton::None)
+                buttons[static_cast<std::size_t>(static_cast<int>(kStandardButtons[b]) - 1)] = raw[b] > 0.5f;
+        for (int a = 0; a < 4; ++a) axes[static_cast<std::size_t>(a)] = raw[17 + a];
+        axes[static_cast<int>(eng::PadAxis::LeftTrigger)] = raw[6] * 2 - 1;  // -1 at rest, as GLFW gives it
+        axes[static_cast<int>(eng::PadAxis::RightTrigger)] = raw[7] * 2 - 1;
+    } else {
+        axes[static_cast<int>(eng::PadAxis::LeftTrigger)] =
+            axes[static_cast<int>(eng::PadAxis::RightTrigger)] = -1;
+    }
+    in.PadReport(buttons, axes);
+}
 
 eng::KeyCode KeyFromCode(const std::string& code) {
     if (code.size() == 4 && code.rfind("Key", 0) == 0 && code[3] >= 'A' && code[3] <= 'Z')
@@ -48,6 +104,11 @@ eng::KeyCode KeyFromCode(const std::string& code) {
     if (code == "Space") return eng::KeyCode::Space;
     if (code == "Escape") return eng::KeyCode::Escape;
     if (code == "Enter" || code == "NumpadEnter") return eng::KeyCode::Return;
+    if (code.size() == 6 && code.rfind("Digit", 0) == 0 && code[5] >= '0' && code[5] <= '9')
+        return static_cast<eng::KeyCode>(static_cast<int>(eng::KeyCode::Alpha0) + (code[5] - '0'));
+    if (code == "Tab") return eng::KeyCode::Tab;
+    if (code == "ShiftLeft") return eng::KeyCode::LeftShift;
+    if (code == "ShiftRight") return eng::KeyCode::RightShift;
     return eng::KeyCode::None;
 }
 
@@ -131,6 +192,10 @@ bool WebApp::Open(eng::Engine& engine, std::string* error) {
     };
     engine.ui().screenSize = {static_cast<float>(width_), static_cast<float>(height_)};
     engine.onRender = [this] { Draw(); };
+    // The page's reduced-motion setting is the game's default for it; haptics where the browser
+    // can vibrate.
+    game::Accessibility::SetDeviceDefaults({PrefersReducedMotion() != 0, CanVibrate() != 0});
+    engine.vibrate = [](int ms) { Vibrate(ms); };
 
     // The browser lets the sound start with the first touch, click or key (Emscripten's OpenAL
     // resumes its context then); until then the mixer runs silently.
@@ -164,6 +229,7 @@ void WebApp::Frame(double dt) {
     engine_->ui().safeInsets = {
         static_cast<float>(SafeInset(0)) * ratio, static_cast<float>(SafeInset(1)) * ratio,
         static_cast<float>(SafeInset(2)) * ratio, static_cast<float>(SafeInset(3)) * ratio};
+    if (engine_->input().hasFocus()) PollGamepad(engine_->input());
     engine_->Frame(dt);
     if (audioOpen_) audio_.Update(engine_->audio().mixer());
 }

@@ -252,7 +252,8 @@ TEST_F(RunFlowTest, EscapeAndALostFocusPauseOnlyWhenThePauseButtonCanBePressed) 
         engine.input().FocusChanged(true);
         Frames(1);
     };
-    for (auto& pause : {std::function<void()>(escape), std::function<void()>(loseFocus)}) {
+    for (bool byEscape : {true, false}) {
+        auto pause = byEscape ? std::function<void()>(escape) : std::function<void()>(loseFocus);
         pause();
         EXPECT_FALSE(Shown("Canvas/PausePanel")) << "before the first tap";
         EXPECT_FALSE(Runner()->isGameOn);
@@ -261,8 +262,10 @@ TEST_F(RunFlowTest, EscapeAndALostFocusPauseOnlyWhenThePauseButtonCanBePressed) 
         pause();
         EXPECT_TRUE(Shown("Canvas/PausePanel"));
         EXPECT_EQ(State(), GameState::Paused);
-        pause();  // the panel now covers the button
-        ASSERT_TRUE(Click("PauseController.ResumeGame"));
+        pause();  // the panel now covers the button: Escape presses its Resume, a lost focus nothing
+        if (!byEscape) {
+            ASSERT_TRUE(Click("PauseController.ResumeGame"));
+        }
         ASSERT_TRUE(Resumed());
 
         Crash();
@@ -283,7 +286,7 @@ TEST_F(RunFlowTest, EscapeAndALostFocusPauseOnlyWhenThePauseButtonCanBePressed) 
         refused[0] += e.text.rfind("Escape: nothing to pause (the press at", 0) == 0;
         refused[1] += e.text.rfind("focus lost: nothing to pause (the press at", 0) == 0;
     }
-    EXPECT_EQ(refused[0], 3) << "the log says why, each time";
+    EXPECT_EQ(refused[0], 2) << "the log says why, each time";
     EXPECT_EQ(refused[1], 3);
 }
 

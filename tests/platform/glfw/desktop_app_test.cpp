@@ -156,8 +156,12 @@ TEST(DesktopInputTest, KeysMapToTheGamesNames) {
                  {GLFW_KEY_ESCAPE, KeyCode::Escape},
                  {GLFW_KEY_ENTER, KeyCode::Return},
                  {GLFW_KEY_KP_ENTER, KeyCode::Return},
+                 {GLFW_KEY_TAB, KeyCode::Tab},
+                 {GLFW_KEY_LEFT_SHIFT, KeyCode::LeftShift},
+                 {GLFW_KEY_0, KeyCode::Alpha0},
+                 {GLFW_KEY_2, KeyCode::Alpha2},
                  {GLFW_KEY_F1, KeyCode::None},
-                 {GLFW_KEY_0, KeyCode::None}};
+                 {GLFW_KEY_KP_1, KeyCode::None}};
     for (const Case& c : cases) EXPECT_EQ(platform::KeyFromGlfw(c.glfw), c.key) << c.glfw;
 }
 
