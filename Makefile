@@ -4,10 +4,12 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-DEPS := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglfw3-dev libgles-dev \
-        libegl-dev libgl1-mesa-dri libegl-mesa0 libopenal-dev libstb-dev fonts-dejavu-core xvfb xauth
-DEPS += fonts-quicksand   # the display face of titles, numbers and buttons
-DEPS += libcurl4-openssl-dev   # the connectivity check's web request
+# What the game alone needs (make play); the rest is for the tests, the benchmarks and the checks.
+DEPS_PLAY := g++ cmake make pkg-config libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 \
+             libopenal-dev libstb-dev fonts-dejavu-core
+DEPS_PLAY += fonts-quicksand   # the display face of titles, numbers and buttons
+DEPS_PLAY += libcurl4-openssl-dev   # the connectivity check's web request
+DEPS := $(DEPS_PLAY) libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 DEPS += libbullet-dev   # the physics benchmark's peer, for comparison only
 DEPS += valgrind   # counts a frame's instructions for make bench
 DEPS += dpkg-dev desktop-file-utils appstream   # the Debian package and the checks of its files
@@ -28,16 +30,24 @@ TSAN_SKIP := $(TSAN_SKIP)|$(SANITIZER_SKIP)
 # Seconds each fuzz harness runs in make fuzz; make test runs each for 10.
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test check bench deps build test-unit test-sanitize test-tsan clean format fuzz soak package install-test
+.PHONY: play test check bench deps deps-play build test-unit test-sanitize test-tsan clean format fuzz soak package install-test
 
 deps:
 	@bash scripts/install-deps.sh $(DEPS)
 
+deps-play:
+	@bash scripts/install-deps.sh $(DEPS_PLAY)
+
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTRILANE_WERROR=ON -DTRILANE_BENCH=ON
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTRILANE_WERROR=ON -DTRILANE_TESTS=ON -DTRILANE_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# The game only: a tree of its own is set up without the tests and benchmarks (a tree make build
+# made already has them, and then only the game is built in it).
+play: deps-play
+	@test -f $(BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTRILANE_WERROR=ON -DTRILANE_TESTS=OFF -DTRILANE_BENCH=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target trilane
 	@bash scripts/play.sh $(BUILD)/trilane
 
 # The static checks, run before make test builds anything: includes point down the layers only

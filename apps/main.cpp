@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "apps/desktop_main.h"
+#include "apps/windowed_main.h"
 #include "content/audio/sound_export.h"
 #include "platform/headless/headless_options.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/progress_transfer.h"
-#ifdef TRILANE_HAVE_WEB
-#include "apps/web_main.h"
-#endif
 
 #ifndef TRILANE_VERSION
 #define TRILANE_VERSION "0"
@@ -39,11 +37,7 @@ void PrintHelp() {
 int Run(const std::vector<std::string>& args) {
     if (int status = 0; headless::RunProgressTransfer(args, &status)) return status;
     if (Has(args, "--headless")) return headless::HeadlessRunner::Main(args);
-#ifdef TRILANE_HAVE_WEB
-    return app::RunWeb(args);
-#else
-    return app::RunDesktop(args);
-#endif
+    return app::RunWindowed(args);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "apps/web_main.h"
 
+#include "apps/windowed_main.h"
+
 #include <emscripten.h>
 
 #include <cstdio>
@@ -105,6 +107,10 @@ int RunWeb(const std::vector<std::string>&) {
     // 0: the browser's own pace (requestAnimationFrame); the loop never returns here.
     emscripten_set_main_loop(Tick, 0, 0);
     return 0;
+}
+
+int RunWindowed(const std::vector<std::string>& args) {
+    return RunWeb(args);
 }
 
 }  // namespace app

@@ -13,11 +13,13 @@ target_link_libraries(trilane_net PUBLIC trilane_engine)
 trilane_layer(trilane_headless platform/headless)
 target_link_libraries(trilane_headless PUBLIC trilane_content trilane_net)
 
-set(app_common ${PROJECT_SOURCE_DIR}/apps/main.cpp ${PROJECT_SOURCE_DIR}/apps/desktop_main.cpp)
+# main() and the command line, compiled once for both programs.
+add_library(trilane_app_common OBJECT ${PROJECT_SOURCE_DIR}/apps/main.cpp ${PROJECT_SOURCE_DIR}/apps/desktop_main.cpp)
+target_compile_definitions(trilane_app_common PRIVATE TRILANE_VERSION="${PROJECT_VERSION}")
+target_link_libraries(trilane_app_common PUBLIC trilane_headless)
 
-add_executable(trilane-headless ${app_common})
-target_compile_definitions(trilane-headless PRIVATE TRILANE_VERSION="${PROJECT_VERSION}")
-target_link_libraries(trilane-headless PRIVATE trilane_headless)
+add_executable(trilane-headless ${PROJECT_SOURCE_DIR}/apps/desktop_windowed.cpp)
+target_link_libraries(trilane-headless PRIVATE trilane_app_common trilane_headless)
 # One file (this node cannot fetch a .wasm beside it), the real file system, exit codes kept.
 target_link_options(trilane-headless PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sNODERAWFS=1
                     -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
@@ -33,9 +35,8 @@ target_include_directories(trilane_web PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(trilane_web PUBLIC trilane_render trilane_headless)
 target_compile_definitions(trilane_web PUBLIC TRILANE_HAVE_WEB=1)
 
-add_executable(trilane ${app_common} ${PROJECT_SOURCE_DIR}/apps/web_main.cpp)
-target_compile_definitions(trilane PRIVATE TRILANE_VERSION="${PROJECT_VERSION}")
-target_link_libraries(trilane PRIVATE trilane_web)
+add_executable(trilane ${PROJECT_SOURCE_DIR}/apps/web_main.cpp)
+target_link_libraries(trilane PRIVATE trilane_app_common trilane_web)
 target_link_options(trilane PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMAX_WEBGL_VERSION=1 -sMIN_WEBGL_VERSION=1
   -sEXPORTED_FUNCTIONS=_main,_trilane_dump,_trilane_ad_close_point,_trilane_page_hidden,_trilane_page_leaving,_trilane_run_playing,_trilane_storage_kept,_trilane_import_chosen
