@@ -52,6 +52,7 @@ void RegisterScenes(eng::Engine& engine) {
     for (const SceneEntry& s : Scenes())
         engine.RegisterScene(s.name, [build = s.build] {
             game::Controls::Load();
+            eng::Engine::Current().SetTimeScale(1);  // a run sets its own
             build();
         });
 }

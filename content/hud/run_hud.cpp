@@ -30,6 +30,7 @@
 #include "game/run/score_panel_controller.h"
 #include "game/run/timer.h"
 #include "game/run/timer_of_continue_menu.h"
+#include "game/settings/accessibility.h"
 
 namespace content {
 
@@ -333,16 +334,19 @@ game::TimerOfContinueMenu& BuildContinueOffer(eng::GameObject& canvas, RunFlow& 
     slider.interactable = false;
     slider.SetFillRect(fill.GetComponent<eng::RectTransform>());
     slider.SetMinValue(kOfferSliderMin);
-    slider.SetMaxValue(static_cast<float>(kOfferSeconds));
-    slider.SetValue(static_cast<float>(kOfferSeconds));
+    // It runs from its start down to 1; "more time to decide" makes that stretch twice as long.
+    const int offerSeconds =
+        1 + static_cast<int>(static_cast<float>(kOfferSeconds - 1) * game::Accessibility::DecideTimeFactor());
+    slider.SetMaxValue(static_cast<float>(offerSeconds));
+    slider.SetValue(static_cast<float>(offerSeconds));
 
     auto& offer = continueMenu.AddComponent<game::TimerOfContinueMenu>();
     offer.timeSlider = &slider;
     offer.currentTimeText =
         &Caption(continueMenu, "Countdown", kOfferCountdown, "3", kTitleSize, ui::kTitleColor);
     offer.continueMenu = &continueMenu;
-    offer.startSeconds = kOfferSeconds;
-    offer.currentTime = static_cast<float>(kOfferSeconds);
+    offer.startSeconds = offerSeconds;
+    offer.currentTime = static_cast<float>(offerSeconds);
     f.gm.continueMenu = &continueMenu;
     // Last on the panel, so the crash's flash lies over the offer as it slides in.
     eng::Image& flash = ui::MakeFill(continueMenu, "Flash").AddComponent<eng::Image>();

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/menu/controls_page.h"
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_theme.h"
 #include "engine/audio/audio_system.h"
@@ -51,6 +52,13 @@ constexpr Place kCarryNote{0, -735, 1000, 44};
 constexpr int kDeviceLabelSize = 34, kNoteSize = 28;
 const std::string kExportLabel = "Export progress";
 const std::string kImportLabel = "Import progress";
+
+// Beside Close: the pages of controls and of accessibility options.
+constexpr Place kControlsOpener{-385, -830, 280, 140};
+constexpr Place kAccessOpener{385, -830, 280, 140};
+constexpr int kOpenerSize = kButtonSize;
+const std::string kControlsLabel = "Controls";
+const std::string kAccessLabel = "Access";
 
 const std::string kMusicLabel = "Music";
 const std::string kEffectsLabel = "Effects";
@@ -123,6 +131,13 @@ eng::GameObject& BuildSettingsPanel(eng::GameObject& canvas, game::MainMenuUpdat
                        kTabColor)
             .Bind("ScreenMode.ToggleFullScreen", [&mode] { mode.ToggleFullScreen(); });
     }
+    // The pages lie over the settings; each closes back to them.
+    eng::GameObject& controls = BuildControlsPanel(canvas);
+    SoundingButton(panel, "Controls", kControlsOpener, kControlsLabel, kOpenerSize, kNavColor)
+        .Bind("GameObject.SetActive", [&controls] { controls.SetActive(true); });
+    eng::GameObject& access = BuildAccessibilityPanel(canvas);
+    SoundingButton(panel, "Accessibility", kAccessOpener, kAccessLabel, kOpenerSize, kNavColor)
+        .Bind("GameObject.SetActive", [&access] { access.SetActive(true); });
     return panel;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/animator.h"
 #include "engine/core/game_object.h"
 #include "game/boosters/offer_timing.h"
+#include "game/settings/accessibility.h"
 
 namespace game {
 
@@ -11,7 +12,8 @@ void DisablingHeadStart::OnEnable() {
 }
 
 eng::Coroutine DisablingHeadStart::CloseLater() {
-    co_await eng::WaitForSeconds{kOfferShownFor};
+    // Twice as long with "more time to decide".
+    co_await eng::WaitForSeconds{kOfferShownFor * Accessibility::DecideTimeFactor()};
     if (headStartAnimator) headStartAnimator->SetTrigger("Disabling");
     co_await eng::WaitForSeconds{kOfferClosingFor};
     gameObject().SetActive(false);

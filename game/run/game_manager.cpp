@@ -91,10 +91,15 @@ void GameManager::ToMenu() {
     eng::SceneManager::LoadScene("Menu");
 }
 
+// A best made with the assist mode on is kept apart from the usual one.
+static const char* BestKey() {
+    return Accessibility::AssistOn() ? keys::AssistHighScore : keys::HighScore;
+}
+
 void GameManager::CheckIfThisIsHighScore(int currentScore) {
-    if (PlayerPrefs::GetInt(keys::HighScore, 0) < currentScore) {
+    if (PlayerPrefs::GetInt(BestKey(), 0) < currentScore) {
         if (highScorePanel) highScorePanel->SetActive(true);
-        PlayerPrefs::SetInt(keys::HighScore, currentScore);
+        PlayerPrefs::SetInt(BestKey(), currentScore);
     }
 }
 
@@ -117,7 +122,7 @@ void GameManager::Update() {
     }
 
     if (highScorePanel && highScorePanel->activeInHierarchy() && highScoreText)
-        highScoreText->text = std::to_string(PlayerPrefs::GetInt(keys::HighScore, 0));
+        highScoreText->text = std::to_string(PlayerPrefs::GetInt(BestKey(), 0));
 }
 
 }  // namespace game

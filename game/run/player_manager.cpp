@@ -13,6 +13,7 @@
 #include "game/run/pref_keys.h"
 #include "game/run/score.h"
 #include "game/runner/swipe_manager.h"
+#include "game/settings/accessibility.h"
 
 namespace game {
 
@@ -28,7 +29,8 @@ void PlayerManager::Awake() {
 
 void PlayerManager::Start() {
     player = eng::GameObject::FindWithTag("Player");
-    eng::Time::SetTimeScale(1);
+    // The game's speed: 1 unless the assist mode slows it (every timer of the run slows with it).
+    eng::Time::SetTimeScale(Accessibility::TimeScale());
     gameOver = false;
     isGameStarted = false;
 }

@@ -131,7 +131,9 @@ eng::Coroutine PlayerControllerV2::Slide() {
     playerController->center = {0, ColCenterY * 0.5f, 0};
     playerController->height = ColHeight * 0.5f;
 
-    co_await eng::WaitForSeconds{RollTime() / eng::Time::timeScale()};
+    // Game time, so a roll covers the same stretch of track at every game speed (the assist
+    // mode's slower speeds included).
+    co_await eng::WaitForSeconds{RollTime()};
 
     if (animator) animator->SetBool("isSliding", false);
     playerController->center = {0, ColCenterY, 0};

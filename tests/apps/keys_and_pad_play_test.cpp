@@ -200,4 +200,30 @@ TEST(KeysAndPadPlay, OnTheMenuTheKeysMoveAVisibleFocusOpenAPanelAndEscapeClosesI
     EXPECT_EQ((*r.dump)["scene"].AsString(), "SceneRoad");
 }
 
+// Settings, Controls: Left's first key becomes J. The next run steers left with J and no longer
+// with A; the store keeps the choice; the Accessibility page's game speed reaches the run.
+TEST(KeysAndPadPlay, AKeyReboundInSettingsSteersTheNextRunAndTheOldKeyNoLonger) {
+    const std::string script =
+        "5 click Canvas/Settings\n10 click Canvas/SettingsPanel/Controls\n"
+        "15 click Canvas/ControlsPanel/Left/Key1\n20 key-tap J\n"
+        "22 click Canvas/ControlsPanel/Jump/Key1\n26 key-tap D\n"  // D is Right's: refused
+        "30 click Canvas/ControlsPanel/Close\n35 click Canvas/SettingsPanel/Accessibility\n"
+        "40 click Canvas/AccessibilityPanel/GameSpeed\n45 click Canvas/AccessibilityPanel/GameSpeed\n"
+        "50 click Canvas/AccessibilityPanel/Close\n55 click Canvas/SettingsPanel/Close\n"
+        "60 key-tap Enter\n90 key-tap Space\n120 key-tap A\n150 key-tap J\n";
+    RunResult r =
+        RunTrilane({"--scene", "Menu", "--frames", "180", "--dump-at", "28", "--dump-at", "140"}, script);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(r.dump) << r.dumpError;
+    const Json& d = *r.dump;
+    const Json* status = ObjectIn(d["snapshots"][0], "Canvas/ControlsPanel/Status");
+    ASSERT_TRUE(status);
+    EXPECT_EQ((*status)["text"].AsString(), "D already does Right");
+    EXPECT_EQ(d["snapshots"][1]["run"]["side"].AsString(), "Mid") << "A no longer steers";
+    EXPECT_EQ(d["run"]["side"].AsString(), "Left") << "J does";
+    EXPECT_EQ(d["prefs"]["strings"]["ControlLeftKeys"].AsString(), "J Left");
+    EXPECT_FALSE(d["prefs"]["strings"].Has("ControlJumpKeys")) << "nothing stored for a refusal";
+    EXPECT_EQ(d["prefs"]["ints"]["AssistSpeed"].AsInt(), 70);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/ui_system.h"
+#include "game/run/score.h"
 #include "game/runner/player_controller_v2.h"
 #include "game/settings/accessibility.h"
 #include "game/settings/controls.h"
@@ -121,5 +122,62 @@ TEST_F(ControlsInRunTest, ACrashPulsesWhereTheDeviceCanVibrateUnlessHapticsAreOf
     Frames(2);
     EXPECT_EQ(engine.vibrations(), before + 1);
 }
+
+// The assist mode: the engine's time scale sets the game speed, so the forward speed in units per
+// second of real time follows it, and a roll covers the same stretch of track at every speed.
+class AssistTest : public ControlsInRunTest, public ::testing::WithParamInterface<std::pair<int, float>> {
+protected:
+    void Prepare() override {
+        SetPref("AssistSpeed", GetParam().first);
+        SetPref("AssistMoreTime", GetParam().first == 70);
+    }
+};
+
+TEST_P(AssistTest, ForwardSpeedInRealTimeFollowsTheGameSpeed) {
+    const auto [percent, unitsPerSecond] = GetParam();
+    Tap();
+    Frames(30);
+    const float z0 = Runner()->transform().position().z;
+    Frames(60);  // one second of real time: 60 frames of 1/60 s
+    EXPECT_NEAR(Runner()->transform().position().z - z0, unitsPerSecond, 0.05f) << percent;
+
+    // A roll is as long on the track at every speed.
+    engine.input().KeyDown(eng::KeyCode::DownArrow);
+    Frames(1);
+    engine.input().KeyUp(eng::KeyCode::DownArrow);
+    const float rollStart = Runner()->transform().position().z;
+    ASSERT_TRUE(RunUntil([&] { return !Runner()->isSliding; }));
+    const float rolled = Runner()->transform().position().z - rollStart;
+    EXPECT_NEAR(rolled, game::PlayerControllerV2::kDefaultForwardSpeed * Runner()->RollTime(), 0.6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, AssistTest,
+                         ::testing::Values(std::pair{100, 14.0f}, std::pair{85, 11.9f}, std::pair{70, 9.8f}),
+                         [](const auto& p) { return std::to_string(p.param.first); });
+
+class MoreTimeTest : public ControlsInRunTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void Prepare() override { SetPref("AssistMoreTime", GetParam()); }
+};
+
+TEST_P(MoreTimeTest, TheContinueOfferStaysTwiceAsLongAndTheBestIsKeptApart) {
+    const bool more = GetParam();
+    Tap();
+    Seconds(2);
+    Crash();
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        ++frames;
+        return Shown("Canvas/GameOverPanel");
+    }));
+    EXPECT_NEAR(static_cast<float>(frames) / 60, more ? 4.0f : 2.0f, 0.2f);
+    game::Score::scoreCount = 123;
+    ASSERT_TRUE(RunUntil([&] { return !net->IsShowing(); }));  // the interstitial at the run's end
+    Frames(2);
+    EXPECT_EQ(Pref("HighScore") > 0, !more);
+    EXPECT_EQ(Pref("AssistHighScore") > 0, more) << "a best made with the assist is kept apart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Choice, MoreTimeTest, ::testing::Bool());
 
 }  // namespace

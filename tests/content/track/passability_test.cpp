@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/prefs/player_prefs.h"
 #include "tests/content/track/track_run_support.h"
 
 namespace {
@@ -14,9 +15,10 @@ namespace {
 struct Case {
     std::string scene;
     std::uint64_t seed;
+    int speed = 100;  // the assist mode's game speed in percent
 };
 void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.scene << " seed " << c.seed;
+    *os << c.scene << " seed " << c.seed << " at " << c.speed << " %";
 }
 
 class AutopilotPassabilityTest : public ::testing::TestWithParam<Case> {};
@@ -27,21 +29,24 @@ TEST_P(AutopilotPassabilityTest, TenMinutesWithoutACrash) {
     std::size_t heard = 0;
     std::int64_t lastJump = -10;
     int jumps = 0, doubled = 0;
-    track_run::RunReport r = track_run::PlayWithAutopilot(c.scene, c.seed, 600, [&](eng::Engine& engine) {
-        const auto& started = engine.audio().started();
-        for (; heard < started.size(); ++heard) {
-            if (started[heard].name != "Jump") continue;
-            ++jumps;
-            doubled += started[heard].frame == lastJump + 1;
-            lastJump = started[heard].frame;
-        }
-    });
+    track_run::RunReport r = track_run::PlayWithAutopilot(
+        c.scene, c.seed, 600,
+        [&](eng::Engine& engine) {
+            const auto& started = engine.audio().started();
+            for (; heard < started.size(); ++heard) {
+                if (started[heard].name != "Jump") continue;
+                ++jumps;
+                doubled += started[heard].frame == lastJump + 1;
+                lastJump = started[heard].frame;
+            }
+        },
+        [&](eng::Engine&) { eng::PlayerPrefs::SetInt("AssistSpeed", c.speed); });
     EXPECT_TRUE(r.started);
     EXPECT_EQ(r.crashes, 0) << r.crash << " after " << r.frames << " frames";
     EXPECT_EQ(r.frames, 36000);
-    // 14 units a second for ten minutes, shifted back every 120 units.
-    EXPECT_GT(r.travelled, 8000);
-    EXPECT_GT(r.shifts, 60);
+    // 14 units a second for ten minutes (slower with the assist), shifted back every 120 units.
+    EXPECT_GT(r.travelled, 8000 * c.speed / 100);
+    EXPECT_GT(r.shifts, 60 * c.speed / 100);
     EXPECT_LT(r.farthest, 300);
     EXPECT_GT(r.coins, 0);
     EXPECT_GT(r.powerUps, 0) << "it takes the power-ups it meets";
@@ -56,5 +61,11 @@ INSTANTIATE_TEST_SUITE_P(BothMaps, AutopilotPassabilityTest,
                          [](const auto& test) {
                              return test.param.scene + "Seed" + std::to_string(test.param.seed);
                          });
+
+// The assist mode's slowest game speed: every timer slows with it, and every tile can still be
+// passed.
+INSTANTIATE_TEST_SUITE_P(AtSeventyPercent, AutopilotPassabilityTest,
+                         ::testing::Values(Case{"SceneRoad", 1, 70}, Case{"SceneTrain", 1, 70}),
+                         [](const auto& test) { return test.param.scene; });
 
 }  // namespace
