@@ -139,25 +139,53 @@ void PrefStore::Load() {
     dirty_ = true;  // the writer replaces it with what was recovered right away
 }
 
+namespace {
+
+const char* TypeName(const PrefValue& v) {
+    return std::holds_alternative<int>(v)     ? "an int"
+           : std::holds_alternative<float>(v) ? "a float"
+                                              : "a string";
+}
+
+std::string ValueText(const PrefValue& v) {
+    if (const int* i = std::get_if<int>(&v)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(&v)) return PrefFile::FormatFloat(*f);
+    return "\"" + PrefFile::EscapeValue(std::get<std::string>(v).substr(0, 40)) + "\"";
+}
+
+}  // namespace
+
+void PrefStore::TellWrongType(const std::string& key, const PrefValue& stored, const char* wanted) const {
+    if (!wrongTypeTold_.insert(key).second) return;
+    if (onError_) {
+        onError_("prefs: \"" + PrefFile::EscapeValue(key.substr(0, 40)) + "\" holds " + TypeName(stored) +
+                 " (" + ValueText(stored) + ") where " + wanted +
+                 " is read; it reads as the default, and the next write replaces it");
+    }
+}
+
 int PrefStore::GetInt(const std::string& key, int def) const {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
-    const int* v = std::get_if<int>(&it->second);
-    return v ? *v : def;
+    if (const int* v = std::get_if<int>(&it->second)) return *v;
+    TellWrongType(key, it->second, "an int");
+    return def;
 }
 
 float PrefStore::GetFloat(const std::string& key, float def) const {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
-    const float* v = std::get_if<float>(&it->second);
-    return v ? *v : def;
+    if (const float* v = std::get_if<float>(&it->second)) return *v;
+    TellWrongType(key, it->second, "a float");
+    return def;
 }
 
 std::string PrefStore::GetString(const std::string& key, const std::string& def) const {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
-    const std::string* v = std::get_if<std::string>(&it->second);
-    return v ? *v : def;
+    if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+    TellWrongType(key, it->second, "a string");
+    return def;
 }
 
 void PrefStore::SetInt(const std::string& key, int v) {

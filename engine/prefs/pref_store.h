@@ -29,6 +29,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,8 @@ private:
     std::string RefusedInTransaction();  // drops the open transaction; the words that say so
     void GiveUpSaving(std::string line, std::string reason);
     void Report(const std::string& line);
+    // A read of a key stored with another type: said once per key.
+    void TellWrongType(const std::string& key, const PrefValue& stored, const char* wanted) const;
     void DeliverWriterErrors();
     void WriterLoop();
     // Writes pending_ (and a dirty mirror) to disk; called with the lock held, dropped meanwhile.
@@ -145,7 +148,8 @@ private:
     // Owner thread only: the values every read answers from, and the size of their file.
     std::unordered_map<std::string, PrefValue> values_;
     std::size_t encodedBytes_ = 0;
-    std::string loadProblem_;   // set once, at start-up
+    std::string loadProblem_;  // set once, at start-up
+    mutable std::unordered_set<std::string> wrongTypeTold_;
     std::string writeProblem_;  // the writer's current failure as last polled
 
     // Owner thread only: the open transaction (depth, the values before its first write of

@@ -47,7 +47,7 @@ void CountDown(eng::Slider* slider, bool& counting) {
 }
 
 float DurationOf(const char* levelKey) {
-    const int level = PlayerPrefs::GetInt(levelKey, 0);
+    const int level = keys::StoredUpgradeLevel(levelKey);
     if (level >= 1 && level <= 6) eng::Debug::Log(std::to_string(level));
     return keys::UpgradeDuration(level);
 }

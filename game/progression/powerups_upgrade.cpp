@@ -49,7 +49,7 @@ int PowerupsUpgrade::UpgradePrice(int level) {
 void PowerupsUpgrade::Start() {
     for (const Row& r : kRows)
         if (eng::Slider* s = this->*r.slider)
-            s->SetValue(static_cast<float>(eng::PlayerPrefs::GetInt(r.levelKey, keys::IntDefault)));
+            s->SetValue(static_cast<float>(keys::StoredUpgradeLevel(r.levelKey)));
     UpdateGliderUI();
     UpdateMagnetUI();
     UpdateMultUI();

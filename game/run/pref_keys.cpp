@@ -1,5 +1,9 @@
 #include "game/run/pref_keys.h"
 
+#include <set>
+#include <string>
+
+#include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 
 namespace game::keys {
@@ -8,6 +12,18 @@ float UpgradeDuration(int level) {
     static constexpr float durations[] = {5, 8, 11, 14, 17, 21, 25};
     if (level < 0 || level > 6) return durations[0];
     return durations[level];
+}
+
+int StoredUpgradeLevel(const char* key) {
+    const int stored = eng::PlayerPrefs::GetInt(key, IntDefault);
+    if (stored >= 0 && stored <= TopUpgradeLevel) return stored;
+    static std::set<std::string> told;
+    if (told.insert(key).second) {
+        eng::Debug::LogError(std::string("prefs: ") + key + " holds " + std::to_string(stored) +
+                             ", not an upgrade level from 0 to " + std::to_string(TopUpgradeLevel) +
+                             "; it reads as 0 until the next upgrade");
+    }
+    return 0;
 }
 
 int MissionFirstTarget(std::string_view targetKey) {

@@ -103,6 +103,10 @@ inline constexpr int CharacterLockDefault = 1;  // priced characters start locke
 
 // Power-up duration in seconds for a stored upgrade level; unknown levels read as level 0.
 float UpgradeDuration(int level);
+inline constexpr int TopUpgradeLevel = 6;
+// The upgrade level stored under key; a value outside 0 to 6 reads as 0 (the shop and the run
+// agree), and the first such read of each key says so in the log.
+int StoredUpgradeLevel(const char* key);
 
 // The mission a target key belongs to decides its first target and its step.
 int MissionFirstTarget(std::string_view targetKey);

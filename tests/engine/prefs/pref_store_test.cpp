@@ -146,6 +146,32 @@ TEST(PrefsStore, OneValuePerKeyAndTheLastTypeWritten) {
     EXPECT_EQ(store.GetFloat("j", 7.0f), 7.0f);
 }
 
+TEST(PrefsStore, AKeyReadWithAnotherTypeIsSaidOnce) {
+    TempDir dir;
+    std::string path = dir.File("prefs");
+    prefs_test::WriteBytes(path, std::string(PrefFile::kHeader) +
+                                     "\nf InGameCurrency 1000.5\ni MapName 3\ns music loud\nend 3\n");
+    ErrorLog errors;
+    PrefStore store(path, errors.Sink());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(store.GetInt("InGameCurrency"), 0);
+        EXPECT_EQ(store.GetString("MapName"), "");
+        EXPECT_EQ(store.GetFloat("music"), 0.0f);
+    }
+    EXPECT_EQ(
+        errors.lines,
+        (std::vector<std::string>{
+            "prefs: \"InGameCurrency\" holds a float (1000.5) where an int is read; it reads as the "
+            "default, and the next write replaces it",
+            "prefs: \"MapName\" holds an int (3) where a string is read; it reads as the default, and "
+            "the next write replaces it",
+            "prefs: \"music\" holds a string (\"loud\") where a float is read; it reads as the default, "
+            "and the next write replaces it"}));
+    store.SetInt("InGameCurrency", 20);
+    EXPECT_EQ(store.GetInt("InGameCurrency"), 20);
+    EXPECT_EQ(errors.lines.size(), 3u);
+}
+
 TEST(PrefsStore, WritesReachTheDiskWithoutAFlush) {
     TempDir dir;
     std::string path = dir.File("prefs");
