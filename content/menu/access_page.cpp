@@ -54,8 +54,9 @@ const std::vector<Option>& Options() {
          [] { Accessibility::SetTapZones(!Accessibility::TapZones()); }},
         {"Haptics",
          [] {
-             return Accessibility::deviceDefaults().canVibrate ? "Vibration: " + OnOff(Accessibility::Haptics())
-                                                               : std::string("Vibration: not on this device");
+             return Accessibility::deviceDefaults().canVibrate
+                        ? "Vibration: " + OnOff(Accessibility::Haptics())
+                        : std::string("Vibration: not on this device");
          },
          [] { Accessibility::SetHaptics(!Accessibility::Haptics()); }},
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "engine/core/engine.h"
 #include "engine/input/input_state.h"
@@ -303,20 +304,25 @@ void UiSystem::ProcessKeys(InputState& input) {
         input.TakePad(b);
         return true;
     };
+    // Every one of a group is asked, so each press it acts on is used up, not only the first.
+    auto anyOf = [](std::initializer_list<bool> asked) {
+        return std::any_of(asked.begin(), asked.end(), [](bool b) { return b; });
+    };
     const bool shift = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
     Move move = Move::None;
-    if (took(KeyCode::UpArrow) | tookPad(PadButton::DpadUp) | tookPad(PadButton::StickUp))
+    if (anyOf({took(KeyCode::UpArrow), tookPad(PadButton::DpadUp), tookPad(PadButton::StickUp)}))
         move = Move::Up;
-    else if (took(KeyCode::DownArrow) | tookPad(PadButton::DpadDown) | tookPad(PadButton::StickDown))
+    else if (anyOf({took(KeyCode::DownArrow), tookPad(PadButton::DpadDown), tookPad(PadButton::StickDown)}))
         move = Move::Down;
-    else if (took(KeyCode::LeftArrow) | tookPad(PadButton::DpadLeft) | tookPad(PadButton::StickLeft))
+    else if (anyOf({took(KeyCode::LeftArrow), tookPad(PadButton::DpadLeft), tookPad(PadButton::StickLeft)}))
         move = Move::Left;
-    else if (took(KeyCode::RightArrow) | tookPad(PadButton::DpadRight) | tookPad(PadButton::StickRight))
+    else if (anyOf(
+                 {took(KeyCode::RightArrow), tookPad(PadButton::DpadRight), tookPad(PadButton::StickRight)}))
         move = Move::Right;
     else if (took(KeyCode::Tab))
         move = shift ? Move::Previous : Move::Next;
-    const bool press = took(KeyCode::Return) | took(KeyCode::Space) | tookPad(PadButton::A);
-    const bool back = !press && input.GetKeyDown(KeyCode::Escape) | input.GetPadButtonDown(PadButton::B);
+    const bool press = anyOf({took(KeyCode::Return), took(KeyCode::Space), tookPad(PadButton::A)});
+    const bool back = !press && (input.GetKeyDown(KeyCode::Escape) || input.GetPadButtonDown(PadButton::B));
 
     if (back) {
         if (Button* b = scope->back.get(); b && WhyNotPressable(*b).empty()) {

@@ -154,13 +154,13 @@ protected:
     }
 
     // Opens the game's window on the run scene.
-    void Launch(int width, int height) {
+    void Launch(int width, int height, const std::string& scene = "SceneRoad") {
         width_ = width, height_ = height;
         dump_ = dir_.File("run" + std::to_string(++launches_) + ".json");
         nextFrame_ = kSnapshotEvery;
         std::vector<std::string> args{testsupport::TrilaneBinary(),
                                       "--scene",
-                                      "SceneRoad",
+                                      scene,
                                       "--seed",
                                       "3",
                                       "--window",
@@ -335,6 +335,43 @@ TEST_F(DesktopPlayTest, TwoRunsInARowWithClicksKeysPauseACrashAndPlayAgain) {
     EXPECT_FALSE(Active(end, "Canvas/StartingText")) << "the second run started";
     EXPECT_GT(Z(end), Z(s) - 1) << "and moved";
     EXPECT_EQ(end["run"]["side"].AsString(), "Left") << "and changed lane";
+}
+
+// The keys alone, no pointer event at all: Enter on the menu plays, Space starts the run, D steers,
+// Escape pauses and Escape resumes, the crash and the offer run out, Enter plays again, Space
+// starts the second run.
+TEST_F(DesktopPlayTest, MenuToASecondRunWithTheKeysAlone) {
+    Launch(540, 960, "Menu");
+    Json s = WaitFor("the menu", [](const Json& j) { return j["scene"].AsString() == "Menu"; });
+    Key("Return");
+    s = WaitFor("the tap prompt", [](const Json& j) {
+        return j["scene"].AsString() == "SceneRoad" && Active(j, "Canvas/StartingText");
+    });
+    Key("space");
+    s = WaitFor("the run running", [](const Json& j) { return Running(j) && Z(j) > 3; });
+    Key("d");
+    s = WaitFor("the lane change", [](const Json& j) { return j["run"]["side"].AsString() == "Right"; });
+    Key("Escape");
+    s = WaitFor("the pause panel with Resume focused", [](const Json& j) {
+        const Json* resume = Find(j, "Canvas/PausePanel/Resume");
+        return Active(j, "Canvas/PausePanel") && resume && (*resume)["button"]["focused"].AsBool();
+    });
+    Key("Escape");
+    s = WaitFor("the run resumed",
+                [](const Json& j) { return Running(j) && !Active(j, "Canvas/PausePanel"); });
+    s = WaitFor("the game-over panel with Play again focused", [](const Json& j) {
+        const Json* again = Find(j, "Canvas/GameOverPanel/PlayAgain");
+        return Active(j, "Canvas/GameOverPanel") && !Active(j, "Canvas/ContinueMenu") && again &&
+               (*again)["button"]["focused"].AsBool();
+    });
+    Key("Return");
+    s = WaitFor("the second run's prompt",
+                [](const Json& j) { return j["scenes"].size() == 3 && Active(j, "Canvas/StartingText"); });
+    Key("space");
+    s = WaitFor("the second run running", [](const Json& j) { return Running(j) && Z(j) > 3; });
+    Json end = Close();
+    ASSERT_TRUE(end.IsObject());
+    EXPECT_EQ(end["scenes"].size(), 3u) << "menu, run, run again";
 }
 
 TEST_F(DesktopPlayTest, ADragIsASwipeInAWideWindowToo) {
