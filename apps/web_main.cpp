@@ -53,9 +53,18 @@ void Start(WebGame& g) {
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::SteadyClock>(true));
     engine->log().SetEcho(true, eng::LogLevel::Warning);  // the browser's console
     eng::Engine* e = engine.get();
-    g.store = std::make_unique<eng::PrefStore>(platform::WebStore::kFile, [e](const std::string& line) {
+    auto toLog = [e](const std::string& line) {
         if (eng::Engine::HasCurrent()) e->log().Write(eng::LogLevel::Error, line, e->frameCount());
-    });
+    };
+    if (platform::WebStore::Owned()) {
+        g.store = std::make_unique<eng::PrefStore>(platform::WebStore::kFile, toLog);
+    } else {
+        // Another tab owns the progress: show it, keep this tab's changes in memory only.
+        g.store = eng::PrefStore::OpenReadOnly(platform::WebStore::kFile, toLog,
+                                               std::string("prefs: ") + platform::WebStore::kElsewhereReason +
+                                                   "; progress is kept in memory only and will not be saved",
+                                               platform::WebStore::kElsewhereReason);
+    }
     engine->SetPrefs(g.store.get());
     content::RegisterScenes(*engine);
     engine->onSceneLoaded = [&g, e](const eng::Scene& s) { g.scenes.push_back({e->frameCount(), s.name}); };

@@ -388,6 +388,19 @@ std::unique_ptr<PrefStore> PrefStore::OpenDefault(ErrorSink onError) {
     return store;
 }
 
+std::unique_ptr<PrefStore> PrefStore::OpenReadOnly(const std::string& path, ErrorSink onError,
+                                                   const std::string& line, const std::string& reason) {
+    auto store = std::make_unique<PrefStore>("", std::move(onError));
+    PrefFileContents file = PrefFile::Read(path);
+    for (auto& [key, value] : file.entries) {
+        store->encodedBytes_ += PrefFile::EncodedSize(key, value);
+        store->values_.insert_or_assign(key, std::move(value));
+    }
+    store->Report(line);
+    store->loadProblem_ = reason;
+    return store;
+}
+
 void PrefStore::Report(const std::string& line) {
     if (onError_) onError_(line);
 }

@@ -111,6 +111,11 @@ public:
     // and no home in the user database, no XDG_DATA_HOME), a memory-only store that says so as
     // any unwritable store does: an error line, and kNoHomeReason on the screen.
     static std::unique_ptr<PrefStore> OpenDefault(ErrorSink onError);
+    // A memory-only store that starts from what the file at path holds and never writes it: for
+    // a game that knows another owns the file (the browser's second tab). Says line, and shows
+    // reason on the screen.
+    static std::unique_ptr<PrefStore> OpenReadOnly(const std::string& path, ErrorSink onError,
+                                                   const std::string& line, const std::string& reason);
     static constexpr const char* kNoHomeReason = "there is no home folder to keep it in";
     // What a memory-only store tells the player instead ("" for the plain memory-only store):
     // for the window started where no store can be found.

@@ -10,23 +10,52 @@ namespace platform {
 namespace {
 
 // clang-format off
-EM_JS(void, MountStorage, (const char* folder), {
+// One tab owns the stored progress: a Web Lock held for as long as the page lives. A tab that
+// finds it taken reads the progress but never copies anything back into IndexedDB.
+EM_JS(void, MountStorage, (const char* folder, const char* lockName), {
     var dir = UTF8ToString(folder);
-    Module.trilaneStorage = { ready: false, syncing: false, again: false };
+    var s = { ready: false, read: false, decided: false, owner: true, syncing: false, again: false };
+    Module.trilaneStorage = s;
+    function check() { s.ready = s.read && s.decided; }
+    if (typeof navigator !== "undefined" && navigator.locks && navigator.locks.request) {
+        // A reload's old page may let go a moment after the new one asks: ask again for a while
+        // before deciding another tab has it.
+        var name = UTF8ToString(lockName), tries = 0;
+        var ask = function() {
+            navigator.locks.request(name, { ifAvailable: true }, function(lock) {
+                if (!lock && ++tries < 8) { setTimeout(ask, 250); return undefined; }
+                s.owner = !!lock;
+                s.decided = true;
+                check();
+                // Held until the page goes.
+                return lock ? new Promise(function() {}) : undefined;
+            }).catch(function(e) {
+                console.error("trilane: the store's lock failed: " + e);
+                s.decided = true;
+                check();
+            });
+        };
+        ask();
+    } else {
+        s.decided = true;
+    }
     try { FS.mkdir(dir); } catch (e) {}
     FS.mount(IDBFS, {}, dir);
     FS.syncfs(true, function(err) {
         if (err) console.error("trilane: reading the stored progress failed: " + err);
-        Module.trilaneStorage.ready = true;
+        s.read = true;
+        check();
     });
 });
 
 EM_JS(int, StorageReady, (), { return Module.trilaneStorage && Module.trilaneStorage.ready ? 1 : 0; });
 
+EM_JS(int, StorageOwned, (), { return Module.trilaneStorage && Module.trilaneStorage.owner ? 1 : 0; });
+
 // One copy at a time; a request meanwhile makes one more when it ends.
 EM_JS(void, SaveStorage, (), {
     var s = Module.trilaneStorage;
-    if (!s || !s.ready) return;
+    if (!s || !s.ready || !s.owner) return;
     if (s.syncing) { s.again = true; return; }
     s.syncing = true;
     FS.syncfs(false, function done(err) {
@@ -56,7 +85,11 @@ FileMark MarkOf(const char* path) {
 }  // namespace
 
 void WebStore::Begin() {
-    MountStorage(kFolder);
+    MountStorage(kFolder, kLockName);
+}
+
+bool WebStore::Owned() {
+    return StorageOwned() != 0;
 }
 
 bool WebStore::Ready() {

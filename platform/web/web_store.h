@@ -16,10 +16,17 @@ public:
     // ---- values at the top ----
     static constexpr const char* kFolder = "/trilane";
     static constexpr const char* kFile = "/trilane/prefs";
+    // The Web Lock the tab that owns the progress holds.
+    static constexpr const char* kLockName = "trilane-progress";
+    // What the strip says in a tab that does not own it.
+    static constexpr const char* kElsewhereReason = "Trilane is open in another tab";
 
     // Mounts the folder and starts reading it back from IndexedDB; Ready() says when it is in.
     static void Begin();
     static bool Ready();
+    // Once Ready: whether this tab owns the stored progress (false: another tab of the game has
+    // it; this one plays from memory and writes nothing).
+    static bool Owned();
 
     // Once a frame: a file the store replaced since the last copy goes to IndexedDB now.
     static void Poll();

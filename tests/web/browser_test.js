@@ -450,6 +450,20 @@ test('progress exported as a download comes back after the storage is gone', asy
   await fresh.close();
 });
 
+test('a second tab says the game is open elsewhere and plays from memory', async ({ page, url, context }) => {
+  await page.goto(url);
+  await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+  const second = await context.newPage();
+  await second.goto(url);
+  const strip = (s) => s.objects.find((o) => o.path === 'Canvas/SaveNotice/Strip/Text');
+  const d = await waitFor(second, 'the notice in the second tab', (s) => s.scene === 'Menu' && s.frame > 5 &&
+    strip(s) && strip(s).text === 'Progress is not being saved: Trilane is open in another tab');
+  assert.ok(d.log.some((l) => l.text.startsWith('prefs: Trilane is open in another tab')), 'the log says so');
+  const first = await dump(page);
+  assert.ok(!active(first, 'Canvas/SaveNotice/Strip'), 'the first tab keeps saving');
+  await second.close();
+});
+
 (async () => {
   const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: CHROMIUM_ARGS });
   let failed = 0;

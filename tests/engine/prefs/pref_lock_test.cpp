@@ -101,5 +101,27 @@ TEST(PrefsLock, ALinkedStoreIsLockedBesideTheFileItLeadsTo) {
     EXPECT_EQ(second.saveProblem(), PrefStore::kInUseReason);
 }
 
+TEST(PrefsLock, AReadOnlyStoreShowsTheFileAndNeverWritesIt) {
+    TempDir dir;
+    std::string path = dir.File("prefs");
+    {
+        PrefStore owner(path);
+        owner.SetInt("InGameCurrency", 250);
+    }
+    const std::string before = prefs_test::ReadBytes(path);
+    ErrorLog errors;
+    {
+        auto store = PrefStore::OpenReadOnly(path, errors.Sink(), "prefs: open elsewhere", "open elsewhere");
+        EXPECT_FALSE(store->persistent());
+        EXPECT_EQ(store->GetInt("InGameCurrency"), 250);
+        EXPECT_EQ(store->saveProblem(), "open elsewhere");
+        store->SetInt("InGameCurrency", 1);
+        store->Flush();
+    }
+    EXPECT_EQ(errors.lines, std::vector<std::string>{"prefs: open elsewhere"});
+    EXPECT_EQ(prefs_test::ReadBytes(path), before);
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"prefs"});
+}
+
 }  // namespace
 }  // namespace eng
