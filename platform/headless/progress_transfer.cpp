@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/prefs/pref_file.h"
+#include "engine/prefs/pref_lock.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/progress_file.h"
 
@@ -95,6 +96,16 @@ bool RunProgressTransfer(const std::vector<std::string>& args, int* status) {
     if (prefs.empty()) prefs = eng::PrefStore::DefaultPath();
     if (prefs.empty()) {
         *status = Say(1, "there is no home folder to keep progress in; name the store with --prefs PATH");
+        return true;
+    }
+
+    // A running game owns its store: an import under it would be written over by the game.
+    eng::PrefLock lock;
+    if (!importFrom.empty() && lock.Take(prefs) == eng::PrefLock::State::Busy) {
+        *status =
+            Say(1, "a Trilane game is using " + prefs +
+                       (lock.holder() ? " (process " + std::to_string(lock.holder()) + ")" : std::string()) +
+                       "; close it, then import; your progress is as it was");
         return true;
     }
 

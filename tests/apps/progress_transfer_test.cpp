@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/prefs/pref_file.h"
+#include "engine/prefs/pref_lock.h"
 #include "tests/support/run_support.h"
 
 namespace {
@@ -93,6 +94,22 @@ TEST(ProgressTransfer, AFileThatIsNotAWholeExportChangesNothing) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.err.find("'--seed' does not go with --export or --import"), std::string::npos) << bad.err;
     EXPECT_EQ(Read(store), before);
+}
+
+TEST(ProgressTransfer, AnImportWaitsForTheGameUsingTheStoreToClose) {
+    TempDir dir;
+    const std::string store = dir.File("store.prefs"), file = dir.File("progress.txt");
+    std::ofstream(store) << eng::PrefFile::kHeader << "\ni InGameCurrency 777\nend 1\n";
+    ASSERT_EQ(Transfer({"--export", file, "--prefs", store}).exitCode, 0);
+    const std::string before = Read(store);
+    eng::PrefLock game;  // a game running on the store
+    ASSERT_EQ(game.Take(store), eng::PrefLock::State::Held);
+    RunResult r = Transfer({"--import", file, "--prefs", store});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("a Trilane game is using " + store), std::string::npos) << r.err;
+    EXPECT_EQ(Read(store), before);
+    game.Release();
+    EXPECT_EQ(Transfer({"--import", file, "--prefs", store}).exitCode, 0);
 }
 
 }  // namespace
