@@ -1,4 +1,4 @@
-// The sound registry every scene carries: the ten named sounds, their levels and mixer groups.
+// The sound registry every scene carries: the named sounds, their levels and mixer groups.
 // Only the first registry of the process survives; later copies remove themselves.
 #include <string>
 #include <vector>
@@ -29,11 +29,33 @@ struct SoundEntry {
 
 const std::string kRegistryName = "AudioManager";
 const std::vector<SoundEntry> kSounds{
-    {"MainTheme", 0.45f, 1.0f, true, "music"},   {"ButtonClick", 0.8f, 1.0f, false, "SFX"},
-    {"Jump", 0.7f, 1.0f, false, "SFX"},          {"Roll", 0.7f, 1.0f, false, "SFX"},
-    {"GameOver", 0.9f, 1.0f, false, "SFX"},      {"PickUp", 0.5f, 1.0f, false, "SFX"},
-    {"PickPlayAgain", 0.8f, 1.0f, false, "SFX"}, {"PowerUp", 0.8f, 1.0f, false, "SFX"},
-    {"PowerDown", 0.8f, 1.0f, false, "SFX"},     {"CarHorn", 0.8f, 1.0f, false, "SFX"},
+    // The music's peaks (0.85 of full scale at its level) stay above every effect's.
+    {"MainTheme", 0.75f, 1.0f, true, "music"},
+    {"ButtonClick", 0.7f, 1.0f, false, "SFX"},
+    {"Jump", 0.7f, 1.0f, false, "SFX"},
+    {"Roll", 0.7f, 1.0f, false, "SFX"},
+    {"GameOver", 0.75f, 1.0f, false, "SFX"},
+    {"PickUp", 0.5f, 1.0f, false, "SFX"},
+    {"PickPlayAgain", 0.75f, 1.0f, false, "SFX"},
+    {"PowerUp", 0.75f, 1.0f, false, "SFX"},
+    {"PowerDown", 0.75f, 1.0f, false, "SFX"},
+    {"CarHorn", 0.75f, 1.0f, false, "SFX"},
+    // The game's own, beside the sounds above: the runner's body, the power-ups, the menus.
+    {"StepRoad", 0.35f, 1.0f, false, "SFX"},
+    {"StepRail", 0.35f, 1.0f, false, "SFX"},
+    {"Whoosh", 0.6f, 1.0f, false, "SFX"},
+    {"Land", 0.6f, 1.0f, false, "SFX"},
+    {"GetMagnet", 0.7f, 1.0f, false, "SFX"},
+    {"GetGlider", 0.7f, 1.0f, false, "SFX"},
+    {"GetMultiplier", 0.7f, 1.0f, false, "SFX"},
+    {"PowerWarn", 0.6f, 1.0f, false, "SFX"},
+    {"GliderWind", 0.5f, 1.0f, true, "SFX"},
+    {"ButtonHover", 0.5f, 1.0f, false, "SFX"},
+    {"Purchase", 0.75f, 1.0f, false, "SFX"},
+    {"LootOpen", 0.75f, 1.0f, false, "SFX"},
+    {"Countdown", 0.6f, 1.0f, false, "SFX"},
+    {"CountdownGo", 0.6f, 1.0f, false, "SFX"},
+    {"NewRecord", 0.75f, 1.0f, false, "SFX"},
 };
 
 // Where nothing can be heard (headless, or no sound device) a sound keeps its name and plays

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/audio/audio_manager.h"
 #include "game/run/game_manager.h"
 #include "game/run/game_state_manager.h"
 #include "game/runner/player_controller_v2.h"
@@ -15,6 +17,8 @@ namespace content {
 namespace {
 
 constexpr float kPi = eng::Mathf::PI;
+// The map whose runner treads ballast rather than asphalt.
+const std::string kRailScene = "SceneTrain";
 
 eng::Quaternion AboutX(float degrees) {
     return eng::Quaternion::Euler(degrees, 0, 0);
@@ -152,7 +156,16 @@ void CharacterAnimation::LateUpdate() {
     }
     target_ = pose;
     idleTime_ += dt;
-    if (!paused) phase_ = std::fmod(phase_ + 2 * kPi * StrideFrequency() * dt, 2 * kPi);
+    if (!paused) {
+        const float before = phase_;
+        phase_ = std::fmod(phase_ + 2 * kPi * StrideFrequency() * dt, 2 * kPi);
+        // A foot comes down twice a cycle, where the legs pass: a footstep, on the road or on
+        // the railway's ballast.
+        const bool strike = phase_ < before || (before < kPi && phase_ >= kPi);
+        if (strike && pose == Pose::Run && weights_[static_cast<int>(Pose::Run)] > 0.5f)
+            game::AudioManager::Play(eng::Engine::Current().activeScene().name == kRailScene ? "StepRail"
+                                                                                             : "StepRoad");
+    }
 
     // The target's weight rises while the others fall, all at one pace, so any change of
     // pose, even in the middle of another one, crosses over in kBlendSeconds.

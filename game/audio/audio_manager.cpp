@@ -32,6 +32,23 @@ void AudioManager::PlaySound(const std::string& name) {
         if (s.name == name && s.source) s.source->Play();
 }
 
+void AudioManager::PlaySound(const std::string& name, float pitchFactor) {
+    for (Sound& s : sounds)
+        if (s.name == name && s.source) {
+            s.source->pitch = s.pitch * pitchFactor;
+            s.source->Play();
+        }
+}
+
+void AudioManager::StopSound(const std::string& name) {
+    for (Sound& s : sounds)
+        if (s.name == name && s.source) s.source->Stop();
+}
+
+void AudioManager::Play(const std::string& name) {
+    if (instance) instance->PlaySound(name);
+}
+
 void AudioManager::PlayTapSound() {
     PlaySound("ButtonClick");
 }

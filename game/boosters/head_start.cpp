@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
+#include "game/audio/audio_manager.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/pref_keys.h"
 #include "game/run/score.h"
@@ -71,6 +72,7 @@ void HeadStart::BuyHeadStart() {
     PlayerPrefs::Transaction purchase;
     PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(buyPrice));
     Accessibility::Pulse();
+    AudioManager::Play("Purchase");
     HeadStartReward();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
+#include "game/audio/audio_manager.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/pref_keys.h"
 #include "game/run/score.h"
@@ -59,6 +60,7 @@ void ScoreBoster::BuyScoreBooster() {
     PlayerPrefs::Transaction purchase;
     PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(buyPrice));
     Accessibility::Pulse();
+    AudioManager::Play("Purchase");
     ScoreBoostReward();
 }
 

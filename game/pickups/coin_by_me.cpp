@@ -1,5 +1,8 @@
 #include "game/pickups/coin_by_me.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/saturate.h"
@@ -9,6 +12,24 @@
 #include "game/run/coin_counter.h"
 
 namespace game {
+
+namespace {
+
+// Coins taken one soon after another are a row: each chimes a semitone above the one before, up
+// to an octave; a pause starts the row again.
+constexpr double kRowGap = 0.35;
+constexpr int kRowSteps = 12;
+
+}  // namespace
+
+float CoinByMe::ChimePitch() {
+    static double lastAt = -1e9;
+    static int step = 0;
+    const double now = eng::Engine::Current().time();
+    step = now >= lastAt && now - lastAt <= kRowGap ? std::min(step + 1, kRowSteps) : 0;
+    lastAt = now;
+    return std::pow(2.0f, static_cast<float>(step) / 12.0f);
+}
 
 void CoinByMe::Start() {
     if (eng::GameObject* player = eng::GameObject::FindWithTag("Player"))
@@ -31,7 +52,7 @@ void CoinByMe::OnTriggerEnter(eng::Collider& other) {
     if (gameObject().destroyPending()) return;
     if (CoinCounter::Instance)
         CoinCounter::Instance->coins = eng::SaturatingAdd(CoinCounter::Instance->coins, 1);
-    if (AudioManager::instance) AudioManager::instance->PlaySound("PickUp");
+    if (AudioManager::instance) AudioManager::instance->PlaySound("PickUp", ChimePitch());
     eng::Destroy(gameObject());
 }
 

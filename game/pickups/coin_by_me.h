@@ -21,6 +21,8 @@ public:
     void OnEnable() override;
     void OnTriggerEnter(eng::Collider& other) override;
     void Update() override;
+    // The pitch of this pickup's chime: higher along a row of coins taken in quick succession.
+    static float ChimePitch();
 
     // One step towards the runner, landing on it rather than passing it.
     void MoveTowardsPlayer();

@@ -39,10 +39,20 @@ void Fill(eng::Slider* slider) {
     if (slider) slider->SetValue(slider->maxValue());
 }
 
+// A power-up's last two seconds tick at every half second.
+constexpr float kWarnFrom = 2.0f, kWarnEvery = 0.5f;
+
 // A counting slider loses the frame's time; it stops counting once it is empty.
 void CountDown(eng::Slider* slider, bool& counting) {
     if (!slider || !counting || !slider->gameObject().activeInHierarchy()) return;
+    const float before = slider->value();
     slider->SetValue(slider->value() - eng::Time::deltaTime());
+    const float after = slider->value();
+    for (float mark = kWarnFrom; mark > 0; mark -= kWarnEvery)
+        if (before > mark && after <= mark) {
+            Play("PowerWarn");
+            break;
+        }
     if (slider->value() <= 0) counting = false;
 }
 
@@ -96,6 +106,15 @@ void PowerUpManager::Update() {
     CountDown(scoreMultiplierSlider, scoreMultSliderOn);
 }
 
+void PowerUpManager::StopWind() {
+    if (AudioManager::instance) AudioManager::instance->StopSound("GliderWind");
+}
+
+void PowerUpManager::OnDestroy() {
+    // The registry outlives the run: its glider wind must not blow on into the menu.
+    StopWind();
+}
+
 eng::GameObject* PowerUpManager::DetectorVolume() const {
     if (!coinDetector || coinDetector->transform().childCount() == 0) return nullptr;
     return &coinDetector->transform().GetChild(0).gameObject();
@@ -106,13 +125,16 @@ void PowerUpManager::PlayerOnGlider() {
     PlayerPrefs::SetInt(keys::GliderTakeNum, gliderTakeNum);
     StartCoroutine(GliderOn());
     Play("PowerUp");
+    Play("GetGlider");
 }
 
 eng::Coroutine PowerUpManager::GliderOn() {
     gliderSliderOn = true;
     if (playerController) playerController->onGlider = true;
     Show(gliderPowerUpSlider, true);
+    Play("GliderWind");
     co_await eng::WaitForSeconds{durationOnGlider};
+    StopWind();
     if (playerController) playerController->onGlider = false;
     gliderSliderOn = false;
     Fill(gliderPowerUpSlider);
@@ -125,6 +147,7 @@ void PowerUpManager::MagnetPowerOn() {
     magnetTakeNum = eng::SaturatingAdd(magnetTakeNum, 1);
     PlayerPrefs::SetInt(keys::MagnetTakeNum, magnetTakeNum);
     activateCoinRoutine = StartCoroutine(ActivateCoin());
+    Play("GetMagnet");
     Fill(magnetSlider);
     Play("PowerUp");
 }
@@ -153,6 +176,7 @@ void PowerUpManager::ScoreMultiplierOn() {
     scoreMultiplierTakenNum = eng::SaturatingAdd(scoreMultiplierTakenNum, 1);
     PlayerPrefs::SetInt(keys::ScoreMultiplierTakenNum, scoreMultiplierTakenNum);
     scoreMultiplyRoutine = StartCoroutine(ScoreMultiply());
+    Play("GetMultiplier");
     Fill(scoreMultiplierSlider);
     Play("PowerUp");
 }

@@ -43,6 +43,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+    // The glider's wind stops (its time ran out, the runner crashed, the run is left).
+    static void StopWind();
 
     void PlayerOnGlider();
     void MagnetPowerOn();

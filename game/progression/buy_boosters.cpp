@@ -9,6 +9,7 @@
 #include "engine/core/saturate.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
+#include "game/audio/audio_manager.h"
 #include "game/run/pref_keys.h"
 #include "game/settings/accessibility.h"
 
@@ -43,6 +44,7 @@ void BuyBoosters::BuyScoreBooster() {
     eng::PlayerPrefs::SetInt(keys::ScoreBoosterNum, scoreBoosterNum);
     eng::PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(scoreBoosterPrice));
     Accessibility::Pulse();
+    AudioManager::Play("Purchase");
 }
 
 void BuyBoosters::BuyHeadStart() {
@@ -52,6 +54,7 @@ void BuyBoosters::BuyHeadStart() {
     eng::PlayerPrefs::SetInt(keys::HeadStartNum, headStartNum);
     eng::PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(headStartPrice));
     Accessibility::Pulse();
+    AudioManager::Play("Purchase");
 }
 
 void BuyBoosters::RewardedAdForScoreBooster() {

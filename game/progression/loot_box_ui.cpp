@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
+#include "game/audio/audio_manager.h"
 #include "game/run/pref_keys.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void LootBoxUI::OpenLootBoxForReward() {
         return;
     }
     --lootBoxNum;
+    AudioManager::Play("LootOpen");
     {
         eng::PlayerPrefs::Transaction opening;
         eng::PlayerPrefs::AddInt(keys::LootBoxOpenNum, 1);

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
+#include "game/audio/audio_manager.h"
 #include "game/run/pref_keys.h"
 #include "game/settings/accessibility.h"
 
@@ -86,6 +87,7 @@ void PowerupsUpgrade::Upgrade(const Row& r) {
         eng::PlayerPrefs::SetInt(r.levelKey, static_cast<int>(slider->value()));
         // The price of the level before this one; the button's interactable state is the guard.
         eng::PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(this->*r.price));
+        AudioManager::Play("Purchase");
     }
     Accessibility::Pulse();
     UpdateAllUpgradesUI();

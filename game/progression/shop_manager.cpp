@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
+#include "game/audio/audio_manager.h"
 #include "game/run/pref_keys.h"
 #include "game/settings/accessibility.h"
 
@@ -100,6 +101,7 @@ void ShopManager::UnlockWithGems() {
     {
         eng::PlayerPrefs::Transaction purchase;
         eng::PlayerPrefs::AddInt(keys::InGameCurrency, -static_cast<std::int64_t>(c.price));
+        AudioManager::Play("Purchase");
         eng::PlayerPrefs::SetInt(c.name, 0);
         eng::PlayerPrefs::AddInt(keys::CostumeTakeNum, 1);
     }

@@ -10,6 +10,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/audio/audio_manager.h"
+#include "game/pickups/power_up_manager.h"
 #include "game/run/coin_counter.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/obstacle_to_remove.h"
@@ -45,6 +46,7 @@ bool GameManager::EndRun() {
 void GameManager::GameOver() {
     if (runOver_) return;
     if (AudioManager::instance) AudioManager::instance->PlaySound("GameOver");
+    PowerUpManager::StopWind();
     // A crash in the frame the resume countdown ends must not let the countdown resume the run.
     if (Timer::Instance) Timer::Instance->HoldTimer();
     Accessibility::Pulse();
@@ -99,6 +101,7 @@ static const char* BestKey() {
 void GameManager::CheckIfThisIsHighScore(int currentScore) {
     if (PlayerPrefs::GetInt(BestKey(), 0) < currentScore) {
         if (highScorePanel) highScorePanel->SetActive(true);
+        AudioManager::Play("NewRecord");
         PlayerPrefs::SetInt(BestKey(), currentScore);
     }
 }

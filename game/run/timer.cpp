@@ -1,9 +1,12 @@
 #include "game/run/timer.h"
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/number_format.h"
 #include "engine/ui/widgets.h"
+#include "game/audio/audio_manager.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/score.h"
 
@@ -23,12 +26,14 @@ void Timer::Start() {
 void Timer::StartTimer() {
     timerActive = true;
     if (timerPanel) timerPanel->SetActive(true);
+    AudioManager::Play("Countdown");
 }
 
 void Timer::StopTimer() {
     timerActive = false;
     if (timerPanel) timerPanel->SetActive(false);
     currentTime = static_cast<float>(startSeconds);
+    AudioManager::Play("CountdownGo");
     Score::stopWatchActive = true;
     GameStateManager::Instance().SetState(newGameState);
 }
@@ -41,7 +46,11 @@ void Timer::HoldTimer() {
 
 void Timer::Update() {
     if (timerActive) {
+        const float before = currentTime;
         currentTime -= eng::Time::deltaTime();
+        // A beep whenever the number shown changes; a higher one as the run goes on.
+        if (currentTime > 1.0f && std::lround(before) != std::lround(currentTime))
+            AudioManager::Play("Countdown");
         // Ends with one second still on the counter: the player sees 3, 2, 1.
         if (currentTime <= 1.0f) StopTimer();
     }

@@ -60,6 +60,7 @@ void PlayerControllerV2::Update() {
     SwipeDown = Controls::Pressed(Action::Roll) || SwipeManager::swipeDown;
 
     // Left wins when both are asked for; a request never skips a lane.
+    const SIDE sideBefore = m_Side;
     if (SwipeLeft) {
         if (m_Side == SIDE::Right) {
             m_Side = SIDE::Mid;
@@ -77,6 +78,8 @@ void PlayerControllerV2::Update() {
             NewXPos = xValue;
         }
     }
+
+    if (m_Side != sideBefore) Play("Whoosh");
 
     // Pull the character to the smoothed lateral position, whatever pushed it.
     float t = eng::Mathf::Clamp01(slideSpeed * eng::Time::deltaTime());
@@ -98,6 +101,8 @@ void PlayerControllerV2::Move() {
     isGrounded =
         groundCheck && eng::Physics::CheckSphere(groundCheck->position(), kGroundProbeRadius, groundLayer);
     if (animator) animator->SetBool("isGrounded", isGrounded);
+    if (isGrounded && !wasGrounded) Play("Land");
+    wasGrounded = isGrounded;
 
     if (isGrounded) {
         if (velocity.y < 0) velocity.y = -1;  // keeps the character pressed to the ground

@@ -47,6 +47,7 @@ public:
     eng::Transform* groundCheck = nullptr;
     std::uint32_t groundLayer = 0;
     bool isGrounded = false;
+    bool wasGrounded = true;  // last step's isGrounded: a landing is the step it turns true
     bool isSliding = false;
     float slideDuration = 0;
     float ColHeight = 0;

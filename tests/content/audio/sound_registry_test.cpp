@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "content/audio/music/music_synth.h"
+#include "content/audio/sound_registry.h"
 #include "content/audio/synth_clips.h"
 #include "content/scenes/run_scene.h"
 #include "engine/audio/audio_mixer.h"
@@ -106,13 +108,17 @@ TEST(SynthClips, ClipsAreMadeOnceAndUnknownNamesGiveNothing) {
     EXPECT_EQ(content::SynthesizeClip(""), nullptr);
 }
 
-TEST(SoundRegistryContent, HoldsTheTenSoundsWithTheThemeLoopingIntoMusic) {
+TEST(SoundRegistryContent, HoldsEverySoundWithTheThemeLoopingIntoMusic) {
     eng::Engine engine{std::make_unique<eng::VirtualClock>()};
     engine.RegisterScene("Menu", [] { content::BuildSoundRegistry(); });
     engine.LoadSceneNow("Menu");
     ASSERT_TRUE(game::AudioManager::instance);
     const auto& sounds = game::AudioManager::instance->sounds;
-    ASSERT_EQ(sounds.size(), 10u);
+    ASSERT_EQ(sounds.size(), content::RegisteredSoundNames().size());
+    for (const char* name : kEffects)
+        EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [&](const game::Sound& s) {
+            return s.name == name;
+        })) << name;
     eng::AudioMixerGroup* music = engine.audio().mixer().FindGroup("music");
     eng::AudioMixerGroup* sfx = engine.audio().mixer().FindGroup("SFX");
     for (const game::Sound& s : sounds) {
@@ -121,7 +127,7 @@ TEST(SoundRegistryContent, HoldsTheTenSoundsWithTheThemeLoopingIntoMusic) {
         EXPECT_EQ(s.clip->name, s.name);
         ASSERT_NE(s.source, nullptr);
         bool theme = s.name == "MainTheme";
-        EXPECT_EQ(s.loop, theme);
+        EXPECT_EQ(s.loop, theme || s.name == "GliderWind") << "only the music and the wind go on";
         EXPECT_EQ(s.mixer, theme ? music : sfx);
         EXPECT_EQ(s.source->outputAudioMixerGroup, s.mixer);
         EXPECT_GT(s.volume, 0.0f);
