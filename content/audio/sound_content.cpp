@@ -50,7 +50,6 @@ const std::vector<SoundEntry> kSounds{
     {"GetMultiplier", 0.7f, 1.0f, false, "SFX"},
     {"PowerWarn", 0.6f, 1.0f, false, "SFX"},
     {"GliderWind", 0.5f, 1.0f, true, "SFX"},
-    {"ButtonHover", 0.5f, 1.0f, false, "SFX"},
     {"Purchase", 0.75f, 1.0f, false, "SFX"},
     {"LootOpen", 0.75f, 1.0f, false, "SFX"},
     {"Countdown", 0.6f, 1.0f, false, "SFX"},

@@ -293,13 +293,6 @@ Samples GliderWind() {
 
 // ---- The menus ------------------------------------------------------------------------------------
 
-Samples ButtonHover() {
-    Samples out = Blank(0.035);
-    AddTone(out, 0, 0.03, 2400, 0.4, Sine, 0.001, 3);
-    Normalize(out, 0.35f);
-    return out;
-}
-
 Samples Purchase() {
     // A till's drawer and its bell.
     Samples out = Blank(0.6);
@@ -371,7 +364,6 @@ const std::map<std::string, Samples (*)()>& Makers() {
                                                              {"GetMultiplier", GetMultiplier},
                                                              {"PowerWarn", PowerWarn},
                                                              {"GliderWind", GliderWind},
-                                                             {"ButtonHover", ButtonHover},
                                                              {"Purchase", Purchase},
                                                              {"LootOpen", LootOpen},
                                                              {"Countdown", Countdown},
