@@ -19,6 +19,7 @@ public:
     void Bind() const;
     static void BindDefault();
     void Release();
+    GLuint texture() const { return colour_; }
     int width() const { return width_; }
     int height() const { return height_; }
 

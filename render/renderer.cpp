@@ -183,6 +183,7 @@ bool Renderer::BuildShaders(std::string* error) {
             return false;
     }
     if (!sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, kSkyAttributes, error) ||
+        !blit_.Build("scene blit", shaders::kBlitVertex, shaders::kBlitFragment, kSkyAttributes, error) ||
         !ui_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, kUiAttributes, error)) {
         return false;
     }
@@ -197,6 +198,7 @@ bool Renderer::BuildShaders(std::string* error) {
                   glGetUniformLocation(p, "u_specColour"),   glGetUniformLocation(p, "u_pixelScale"),
                   glGetUniformLocation(p, "u_groundAmbient")};
     }
+    blitScene_ = glGetUniformLocation(blit_.id(), "u_scene");
     p = sky_.id();
     ku_ = {glGetUniformLocation(p, "u_forward"), glGetUniformLocation(p, "u_right"),
            glGetUniformLocation(p, "u_up"),      glGetUniformLocation(p, "u_top"),
@@ -340,7 +342,9 @@ void Renderer::Shutdown() {
     if (!ready_ && !shapeVbo_ && !anyShapeProgram && !sky_.id() && !ui_.id()) return;
     for (ShaderProgram& program : shapes_) program.Release();
     sky_.Release();
+    blit_.Release();
     ui_.Release();
+    sceneTarget_.Release();
     GLuint buffers[] = {shapeVbo_, shapeIbo_, skyVbo_, uiVbo_};
     for (GLuint b : buffers)
         if (b) glDeleteBuffers(1, &b);
@@ -351,11 +355,18 @@ void Renderer::Shutdown() {
     ready_ = false;
 }
 
-void Renderer::Render(const DrawList& list, int width, int height) {
+void Renderer::Render(const DrawList& list, int width, int height, float sceneScale) {
     stats_ = {};
     if (!ready_ || width <= 0 || height <= 0) return;
     const float aspect = static_cast<float>(width) / height;
-    glViewport(0, 0, width, height);
+    // Below full scale the scene goes into a smaller target of its own, stretched over the
+    // framebuffer before the UI is drawn at its full size.
+    GLint outer = 0;
+    if (sceneScale < 1) glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);  // making a target unbinds it
+    const bool scaled = sceneScale < 1 && PrepareSceneTarget(width, height, sceneScale);
+    if (scaled) sceneTarget_.Bind();
+    const int sceneHeight = scaled ? sceneTarget_.height() : height;
+    glViewport(0, 0, scaled ? sceneTarget_.width() : width, sceneHeight);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -369,8 +380,8 @@ void Renderer::Render(const DrawList& list, int width, int height) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
 
-    PrepareShapes(list, aspect, height);
-    const float pixelScale = height / (2 * std::tan(list.camera.fovY * kPi / 360.0f));
+    PrepareShapes(list, aspect, sceneHeight);
+    const float pixelScale = sceneHeight / (2 * std::tan(list.camera.fovY * kPi / 360.0f));
     DrawShapes(list, viewProj, opaque_, pixelScale);
     if (list.sky.enabled) DrawSky(list, aspect);
     if (!transparent_.empty()) {
@@ -384,12 +395,40 @@ void Renderer::Render(const DrawList& list, int width, int height) {
 
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    if (scaled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
+        glViewport(0, 0, width, height);
+        DrawSceneTarget();
+    }
     DrawUi(list, width, height);
     glFrontFace(GL_CCW);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+bool Renderer::PrepareSceneTarget(int width, int height, float scale) {
+    const int w = std::max(1, static_cast<int>(std::lround(width * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(height * scale)));
+    if (sceneTarget_.width() == w && sceneTarget_.height() == h) return true;
+    if (!sceneTarget_.Create(w, h, nullptr)) return false;
+    glBindTexture(GL_TEXTURE_2D, sceneTarget_.texture());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return true;
+}
+
+void Renderer::DrawSceneTarget() {
+    glUseProgram(blit_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+    EnableAttributes(1);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneTarget_.texture());
+    glUniform1i(blitScene_, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
 }
 
 void Renderer::BindShapeBuffers(GLuint vbo, GLuint ibo) {

@@ -7,6 +7,7 @@
 
 #include "render/draw_list.h"
 #include "render/gl.h"
+#include "render/render_target.h"
 #include "render/shader_program.h"
 #include "render/shape_mesh.h"
 #include "render/text.h"
@@ -38,7 +39,9 @@ public:
     bool Init(std::string* error, const Text* font = nullptr, const Text* display = nullptr);
     bool initialised() const { return ready_; }
     // Renders into the bound framebuffer of the given size in pixels.
-    void Render(const DrawList& list, int framebufferWidth, int framebufferHeight);
+    // sceneScale below 1 draws the 3D view at that fraction of the size per axis and stretches
+    // it over the framebuffer; the UI is drawn at full size either way.
+    void Render(const DrawList& list, int framebufferWidth, int framebufferHeight, float sceneScale = 1);
     // Frees the GL objects; the context must still be current. Called by the destructor too.
     void Shutdown();
     const FrameStats& stats() const { return stats_; }
@@ -85,6 +88,8 @@ private:
         ShapeVertex v;
         float item;
     };
+    bool PrepareSceneTarget(int width, int height, float scale);
+    void DrawSceneTarget();
     void DrawSky(const DrawList& list, float aspect);
     void DrawUi(const DrawList& list, int width, int height);
     void UploadAtlas();
@@ -100,7 +105,9 @@ private:
     float textV_ = 1, displayV0_ = 0, displayV_ = 1;  // each face's share of the texture's height
     // A shape program per look, in the order of Look.
     static constexpr int kLookCount = 7;
-    ShaderProgram shapes_[kLookCount], sky_, ui_;
+    ShaderProgram shapes_[kLookCount], sky_, ui_, blit_;
+    RenderTarget sceneTarget_;  // the 3D view below full scale
+    GLint blitScene_ = -1;
     GLuint shapeVbo_ = 0, shapeIbo_ = 0, skyVbo_ = 0, uiVbo_ = 0;
     GLuint atlasTexture_ = 0, cloudTexture_ = 0;
     // Box, box split along x, y, z, then tiny, coarse and fine sphere, cylinder and capsule.

@@ -229,6 +229,25 @@ void main() {
 }
 )";
 
+// The 3D view, drawn below full size, stretched over the framebuffer.
+inline constexpr const char* kBlitVertex = R"(
+attribute vec2 a_position;
+varying vec2 v_uv;
+void main() {
+    v_uv = a_position * 0.5 + 0.5;
+    gl_Position = vec4(a_position, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kBlitFragment = R"(
+precision mediump float;
+uniform sampler2D u_scene;
+varying vec2 v_uv;
+void main() {
+    gl_FragColor = texture2D(u_scene, v_uv);
+}
+)";
+
 inline constexpr const char* kUiVertex = R"(
 attribute vec2 a_position;
 attribute vec2 a_uv;

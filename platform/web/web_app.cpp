@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -31,6 +32,9 @@ EM_JS(void, SetSoundRunning, (int running), {
 });
 
 EM_JS(double, DevicePixelRatio, (), { return window.devicePixelRatio || 1; });
+
+// The 3D view's scale, for the page's tests and benchmarks (window.trilane.sceneScale()).
+EM_JS(void, ShowSceneScale, (double scale), { window.trilaneSceneScale = scale; });
 
 // The safe area's insets in CSS pixels (index.html measures env(safe-area-inset-*)), edge by edge.
 EM_JS(double, SafeInset, (int edge), {
@@ -173,6 +177,7 @@ bool WebApp::Open(eng::Engine& engine, std::string* error) {
     }
     emscripten_webgl_make_context_current(context_);
     if (!renderer_.Init(error)) return false;
+    ShowSceneScale(sceneScale_.scale());
 
     emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, OnTouchEvent);
     emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, OnTouchEvent);
@@ -211,25 +216,32 @@ bool WebApp::Open(eng::Engine& engine, std::string* error) {
 void WebApp::FitCanvas() {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
-    const double ratio = DevicePixelRatio();
-    int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
-    int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
+    // A phone's pixel ratio of 3 fills nine pixels per CSS pixel: two (four pixels) keep the UI
+    // sharp at far less cost.
+    ratio_ = std::min(DevicePixelRatio(), kMaxPixelRatio);
+    int w = std::max(1, static_cast<int>(std::lround(cssW * ratio_)));
+    int h = std::max(1, static_cast<int>(std::lround(cssH * ratio_)));
     if (w != width_ || h != height_) {
         emscripten_set_canvas_element_size(kCanvas, w, h);
         width_ = w;
         height_ = h;
     }
+    // The 3D view never drops below half the CSS size per axis.
+    sceneScale_.SetFloor(static_cast<float>(0.5 / ratio_));
 }
 
 void WebApp::Frame(double dt) {
     if (!engine_) return;
     FitCanvas();  // rotation, resizing, a pixel ratio that changed with the zoom
     engine_->ui().screenSize = {static_cast<float>(width_), static_cast<float>(height_)};
-    const float ratio = static_cast<float>(DevicePixelRatio());
+    const float ratio = static_cast<float>(ratio_);
     engine_->ui().safeInsets = {
         static_cast<float>(SafeInset(0)) * ratio, static_cast<float>(SafeInset(1)) * ratio,
         static_cast<float>(SafeInset(2)) * ratio, static_cast<float>(SafeInset(3)) * ratio};
     if (engine_->input().hasFocus()) PollGamepad(engine_->input());
+    // The browser's frame interval decides the 3D view's resolution for the next frames.
+    const float before = sceneScale_.scale();
+    if (dt > 0 && sceneScale_.Update(dt) != before) ShowSceneScale(sceneScale_.scale());
     engine_->Frame(dt);
     if (audioOpen_) audio_.Update(engine_->audio().mixer());
 }
@@ -239,7 +251,7 @@ void WebApp::Draw() {
     sceneRenderer_.Build(*engine_, list_, width_, height_);
     render::AdOverlayView::Draw(eng::ads::AdNetwork::Instance().Overlay(), list_.canvasWidth,
                                 list_.canvasHeight, list_);
-    renderer_.Render(list_, width_, height_);
+    renderer_.Render(list_, width_, height_, sceneScale_.scale());
 }
 
 eng::Vector2 WebApp::ToScreen(float cssX, float cssY) const {

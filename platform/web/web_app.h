@@ -1,5 +1,6 @@
 #pragma once
-// The web platform: the page's canvas with a WebGL 1 context at the device's pixel ratio, the
+// The web platform: the page's canvas with a WebGL 1 context at the device's pixel ratio (at
+// most 2), the 3D view at a lower resolution while frames run long (the UI stays sharp), the
 // renderer, OpenAL sound through Web Audio, touch, mouse and keys, hooked to an engine; the
 // browser runs the frames (requestAnimationFrame), so nothing here sleeps or spins.
 //
@@ -11,6 +12,7 @@
 #include "engine/core/math.h"
 #include "platform/openal/openal_output.h"
 #include "render/draw_list.h"
+#include "render/dynamic_resolution.h"
 #include "render/renderer.h"
 #include "render/scene_renderer.h"
 
@@ -25,6 +27,8 @@ public:
     // ---- values at the top ----
     // The page's canvas element, as index.html names it.
     static constexpr const char* kCanvas = "#canvas";
+    // Canvas pixels per CSS pixel at most, whatever the device's ratio.
+    static constexpr double kMaxPixelRatio = 2;
 
     // Makes the context and the renderer on the canvas and hooks input, sound and visibility to
     // the engine. False with a message when WebGL is missing.
@@ -48,7 +52,7 @@ public:
 
 private:
     void Draw();
-    void FitCanvas();  // canvas pixels = its CSS size x the device's pixel ratio
+    void FitCanvas();  // canvas pixels = its CSS size x the pixel ratio (the device's, at most 2)
     eng::Vector2 ToScreen(float cssX, float cssY) const;
     // A press on a showing ad belongs to the ad, up to its release, as on the desktop.
     bool PressBegins(eng::Vector2 pos);
@@ -63,7 +67,9 @@ private:
     OpenAlOutput audio_;
     bool audioOpen_ = false;
     int width_ = 0, height_ = 0;  // canvas pixels
-    int firstTouch_ = -1;         // the touch that drives swipes and taps
+    double ratio_ = 1;            // canvas pixels per CSS pixel
+    render::DynamicResolution sceneScale_;
+    int firstTouch_ = -1;  // the touch that drives swipes and taps
     bool pressOnOverlay_ = false;
 };
 

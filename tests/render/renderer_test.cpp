@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "render/render_target.h"
 #include "tests/render/gl_context_support.h"
 #include "tests/support/run_support.h"
 
@@ -319,6 +320,44 @@ TEST_F(RendererTest, ScreenshotsSaveAsPng) {
 
     EXPECT_FALSE(shot.SavePng("/nonexistent-dir/shot.png", &error));
     EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos) << error;
+}
+
+}  // namespace
+
+namespace {
+
+// The 3D view drawn below full size lands where the full-size one does, stretched over the
+// frame, while a UI rectangle keeps its exact pixel edges.
+TEST_F(RendererTest, ABelowFullSceneScaleStretchesTheViewAndKeepsTheUiSharp) {
+    DrawList list = PlainScene();
+    list.shapes.push_back(Box({0, 0, 10}, {2, 2, 2}, kRed));
+    list.ui.push_back(UiItem::Rectangle(31, 41, 50, 50, kBlue));
+    auto draw = [&](float scale) {
+        render::RenderTarget target;
+        std::string error;
+        EXPECT_TRUE(target.Create(kW, kH, &error)) << error;
+        target.Bind();
+        renderer.Render(list, kW, kH, scale);
+        Screenshot shot = Screenshot::Capture(kW, kH);
+        render::RenderTarget::BindDefault();
+        return shot;
+    };
+    const Screenshot full = draw(1), half = draw(0.5f);
+    float fx, fy, hx, hy;
+    int fullCount = 0, halfCount = 0;
+    ASSERT_TRUE(Centroid(full, kRed, 0.02f, fx, fy, &fullCount));
+    ASSERT_TRUE(Centroid(half, kRed, 0.1f, hx, hy, &halfCount));
+    EXPECT_NEAR(hx, fx, 1.5f);
+    EXPECT_NEAR(hy, fy, 1.5f);
+    EXPECT_NEAR(halfCount, fullCount, fullCount * 0.2);  // the stretched edges blur by a pixel
+    // The rectangle's edge pixels in both (rows counted from the top: canvas y 41..91 is rows
+    // kH-91..kH-42).
+    for (const Screenshot* shot : {&full, &half}) {
+        EXPECT_TRUE(Near(*shot, 31, kH - 60, kBlue));
+        EXPECT_FALSE(Near(*shot, 30, kH - 60, kBlue));
+        EXPECT_TRUE(Near(*shot, 80, kH - 60, kBlue));
+        EXPECT_FALSE(Near(*shot, 81, kH - 60, kBlue));
+    }
 }
 
 }  // namespace
