@@ -1,6 +1,7 @@
 // The browser build's figures: what a phone downloads (every file the service worker keeps,
-// gzip -9), the page's start to its first drawn frame, and its median frame interval in
-// headless chromium (SwiftShader, a 390x844 phone at pixel ratio 2). Reported, not asserted.
+// gzip -9), the page's start to its first drawn frame and its frame intervals in a run, in
+// headless chromium (SwiftShader, a 390x844 phone at pixel ratio 2, then 3), each beside a page
+// that only clears its canvas, in turns in the same run; and the 3D view's scale the run settles at.
 //   node bench/web_bench.js [BUILD_WEB_DIR]
 'use strict';
 const fs = require('fs');
@@ -33,7 +34,7 @@ function median(xs) {
 
 (async () => {
   const total = downloadSize();
-  console.log(`download, all files, gzip -9: ${(total / 1024).toFixed(0)} KiB (target <= 1024 KiB)`);
+  console.log(`download, all files, gzip -9: ${(total / 1024).toFixed(0)} KiB (target <= 500 KiB)${total <= 500 * 1024 ? '' : ' MISSED'}`);
 
   const server = spawn(process.execPath, [path.join(ROOT, 'scripts', 'serve-web.js'), SITE, '0'],
     { stdio: ['ignore', 'pipe', 'inherit'] });
@@ -44,38 +45,110 @@ function median(xs) {
   const exe = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
   const browser = await chromium.launch({ executablePath: exe, headless: true,
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'] });
-  const starts = [], frames = [];
+  // A page that only clears its WebGL canvas (the same size and antialiasing) each frame: the
+  // floor the browser itself sets, taken in turns with ours in the same run.
+  const rounds = [];
   for (let i = 0; i < 3; ++i) {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
-      hasTouch: true, isMobile: true });
-    await context.route((u) => u.hostname !== '127.0.0.1', (route) => route.abort());
-    const page = await context.newPage();
-    await page.goto(`http://127.0.0.1:${port}/`);
-    const line = await page.waitForFunction(() => {
-      const t = window.trilane.dump();
-      const m = t && /first frame drawn (\d+) ms after start/.exec(t);
-      return m && Number(m[1]);
-    }, null, { timeout: 60000 });
-    starts.push(await line.jsonValue());
-    // A run's frames as the browser paces them: Play, then the first tap.
-    const play = JSON.parse(await page.evaluate(() => window.trilane.dump())).objects.find((o) => o.path === 'Canvas/Play');
-    await page.touchscreen.tap((play.rect[0] + play.rect[2] / 2) / 2, (1688 - (play.rect[1] + play.rect[3] / 2)) / 2);
-    await page.waitForTimeout(1500);
-    await page.touchscreen.tap(195, 422);
-    await page.waitForTimeout(500);
-    frames.push(...await page.evaluate(() => new Promise((resolve) => {
-      const times = [];
-      const step = (t) => {
-        times.push(t);
-        if (times.length < 121) requestAnimationFrame(step);
-        else resolve(times.slice(1).map((x, k) => x - times[k]));
-      };
-      requestAnimationFrame(step);
-    })));
-    await context.close();
+    rounds.push({ clear: await clearPage(browser, port, 2), ours: await ourPage(browser, port, 2) });
   }
+  const atThree = { clear: await clearPage(browser, port, 3), ours: await ourPage(browser, port, 3) };
   await browser.close();
   server.kill();
-  console.log(`page start to first frame, headless chromium: median ${median(starts)} ms of ${starts.join(', ')}`);
-  console.log(`median frame interval in a run, headless chromium + SwiftShader: ${median(frames).toFixed(1)} ms`);
+
+  const all = (side, key) => rounds.flatMap((r) => r[side][key]);
+  const verdict = (ratio, target) => `ratio ${ratio.toFixed(2)} (target <= ${target})${ratio <= target ? '' : ' MISSED'}`;
+  const oursStart = median(rounds.map((r) => r.ours.start)), clearStart = median(rounds.map((r) => r.clear.start));
+  console.log(`page start to first frame, headless chromium 390x844 ratio 2: ours median ${oursStart} ms ` +
+    `(${rounds.map((r) => r.ours.start).join(', ')}), a clear-only page ${clearStart} ms: ${verdict(oursStart / clearStart, 1.5)}`);
+  const report = (label, ours, clear) => {
+    const m = median(ours), p95 = percentile(ours, 0.95), c = median(clear);
+    console.log(`${label}: median frame interval ${m.toFixed(1)} ms, a clear-only page ${c.toFixed(1)} ms: ${verdict(m / c, 1.25)}`);
+    console.log(`${label}: 95th percentile ${p95.toFixed(1)} ms against the clear-only page's median: ${verdict(p95 / c, 2)}`);
+  };
+  report('run at 390x844 ratio 2', all('ours', 'frames'), all('clear', 'frames'));
+  console.log(`  3D view scale per axis at the end of each run: ${rounds.map((r) => r.ours.scale.toFixed(2)).join(', ')}`);
+  report('run at 390x844 ratio 3', atThree.ours.frames, atThree.clear.frames);
+  console.log(`  3D view scale per axis at the end of the run: ${atThree.ours.scale.toFixed(2)} (canvas at ratio 2, so ` +
+    `${(atThree.ours.scale * 2).toFixed(2)} of a device pixel)`);
 })();
+
+function percentile(xs, q) {
+  const s = [...xs].sort((a, b) => a - b);
+  return s[Math.min(s.length - 1, Math.floor(s.length * q))];
+}
+
+function phone(browser, ratio) {
+  return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: ratio, hasTouch: true, isMobile: true });
+}
+
+// The next n frame intervals the browser gives the page.
+function intervals(page, n) {
+  return page.evaluate((count) => new Promise((resolve) => {
+    const times = [];
+    const step = (t) => {
+      times.push(t);
+      if (times.length < count + 1) requestAnimationFrame(step);
+      else resolve(times.slice(1).map((x, k) => x - times[k]));
+    };
+    requestAnimationFrame(step);
+  }), n);
+}
+
+const CLEAR_PAGE = `<!doctype html><html><head><meta name="viewport" content="width=device-width, initial-scale=1">
+<style>html,body{margin:0;height:100%;overflow:hidden}canvas{display:block;width:100vw;height:100vh}</style></head>
+<body><canvas id="c"></canvas><script>
+const c = document.getElementById('c'), k = Math.min(devicePixelRatio || 1, 2);
+c.width = Math.round(c.clientWidth * k); c.height = Math.round(c.clientHeight * k);
+const gl = c.getContext('webgl', { alpha: false, depth: true, antialias: true });
+let first = 0;
+function frame() {
+  gl.clearColor(0.5, 0.6, 0.7, 1); gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+  if (!first) first = Math.round(performance.now());
+  requestAnimationFrame(frame);
+}
+frame();
+window.firstFrame = () => first;
+</script></body></html>`;
+
+async function clearPage(browser, port, ratio) {
+  const context = await phone(browser, ratio);
+  await context.route((u) => u.hostname !== '127.0.0.1', (route) => route.abort());
+  await context.route('**/clear-only.html', (route) => route.fulfill({ contentType: 'text/html', body: CLEAR_PAGE }));
+  const page = await context.newPage();
+  await page.goto(`http://127.0.0.1:${port}/clear-only.html`);
+  const start = await (await page.waitForFunction(() => window.firstFrame && window.firstFrame())).jsonValue();
+  await page.waitForTimeout(500);
+  const frames = await intervals(page, 120);
+  await context.close();
+  return { start, frames };
+}
+
+async function ourPage(browser, port, ratio) {
+  const context = await phone(browser, ratio);
+  await context.route((u) => u.hostname !== '127.0.0.1', (route) => route.abort());
+  const page = await context.newPage();
+  await page.goto(`http://127.0.0.1:${port}/`);
+  const line = await page.waitForFunction(() => {
+    const t = window.trilane.dump();
+    const m = t && /first frame drawn (\d+) ms after start/.exec(t);
+    return m && Number(m[1]);
+  }, null, { timeout: 60000 });
+  const start = await line.jsonValue();
+  // A run's frames as the browser paces them: Play, then the first tap.
+  const play = JSON.parse(await page.evaluate(() => window.trilane.dump())).objects.find((o) => o.path === 'Canvas/Play');
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { k: c.width / c.clientWidth, height: c.height };
+  });
+  await page.touchscreen.tap((play.rect[0] + play.rect[2] / 2) / canvas.k,
+    (canvas.height - (play.rect[1] + play.rect[3] / 2)) / canvas.k);
+  await page.waitForTimeout(1500);
+  await page.touchscreen.tap(195, 422);
+  // Time for the view's resolution to settle where the frames hold their pace.
+  await page.waitForTimeout(4000);
+  const frames = await intervals(page, 180);
+  const scale = await page.evaluate(() => window.trilane.sceneScale());
+  await context.close();
+  return { start, frames, scale };
+}
+
