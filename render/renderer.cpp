@@ -174,21 +174,19 @@ bool Renderer::BuildShaders(std::string* error) {
     glGetIntegerv(GL_MAX_VERTEX_UNIFORM_VECTORS, &vectors);
     batch_ = std::clamp((vectors - kShapeFixedVectors) / shaders::kShapeItemVectors, 1, kMaxBatch);
     const std::string items = "#define ITEMS " + std::to_string(batch_) + "\n";
-    for (int look = 0; look < kLookCount; ++look) {
-        const std::string defines = items + "#define LOOK " + std::to_string(look) + "\n";
-        const std::string vertex = defines + shaders::kShapeVertex;
-        const std::string fragment = defines + shaders::kShapeFragment;
-        const std::string name = "shape look " + std::to_string(look);
-        if (!shapes_[look].Build(name.c_str(), vertex.c_str(), fragment.c_str(), kShapeAttributes, error))
-            return false;
-    }
-    if (!sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, kSkyAttributes, error) ||
+    const std::string plainVertex = items + "#define PLAIN 1\n" + shaders::kShapeVertex;
+    const std::string patternedVertex = items + shaders::kShapeVertex;
+    if (!shapes_[0].Build("plain shape", plainVertex.c_str(), shaders::kPlainShapeFragment, kShapeAttributes,
+                          error) ||
+        !shapes_[1].Build("shape", patternedVertex.c_str(), shaders::kShapeFragment, kShapeAttributes,
+                          error) ||
+        !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, kSkyAttributes, error) ||
         !blit_.Build("scene blit", shaders::kBlitVertex, shaders::kBlitFragment, kSkyAttributes, error) ||
         !ui_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, kUiAttributes, error)) {
         return false;
     }
     GLuint p = 0;
-    for (int v = 0; v < kLookCount; ++v) {
+    for (int v = 0; v < 2; ++v) {
         p = shapes_[v].id();
         su_[v] = {glGetUniformLocation(p, "u_items"),        glGetUniformLocation(p, "u_viewProj"),
                   glGetUniformLocation(p, "u_cameraPos"),    glGetUniformLocation(p, "u_curve"),
@@ -337,10 +335,9 @@ void Renderer::Shutdown() {
         if (lm.ibo) glDeleteBuffers(1, &lm.ibo);
     }
     library_.clear();
-    bool anyShapeProgram = false;
-    for (const ShaderProgram& program : shapes_) anyShapeProgram = anyShapeProgram || program.id() != 0;
-    if (!ready_ && !shapeVbo_ && !anyShapeProgram && !sky_.id() && !ui_.id()) return;
-    for (ShaderProgram& program : shapes_) program.Release();
+    if (!ready_ && !shapeVbo_ && !shapes_[0].id() && !shapes_[1].id() && !sky_.id() && !ui_.id()) return;
+    shapes_[0].Release();
+    shapes_[1].Release();
     sky_.Release();
     blit_.Release();
     ui_.Release();
@@ -478,8 +475,7 @@ void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebuffer
 
     for (const ShapeItem& item : list.shapes) {
         if (item.colour.a <= 0) continue;
-        Prepared p{&item, ItemWorld(item, list.time),           {}, 0, 0, 0,
-                   false, static_cast<int>(LookCode(item.look))};
+        Prepared p{&item, ItemWorld(item, list.time), {}, 0, 0, 0, false, item.look != Look::Plain};
         Fit(item, p.meshScale, p.stretch);
 
         // Cull with the bounding sphere moved by the same bend the vertex shader applies,
@@ -537,7 +533,7 @@ void Renderer::PrepareShapes(const DrawList& list, float aspect, int framebuffer
     // Opaque shapes batch by shader and mesh, each batch near to far so the depth test skips
     // hidden pixels; blended shapes go far to near so nearer ones tint what lies behind them.
     std::sort(opaque_.begin(), opaque_.end(), [](const Prepared& a, const Prepared& b) {
-        if (a.program != b.program) return a.program < b.program;
+        if (a.patterned != b.patterned) return b.patterned;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.mirrored != b.mirrored) return b.mirrored;
         return a.depth < b.depth;
@@ -562,10 +558,10 @@ void Renderer::DrawShapes(const DrawList& list, const Mat4& viewProj, const std:
         const size_t runMax = static_cast<size_t>(fromLibrary ? lm->copies : batch_);
         size_t end = first + 1;
         while (end < items.size() && end - first < runMax && items[end].mesh == items[first].mesh &&
-               items[end].mirrored == items[first].mirrored && items[end].program == items[first].program)
+               items[end].mirrored == items[first].mirrored && items[end].patterned == items[first].patterned)
             ++end;
-        if (variant != items[first].program) {
-            variant = items[first].program;
+        if (variant != (items[first].patterned ? 1 : 0)) {
+            variant = items[first].patterned ? 1 : 0;
             BindShapeProgram(list, viewProj, variant, pixelScale);
             boundVbo = 0;
         }

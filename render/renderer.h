@@ -60,7 +60,7 @@ private:
         float depth;  // along the view, for ordering
         int mesh;     // index into meshes_, or kMeshCount + a library mesh's id
         bool mirrored;
-        int program;  // the look's program, an index into shapes_
+        bool patterned;  // needs the full shader (any look but plain)
     };
     struct UiVertex {
         float x, y, u, v, smooth;
@@ -103,10 +103,8 @@ private:
     const Text* font_ = nullptr;
     const Text* display_ = nullptr;                   // its atlas lies under the text face's in one texture
     float textV_ = 1, displayV0_ = 0, displayV_ = 1;  // each face's share of the texture's height
-    // A shape program per look, in the order of Look.
-    static constexpr int kLookCount = 7;
-    ShaderProgram shapes_[kLookCount], sky_, ui_, blit_;
-    RenderTarget sceneTarget_;  // the 3D view below full scale
+    ShaderProgram shapes_[2], sky_, ui_, blit_;       // shapes: plain, patterned
+    RenderTarget sceneTarget_;                        // the 3D view below full scale
     GLint blitScene_ = -1;
     GLuint shapeVbo_ = 0, shapeIbo_ = 0, skyVbo_ = 0, uiVbo_ = 0;
     GLuint atlasTexture_ = 0, cloudTexture_ = 0;
@@ -119,7 +117,7 @@ private:
         GLint items, viewProj, cameraPos, curve, time, toLight, lightColour, ambient, fogColour, fogRange,
             specColour, pixelScale, groundAmbient;
     };
-    ShapeUniforms su_[kLookCount]{};
+    ShapeUniforms su_[2]{};
     struct {
         GLint forward, right, up, top, horizon, bottom, sun, sunDir, turn, clouds;
     } ku_{};

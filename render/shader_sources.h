@@ -5,14 +5,8 @@ namespace render::shaders {
 // Shapes draw in batches: the mesh is stored once per batch slot, each copy tagged with its slot
 // (a_item), and every item's placement, colour and look sit in a uniform array. Each item
 // takes kShapeItemVectors vec4s; the array size (ITEMS) is prepended at build time.
-//
-// Each look is a program of its own, built from these sources with LOOK defined as its number
-// (0 plain, 1 striped, 2 sparkle, 3 spin, 4 glow, 5 sleepers, 6 shadow): a pixel runs only its
-// own look's work, where a branch on a look value would make a SIMD rasteriser run every look.
 inline constexpr int kShapeItemVectors = 6;
 inline constexpr const char* kShapeVertex = R"(
-#define SHINES (LOOK == 2 || LOOK == 3)
-#define PATTERNED (LOOK == 1 || LOOK == 5)
 attribute vec3 a_position;
 attribute vec3 a_normal;
 attribute float a_stretch;
@@ -31,21 +25,17 @@ uniform vec3 u_ambient;        // from the sky above
 uniform vec3 u_groundAmbient;  // from the ground below
 uniform vec3 u_fogRange;   // start, 1 / (end - start), 1 when fog is on
 uniform float u_pixelScale;  // screen pixels a unit covers one unit in front of the camera
-#if LOOK == 0
+#ifdef PLAIN
 // Plain shapes finish their colour here; their fragments only interpolate it.
 uniform vec3 u_fogColour;
 varying vec4 v_colour;
 #else
 varying vec4 v_colour;
-varying vec3 v_local;      // position in the shape's units
+varying vec4 v_localLook;  // xyz: position in the shape's units, w: look
 varying vec4 v_lightFog;   // rgb: light reaching the surface, a: fog amount
-varying vec3 v_added;      // highlight and rim light, added after the colour is lit
-#if SHINES
 varying float v_shine;     // highlight of the sparkling looks
-#endif
-#if PATTERNED
 varying float v_footprint; // units of the surface one pixel covers, for filtering patterns
-#endif
+varying vec3 v_added;      // highlight and rim light, added after the colour is lit
 #endif
 void main() {
     int i = int(a_item + 0.5) * 6;
@@ -84,42 +74,34 @@ void main() {
     vec3 added = u_lightColour * (highlight * a_colour.a * 0.9) + vec3(1.0, 0.96, 0.88) * (rim * a_surface.y * 0.55);
     light = mix(light, vec3(1.15), a_surface.x);
     vec4 colour = u_items[i + 4] * vec4(a_colour.rgb, 1.0);
-#if LOOK == 0
+#ifdef PLAIN
     v_colour = vec4(mix(colour.rgb * light + added, u_fogColour, fog), colour.a);
 #else
     vec4 scale = u_items[i + 5];
     v_lightFog = vec4(light, fog);
-#if SHINES
-    v_shine = pow(max(dot(reflect(-u_toLight, n), view), 0.0), 24.0);
-#endif
+    v_shine = cap.w > 1.5 ? pow(max(dot(reflect(-u_toLight, n), view), 0.0), 24.0) : 0.0;
     v_added = added;
     v_colour = colour;
-#if LOOK == 6
     // The blob shadow fades by the unit mesh's own coordinates, whatever its size.
-    v_local = a_position;
-#else
-    v_local = a_position * scale.xyz + vec3(0.0, a_stretch * scale.w, 0.0);
-#endif
-#if PATTERNED
+    v_localLook = vec4(cap.w > 5.5 ? a_position : a_position * scale.xyz + vec3(0.0, a_stretch * scale.w, 0.0),
+                       cap.w);
     // Seen at a grazing angle, a pixel stretches across more of the surface.
     float facing = abs(dot(n, toCamera)) / max(dist, 1e-6);
     v_footprint = dist / (u_pixelScale * max(facing, 0.05));
-#endif
 #endif
     gl_Position = u_viewProj * vec4(world, 1.0);
 }
 )";
 
-inline constexpr const char* kShapeFragment = R"(
-#define SHINES (LOOK == 2 || LOOK == 3)
-#define PATTERNED (LOOK == 1 || LOOK == 5)
-#if LOOK == 0
+inline constexpr const char* kPlainShapeFragment = R"(
 precision mediump float;
 varying vec4 v_colour;
 void main() {
     gl_FragColor = v_colour;
 }
-#else
+)";
+
+inline constexpr const char* kShapeFragment = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
@@ -129,14 +111,11 @@ uniform float u_time;
 uniform vec3 u_specColour;  // the light's colour (own name: stages may differ in precision)
 uniform vec3 u_fogColour;
 varying vec4 v_colour;
-varying vec3 v_local;
+varying vec4 v_localLook;
 varying vec4 v_lightFog;
-varying vec3 v_added;
-#if SHINES
 varying float v_shine;
-#endif
-#if PATTERNED
 varying float v_footprint;
+varying vec3 v_added;
 // How much of a pixel's width w around x (both in periods) a band covers that fills the first
 // `duty` of every period: the square wave averaged over the pixel, so fine bands far away blend
 // into their mean colour instead of breaking into moire.
@@ -147,43 +126,42 @@ float Coverage(float x, float duty, float w) {
     float ib = floor(b) * duty + min(fract(b), duty);
     return clamp((ib - ia) / w, 0.0, 1.0);
 }
-#endif
 void main() {
-    vec3 local = v_local;
+    float look = v_localLook.w;  // 0 plain, 1 striped, 2 sparkle, 3 spin, 4 glow, 5 sleepers, 6 shadow
+    vec3 local = v_localLook.xyz;
     vec3 base = v_colour.rgb;
-#if LOOK == 6
-    // Dark at the centre, gone at the rim.
-    float r = length(local.xz) * 2.0;
-    float a = v_colour.a * (1.0 - smoothstep(0.2, 1.0, r));
-    gl_FragColor = vec4(base, a * (1.0 - v_lightFog.a));
-#else
-#if LOOK == 1
-    // Bands run diagonally at two per unit along x + y + z.
-    float band = Coverage((local.x + local.y + local.z) * 2.0 + 0.5, 0.5, v_footprint * 3.4);
-    base = mix(base, vec3(1.0), band * 0.75);
-#elif LOOK == 5
-    // Sleepers every 0.65 units, a third of that wide, stopping short of the bed's sides.
-    float across = Coverage(local.z / 0.65, 0.36, v_footprint / 0.65);
-    float inside = step(abs(local.x), 0.92);
-    base = mix(base, vec3(0.46, 0.33, 0.22), across * inside);
-#endif
+    if (look > 5.5) {
+        // Dark at the centre, gone at the rim.
+        float r = length(local.xz) * 2.0;
+        float a = v_colour.a * (1.0 - smoothstep(0.2, 1.0, r));
+        gl_FragColor = vec4(base, a * (1.0 - v_lightFog.a));
+        return;
+    }
+    if (look > 0.5 && look < 1.5) {
+        // Bands run diagonally at two per unit along x + y + z.
+        float band = Coverage((local.x + local.y + local.z) * 2.0 + 0.5, 0.5, v_footprint * 3.4);
+        base = mix(base, vec3(1.0), band * 0.75);
+    } else if (look > 4.5) {
+        // Sleepers every 0.65 units, a third of that wide, stopping short of the bed's sides.
+        float across = Coverage(local.z / 0.65, 0.36, v_footprint / 0.65);
+        float inside = step(abs(local.x), 0.92);
+        base = mix(base, vec3(0.46, 0.33, 0.22), across * inside);
+    }
     vec3 colour = base * v_lightFog.rgb + v_added;
-#if LOOK == 4
-    colour = base * (1.1 + 0.15 * sin(u_time * 4.0));
-#elif SHINES
-    float pulse = 0.5 + 0.5 * sin(u_time * 5.0 + local.y * 6.0);
-    colour += u_specColour * v_shine * 0.8 + base * 0.25 * pulse;
-#if LOOK == 2
-    // Glints: a few facets flash white in turn.
-    vec3 cell = floor(local * 10.0);
-    float h = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719)) + floor(u_time * 6.0)) * 43758.5453);
-    colour += vec3(step(0.93, h) * 0.8);
-#endif
-#endif
+    if (look > 3.5 && look < 4.5) {
+        colour = base * (1.1 + 0.15 * sin(u_time * 4.0));
+    } else if (look > 1.5 && look < 3.5) {
+        float pulse = 0.5 + 0.5 * sin(u_time * 5.0 + local.y * 6.0);
+        colour += u_specColour * v_shine * 0.8 + base * 0.25 * pulse;
+        if (look < 2.5) {
+            // Glints: a few facets flash white in turn.
+            vec3 cell = floor(local * 10.0);
+            float h = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719)) + floor(u_time * 6.0)) * 43758.5453);
+            colour += vec3(step(0.93, h) * 0.8);
+        }
+    }
     gl_FragColor = vec4(mix(colour, u_fogColour, v_lightFog.a), v_colour.a);
-#endif
 }
-#endif
 )";
 
 inline constexpr const char* kSkyVertex = R"(
