@@ -49,7 +49,7 @@ constexpr Place kBuyBox{0, 0, 900, 1150};
 constexpr Place kBuyTitle{0, 430, 800, 130};
 constexpr Place kBuyWhat{0, 300, 820, 100};
 constexpr Place kBalanceLabel{-150, 190, 400, 90};
-constexpr Place kBalanceValue{200, 190, 240, 90};
+constexpr Place kBalanceValue{210, 190, 280, 90};
 constexpr Place kBuyButton{0, 20, 640, 170};
 constexpr Place kAdButton{0, -180, 640, 170};
 constexpr Place kCloseButton{0, -380, 640, 170};

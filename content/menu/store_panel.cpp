@@ -39,7 +39,7 @@ constexpr int kSectionTitleSize = 56;
 
 // Store page.
 constexpr Place kLootCell{0, 330, kSectionWidth, 460};
-constexpr Place kLootCount{0, 75, 400, 140};
+constexpr Place kLootCount{0, 75, 520, 140};
 constexpr int kLootCountSize = 96;
 constexpr Place kLootInfo{0, -30, 940, 70};
 constexpr Place kLootOpen{0, -148, 460, 140};
@@ -60,9 +60,9 @@ constexpr int kMaxLevel = 6;  // the bars' maximum: the top of the level table
 // Booster page: one cell per booster.
 constexpr Place kHeadStartCell{0, 330, kSectionWidth, 460};
 constexpr Place kScoreBoosterCell{0, -170, kSectionWidth, 460};
-constexpr Place kBoosterInfo{0, 100, 940, 70};
-constexpr Place kOwnedLabel{-120, 10, 300, 70};
-constexpr Place kOwnedValue{120, 10, 160, 80};
+constexpr Place kBoosterInfo{0, 100, 990, 70};
+constexpr Place kOwnedLabel{-190, 10, 300, 70};
+constexpr Place kOwnedValue{180, 10, 340, 80};
 constexpr int kOwnedSize = 64;
 constexpr Place kBuyButton{-230, -120, 420, 140};
 constexpr Place kBoosterAdButton{230, -120, 420, 140};
