@@ -10,6 +10,7 @@
 #include "content/hud/run_hud_parts.h"
 #include "content/menu/save_notice.h"
 #include "content/scenes/run_scene.h"
+#include "content/ui/stored_number.h"
 #include "content/ui/ui_theme.h"
 #include "content/ui/ui_widgets.h"
 #include "engine/core/game_object.h"
@@ -26,6 +27,7 @@
 #include "game/run/obstacle_to_remove.h"
 #include "game/run/pause_controller.h"
 #include "game/run/player_manager.h"
+#include "game/run/pref_keys.h"
 #include "game/run/score.h"
 #include "game/run/score_panel_controller.h"
 #include "game/run/timer.h"
@@ -108,21 +110,26 @@ constexpr float kOfferSliderMin = 1;  // the offer runs out when the slider read
 // Game-over panel.
 constexpr Place kGameOverBox{0, 0, 900, 1400};
 const std::string kGameOverTitle = "Game over";
-constexpr Place kGameOverTitlePlace{0, 470, 800, 140};
-constexpr Place kScoreLabel{-170, 300, 400, 110};
-constexpr Place kScoreValue{220, 300, 300, 110};
-constexpr Place kCoinsLabelOver{-170, 170, 400, 110};
-constexpr Place kCoinsValue{220, 170, 300, 110};
+constexpr Place kGameOverTitlePlace{0, 480, 800, 140};
+constexpr Place kScoreLabel{-130, 340, 340, 110};
+constexpr Place kScoreValue{200, 340, 300, 110};
+constexpr Place kCoinsLabelOver{-130, 220, 340, 110};
+constexpr Place kCoinsValue{200, 220, 300, 110};
+// Best shows on every game over; the new-record panel under it celebrates one.
+constexpr Place kBestLabel{-130, 100, 340, 110};
+constexpr Place kBestValue{200, 100, 300, 110};
+constexpr float kRowIconX = -350, kRowIcon = 80;
+const std::string kBestCaption = "Best";
 const std::string kScoreCaption = "Score";
 const std::string kCoinsCaption = "Coins";
-constexpr Place kHighScoreBox{0, 0, 760, 150};
+constexpr Place kHighScoreBox{0, -40, 760, 130};
 const std::string kNewRecordCaption = "New record!";
-constexpr Place kNewRecordPlace{-180, 0, 340, 140};
-constexpr Place kHighScoreValue{200, 0, 300, 140};
-constexpr Place kPlayAgainButton{0, -220, 620, 170};
-constexpr Place kMenuButton{0, -420, 620, 170};
+constexpr Place kNewRecordPlace{-180, 0, 340, 120};
+constexpr Place kHighScoreValue{200, 0, 300, 120};
+constexpr Place kPlayAgainButton{0, -210, 620, 160};
+constexpr Place kMenuButton{0, -395, 620, 160};
 const std::string kPlayAgainLabel = "Play again";
-constexpr Place kCoinAdButton{0, -600, 620, 150};
+constexpr Place kCoinAdButton{0, -580, 620, 150};
 const std::string kCoinAdLabel = "Ad: more coins";
 constexpr const char* kMenuLabel = "Menu";
 
@@ -364,6 +371,19 @@ void BuildGameOverPanel(eng::GameObject& canvas, RunFlow& f, game::TimerOfContin
     Caption(gameOver, "CoinsLabel", kCoinsLabelOver, kCoinsCaption, kCaptionSize);
     f.gm.scoreAchieved = &Caption(gameOver, "Score", kScoreValue, "0", kCaptionSize, ui::kTitleColor);
     f.gm.coinCollected = &Caption(gameOver, "Coins", kCoinsValue, "0", kCaptionSize, ui::kCoinText);
+    Caption(gameOver, "BestLabel", kBestLabel, kBestCaption, kCaptionSize);
+    eng::Text& best = Caption(gameOver, "Best", kBestValue, "0", kCaptionSize, ui::kTitleColor);
+    best.gameObject().AddComponent<ui::StoredNumber>().key = game::keys::HighScore;
+    const struct {
+        const char* name;
+        const std::string& icon;
+        float y;
+    } kRowIcons[] = {{"ScoreIcon", ui::kIconMultiplier, kScoreLabel.y},
+                     {"CoinsIcon", ui::kIconCoin, kCoinsLabelOver.y},
+                     {"BestIcon", ui::kIconScoreBooster, kBestLabel.y}};
+    for (const auto& row : kRowIcons)
+        ui::MakeIcon(gameOver, row.name, {kRowIconX, row.y, kRowIcon, kRowIcon}, row.icon);
+    for (eng::Text* value : {f.gm.scoreAchieved, f.gm.coinCollected, &best}) value->bold = true;
     eng::GameObject& record =
         ui::MakeImage(gameOver, "HighScorePanel", kHighScoreBox, ui::kHudPanel, ui::kCard).gameObject();
     Caption(record, "Caption", kNewRecordPlace, kNewRecordCaption, kCaptionSize, ui::kTitleColor);
