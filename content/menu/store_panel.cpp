@@ -5,6 +5,9 @@
 #include "content/ads/ad_scenes.h"
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_theme.h"
+#include "content/ui/level_pips.h"
+#include "content/ui/selected_tab.h"
+#include "content/ui/stored_number.h"
 #include "engine/core/game_object.h"
 #include "game/progression/buy_boosters.h"
 #include "game/progression/loot_box_ui.h"
@@ -12,6 +15,7 @@
 #include "game/progression/persistent_data_holder.h"
 #include "game/progression/powerups_upgrade.h"
 #include "game/progression/shop_menu.h"
+#include "game/run/pref_keys.h"
 
 namespace content::menu {
 
@@ -56,6 +60,15 @@ constexpr Place kUpgradeTime{380, 30, 180, 70};
 constexpr Place kUpgradeCaption{-480, 0, 500, 70};
 constexpr Place kUpgradeButton{280, -90, 380, 140};
 constexpr int kMaxLevel = 6;  // the bars' maximum: the top of the level table
+// The level as pips over the bar, one per level.
+constexpr float kPipGap = 20;
+constexpr eng::Color kPipLit{1.0f, 0.82f, 0.18f, 1}, kPipDim{1, 1, 1, 0.18f};
+
+// The coins to spend, on every tab: a pill at the panel's top right.
+constexpr Place kBalancePill{300, 810, 400, 110};
+constexpr Place kBalanceIcon{-145, 0, 80, 80};
+constexpr Place kBalanceValue{45, 0, 270, 90};
+constexpr int kBalanceSize = 56;
 
 // Booster page: one cell per booster.
 constexpr Place kHeadStartCell{0, 330, kSectionWidth, 460};
@@ -173,6 +186,17 @@ game::PowerupsUpgrade& BuildUpgradePage(eng::GameObject& page) {
         bar.interactable = false;  // shows the level; only a purchase moves it
         bar.SetMaxValue(kMaxLevel);
         upgrades.*r.bar = &bar;
+        auto& pips = cell.AddComponent<LevelPips>();
+        pips.level = &bar;
+        pips.lit = kPipLit;
+        pips.dim = kPipDim;
+        const float pip = (kUpgradeBar.width - kPipGap * (kMaxLevel - 1)) / kMaxLevel;
+        for (int i = 0; i < kMaxLevel; ++i) {
+            const float x = kUpgradeBar.x - kUpgradeBar.width / 2 + pip / 2 + i * (pip + kPipGap);
+            pips.pips.push_back(&MakeImage(cell, "Pip" + std::to_string(i + 1),
+                                           {x, kUpgradeBar.y, pip, kUpgradeBar.height}, kPipDim, kRound));
+            pips.pips.back()->raycastTarget = false;
+        }
         upgrades.*r.time = &MakeText(cell, "Duration", kUpgradeTime, "", kOwnedSize, kValueColor);
         eng::Button& buy = SoundingButton(cell, "Upgrade", kUpgradeButton, "", kButtonSize, kBuyColor);
         buy.Bind(r.binding, [&upgrades, op = r.buy] { (upgrades.*op)(); });
@@ -244,16 +268,25 @@ eng::GameObject& BuildStorePanel(eng::GameObject& canvas, eng::Button& opener) {
     BuildBoostPage(*shop.boostPanel);
     shop.upgradePanel->SetActive(false);
     shop.boostPanel->SetActive(false);
-    SoundingButton(store, "StoreTab", kStoreTab, kStoreLabel, kTabSize, kTabColor)
-        .Bind("ShopMenu.SwitchToStorePanel", [&shop] { shop.SwitchToStorePanel(); });
+    eng::Image& balance = MakeImage(store, "Balance", kBalancePill, kCellColor, kPill);
+    balance.raycastTarget = false;
+    MakeIcon(balance.gameObject(), "Icon", kBalanceIcon, kIconCoin);
+    eng::Text& coins = MakeText(balance.gameObject(), "Value", kBalanceValue, "0", kBalanceSize, kValueColor,
+                                eng::TextAnchor::MiddleLeft);
+    coins.bold = true;
+    coins.gameObject().AddComponent<StoredNumber>().key = game::keys::InGameCurrency;
+    eng::Button& storeTab = SoundingButton(store, "StoreTab", kStoreTab, kStoreLabel, kTabSize, kTabColor);
+    storeTab.Bind("ShopMenu.SwitchToStorePanel", [&shop] { shop.SwitchToStorePanel(); });
     eng::Button& upgradeTab =
         SoundingButton(store, "UpgradeTab", kUpgradeTab, kUpgradesLabel, kTabSize, kTabColor);
     upgradeTab.Bind("ShopMenu.SwitchToUpgradePanel", [&shop] { shop.SwitchToUpgradePanel(); });
     // The panel refreshes only when asked: coins earned since it last showed count now.
     upgradeTab.Bind("PowerupsUpgrade.UpdateAllUpgradesUI", [&upgrades] { upgrades.UpdateAllUpgradesUI(); });
     opener.Bind("PowerupsUpgrade.UpdateAllUpgradesUI", [&upgrades] { upgrades.UpdateAllUpgradesUI(); });
-    SoundingButton(store, "BoostTab", kBoostTab, kBoostersLabel, kTabSize, kTabColor)
-        .Bind("ShopMenu.SwitchToBoostPanel", [&shop] { shop.SwitchToBoostPanel(); });
+    eng::Button& boostTab = SoundingButton(store, "BoostTab", kBoostTab, kBoostersLabel, kTabSize, kTabColor);
+    boostTab.Bind("ShopMenu.SwitchToBoostPanel", [&shop] { shop.SwitchToBoostPanel(); });
+    store.AddComponent<SelectedTab>().tabs = {
+        {&storeTab, shop.storePanel}, {&upgradeTab, shop.upgradePanel}, {&boostTab, shop.boostPanel}};
     // Built last so the popup lies over the pages.
     BuildStorePage(store, *shop.storePanel);
     return store;
