@@ -65,9 +65,9 @@ constexpr float kPipGap = 20;
 constexpr eng::Color kPipLit{1.0f, 0.82f, 0.18f, 1}, kPipDim{1, 1, 1, 0.18f};
 
 // The coins to spend, on every tab: a pill at the panel's top right.
-constexpr Place kBalancePill{300, 810, 400, 110};
-constexpr Place kBalanceIcon{-145, 0, 80, 80};
-constexpr Place kBalanceValue{45, 0, 270, 90};
+constexpr Place kBalancePill{290, 810, 440, 110};
+constexpr Place kBalanceIcon{-165, 0, 80, 80};
+constexpr Place kBalanceValue{40, 0, 300, 90};
 constexpr int kBalanceSize = 56;
 
 // Booster page: one cell per booster.
