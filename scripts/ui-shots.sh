@@ -24,7 +24,7 @@ SHOTS=(
   "run-head-start|SceneRoad|160|10 tap;40 click @HeadStart.HeadStartGo|--pref HeadStartNum=int:1"
   "booster-offer|SceneRoad|60|10 tap|--pref HeadStartNum=int:2"
   "pause|SceneRoad|90|10 tap;60 key-tap Escape|"
-  "continue|SceneRoad|150|10 tap|--pref PlayAgainCoinNum=int:3"
+  "continue|SceneRoad|560|10 tap|--pref PlayAgainCoinNum=int:3"
   "game-over|SceneRoad|700|10 tap|--pref HighScore=int:100000"
   "game-over-record|SceneRoad|700|10 tap|--pref HighScore=int:0"
   "save-notice|Menu|90||"

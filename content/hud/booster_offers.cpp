@@ -37,7 +37,8 @@ constexpr int kScoreBoosterPrice = 300;
 // The offers sit low on the screen, clear of the centre where the player swipes.
 constexpr Place kHeadStartOffer{-250, -640, 420, 220};
 constexpr Place kScoreBoosterOffer{250, -640, 420, 220};
-constexpr Place kOfferLabel{0, 40, 400, 90};
+constexpr Place kOfferLabel{45, 40, 310, 90};
+constexpr Place kOfferIcon{-150, 40, 84, 84};
 constexpr Place kOfferCount{0, -55, 400, 90};
 constexpr int kOfferLabelSize = 52;
 constexpr int kOfferCountSize = 64;
@@ -74,9 +75,10 @@ eng::Button& PanelButton(eng::GameObject& parent, const std::string& name, Place
 // The offer: one button with its name and the stock (or "GET"); its own object is what the run's
 // start list shows, and what its disabling step takes away again.
 eng::Button& Offer(eng::GameObject& inGame, const std::string& name, Place at, const std::string& label,
-                   Color color, eng::Text*& count) {
+                   Color color, const std::string& icon, eng::Text*& count) {
     eng::Button& button = ui::MakeButton(inGame, name, at, "", kOfferLabelSize, color, ui::kButtonLabel);
     ui::BindTapSound(button);
+    ui::MakeIcon(button.gameObject(), "Icon", kOfferIcon, icon);
     ui::MakeText(button.gameObject(), "Label", kOfferLabel, label, kOfferLabelSize, ui::kButtonLabel);
     count = &ui::MakeText(button.gameObject(), "Count", kOfferCount, "GET", kOfferCountSize, ui::kTitleColor);
     button.gameObject().SetActive(false);
@@ -123,15 +125,16 @@ void BuildBoosterOffers(eng::GameObject& canvas, eng::GameObject& inGame, game::
 
     // ---- Head start ----
     eng::Button& headStartButton = Offer(inGame, "HeadStart", kHeadStartOffer, "Head start", kHeadStartColor,
-                                         headStart.headStartNumberText);
+                                         ui::kIconHeadStart, headStart.headStartNumberText);
     headStartButton.Bind("HeadStart.HeadStartGo", [h = &headStart] { h->HeadStartGo(); });
     headStart.headStartButton = &headStartButton;
     headStartButton.gameObject().AddComponent<game::DisablingHeadStart>().headStartAnimator =
         &headStartButton.gameObject().AddComponent<eng::Animator>();
 
     // ---- Score booster ----
-    eng::Button& scoreButton = Offer(inGame, "ScoreBooster", kScoreBoosterOffer, "Score x2",
-                                     kScoreBoosterColor, scoreBooster.scoreBosterNumberText);
+    eng::Button& scoreButton =
+        Offer(inGame, "ScoreBooster", kScoreBoosterOffer, "Score x2", kScoreBoosterColor,
+              ui::kIconScoreBooster, scoreBooster.scoreBosterNumberText);
     scoreButton.Bind("ScoreBoster.ScoreBost", [s = &scoreBooster] { s->ScoreBost(); });
     scoreBooster.scoreBosterButton = &scoreButton;
     scoreButton.gameObject().AddComponent<game::DisablingScoreBooster>().scoreBosterAnimator =

@@ -7,6 +7,7 @@
 #include "content/menu/controls_page.h"
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_theme.h"
+#include "content/menu/slide_caption.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -36,6 +37,12 @@ const std::vector<std::string> kSlides{"tip_lanes", "tip_jump", "tip_coins"};
 constexpr Place kSlideCaption{0, 200, 900, 70};
 constexpr Place kSlidePlace{0, -60, 720, 420};
 constexpr eng::Color kSlideColor{0.20f, 0.30f, 0.55f, 1};
+// Under the picture, what it shows.
+constexpr Place kSlideText{0, -335, 1000, 90};
+const std::vector<std::pair<std::string, std::string>> kSlideTexts{
+    {"tip_lanes", "Swipe left or right to change lanes"},
+    {"tip_jump", "Swipe up to jump, down to roll"},
+    {"tip_coins", "Run through coins to collect them"}};
 
 // Where the links lead; each button carries its own.
 const std::string kPrivacyLink = "https://trilane.example.org/privacy";
@@ -110,6 +117,12 @@ eng::GameObject& BuildSettingsPanel(eng::GameObject& canvas, game::MainMenuUpdat
     eng::Image& front = MakeImage(panel, "SlideFront", kSlidePlace, kSlideColor);
     show.frontImage = &front;
     show.backImage = &back;
+    auto& caption = MakeText(panel, "SlideText", kSlideText, "", kBodySize, kValueColor)
+                        .gameObject()
+                        .AddComponent<SlideCaption>();
+    caption.front = &front;
+    caption.back = &back;
+    caption.captions = kSlideTexts;
 
     auto& links = panel.AddComponent<game::Links>();
     SoundingButton(panel, "Privacy", kPrivacyButton, kPrivacyLabel, kButtonSize, kTabColor)
