@@ -28,6 +28,9 @@ struct SoundEntry {
 };
 
 const std::string kRegistryName = "AudioManager";
+// Every level above is scaled by this, so the music with a chain of coins and a warning over it
+// still peaks under full scale (about -3 dB of room).
+constexpr float kHeadroom = 0.7f;
 const std::vector<SoundEntry> kSounds{
     // The music's peaks (0.85 of full scale at its level) stay above every effect's.
     {"MainTheme", 0.75f, 1.0f, true, "music"},
@@ -84,7 +87,7 @@ void BuildSoundRegistry() {
         game::Sound s;
         s.name = e.name;
         s.clip = ClipFor(e.name, audio.output() != nullptr);
-        s.volume = e.volume;
+        s.volume = e.volume * kHeadroom;
         s.pitch = e.pitch;
         s.loop = e.loop;
         s.mixer = mixer.FindGroup(e.group);
