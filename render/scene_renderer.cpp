@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/particle_system.h"
 #include "engine/core/shape.h"
+#include "engine/mesh/mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -278,15 +279,24 @@ void SceneRenderer::WalkShapes(eng::GameObject& object, const Mat4& parentWorld,
             item.mesh = shape->mesh;
             list.shapes.push_back(item);
             if (shape->shadow > 0) {
-                // As deep as the shape reaches along the track, at least as wide as asked.
-                const float extent[3] = {item.size.x, item.size.y, item.size.z};
+                // As deep as the shape reaches along the track, at least as wide as asked. A mesh
+                // reaches as far as its own box, scaled by the size.
+                float extent[3] = {item.size.x, item.size.y, item.size.z}, centre[3] = {0, 0, 0};
+                if (item.kind == ShapeKind::Mesh) {
+                    float low[3], high[3];
+                    eng::MeshLibrary::Bounds(item.mesh, low, high);
+                    for (int k = 0; k < 3; ++k) {
+                        centre[k] = (low[k] + high[k]) / 2 * extent[k];
+                        extent[k] *= high[k] - low[k];
+                    }
+                }
                 float depth = 0, tall = 0;
                 for (int col = 0; col < 3; ++col) {
                     depth += std::fabs(item.world.At(2, col)) * extent[col];
                     tall += std::fabs(item.world.At(1, col)) * extent[col];
                 }
                 // Measured from the shape's underside: a bus on the road is not "up in the air".
-                Vec3 foot = item.world.Translation();
+                Vec3 foot = item.world.TransformPoint({centre[0], centre[1], centre[2]});
                 foot.y -= tall / 2;
                 AddShadow(foot, shape->shadow, std::max(shape->shadow, depth), list);
             }

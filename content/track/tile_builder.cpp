@@ -5,6 +5,7 @@
 
 #include "content/art/art_kit.h"
 #include "content/art/pickup_models.h"
+#include "content/art/world_models.h"
 #include "content/runner/runner_tuning.h"
 #include "content/scenes/run_scene.h"
 #include "content/track/coin_sparkle.h"
@@ -172,13 +173,8 @@ constexpr float kPostThickness = 0.16f;
 constexpr float kLampReach = 0.5f;
 constexpr Vector3 kLampSize{1.1f, 0.15f, 0.35f};
 constexpr float kFootOffset = 0.8f;
-constexpr Vector3 kFootSize{0.15f, 0.3f, 0.8f};
 constexpr float kGantryThickness = 0.3f;
-constexpr float kCarGap = 0.3f;                                                 // between the cars of a train
-constexpr float kWindowHeight = 0.25f, kWindowY = 0.68f, kWindowLength = 0.8f;  // of the body
-constexpr Color kWindowColor{0.75f, 0.9f, 1.0f, 1};
-constexpr float kRoofThickness = 0.1f, kRoofWidth = 0.9f, kRoofLength = 0.95f;
-constexpr Color kRoofColor{0.85f, 0.85f, 0.85f, 1};
+constexpr float kCarGap = 0.3f;  // between the cars of a train
 constexpr float kHeadLampX = 0.7f, kHeadLampY = 0.7f;
 constexpr Vector3 kHeadLampSize{0.3f, 0.3f, 0.05f};
 constexpr Color kHeadLampColor{1, 1, 0.85f, 1};
@@ -248,6 +244,14 @@ GameObject& ObstacleBox(GameObject& parent, const std::string& name, Vector3 loc
     return g;
 }
 
+// The obstacle's box gives way to its model, which carries its own stripes and colours.
+eng::Shape& ModelLook(GameObject& g, int model) {
+    auto& shape = *g.GetComponent<eng::Shape>();
+    art::UseModel(shape, model);
+    shape.look = ShapeLook::Plain;
+    return shape;
+}
+
 class TileBuilder {
 public:
     TileBuilder(MapKind map, int kind, GameObject& root)
@@ -302,8 +306,10 @@ public:
                 float z = kRowFirstZ + i * kRowEvery;
                 auto& b = Child(root_, road ? "Building" : "Shed",
                                 {side * (kBuildingX + (pick % 3) * kRowJitter), 0, z});
-                Look(b, ShapeKind::Box, {width, height, kRowLength}, colours[pick % 3], ShapeLook::Plain,
-                     {0, height / 2, 0});
+                // Its street face towards the track: the model's faces -x, mirrored on the left.
+                auto& look = Look(b, ShapeKind::Box, {width, height, kRowLength}, colours[pick % 3]);
+                art::UseModel(look, art::BuildingMesh(width, height, kRowLength, colours[pick % 3], pick));
+                look.size = {-side, 1, 1};
                 if (!road) {
                     auto& tree = Child(root_, "Tree", {side * (kBuildingX - kTreeInside), 0, z + kTreeAhead});
                     Look(tree, ShapeKind::Sphere, kCrownSize, style_.side, ShapeLook::Plain, {0, kCrownY, 0});
@@ -387,9 +393,9 @@ private:
     GameObject& JumpBarrier(GameObject& parent, int lane, float z) {
         auto& g = ObstacleBox(parent, "Barrier", {LaneX(lane), 0, z}, kJumpBarrierSize, style_.barrier,
                               ShapeLook::Striped);
-        for (float side : {-kFootOffset, kFootOffset})
-            Look(Child(g, "Foot", {side, 0, 0}), ShapeKind::Box, kFootSize, style_.gantry, ShapeLook::Plain,
-                 {0, kFootSize.y / 2, 0});
+        ModelLook(g, art::JumpBarrierMesh(kJumpBarrierSize.x, kJumpBarrierSize.y));
+        // The feet are part of the model.
+        for (float side : {-kFootOffset, kFootOffset}) Child(g, "Foot", {side, 0, 0});
         return g;
     }
 
@@ -407,8 +413,10 @@ private:
                      {0, kGantryBeamY / 2, 0});
         }
         Vector3 size{kObstacleWidth, kRollGateTop - kRollGateBottom, kRollGateDepth};
-        return ObstacleBox(parent, "Gate", {LaneX(lane), 0, z}, size, style_.gate, ShapeLook::Striped,
-                           kRollGateBottom);
+        auto& gate = ObstacleBox(parent, "Gate", {LaneX(lane), 0, z}, size, style_.gate, ShapeLook::Striped,
+                                 kRollGateBottom);
+        ModelLook(gate, art::RollBarMesh(kObstacleWidth, kRollGateBottom, kRollGateTop));
+        return gate;
     }
 
     Color BlockColor(BlockLook look) const {
@@ -425,6 +433,19 @@ private:
                 return style_.wagon;
         }
         return style_.concrete;
+    }
+
+    static art::VehicleKind VehicleOf(BlockLook look) {
+        switch (look) {
+            case BlockLook::Car:
+                return art::VehicleKind::Car;
+            case BlockLook::Bus:
+                return art::VehicleKind::Bus;
+            case BlockLook::Wagon:
+                return art::VehicleKind::Wagon;
+            default:
+                return art::VehicleKind::Train;
+        }
     }
 
     // A blocking obstacle from z to z + length; trains are split into cars.
@@ -448,17 +469,17 @@ private:
             auto& body = ObstacleBox(parent, label, {LaneX(lane), 0, centre},
                                      {kBlockWidth, height, partLength - gap}, BlockColor(look),
                                      look == BlockLook::Concrete ? ShapeLook::Striped : ShapeLook::Plain);
-            body.GetComponent<eng::Shape>()->shadow = kBlockWidth;
+            const float bodyLength = partLength - gap;
+            eng::Shape& shape = look == BlockLook::Concrete
+                                    ? ModelLook(body, art::WallMesh(kBlockWidth, height, bodyLength))
+                                    : ModelLook(body, art::VehicleMesh(VehicleOf(look), kBlockWidth, height,
+                                                                       bodyLength, BlockColor(look)));
             if (look != BlockLook::Concrete) {
-                // Windows along the sides and a lighter roof.
-                Look(
-                    Child(body, "Windows", {}), ShapeKind::Box,
-                    {kBlockWidth + 2 * kMarkingY, height * kWindowHeight, (partLength - gap) * kWindowLength},
-                    kWindowColor, ShapeLook::Glow, {0, height * kWindowY, 0});
-                Look(Child(body, "Roof", {}), ShapeKind::Box,
-                     {kBlockWidth * kRoofWidth, kRoofThickness, (partLength - gap) * kRoofLength}, kRoofColor,
-                     ShapeLook::Plain, {0, height + kRoofThickness / 2, 0});
+                // The windows and the roof are part of the model.
+                Child(body, "Windows", {});
+                Child(body, "Roof", {});
             }
+            shape.shadow = kBlockWidth;
         }
     }
 

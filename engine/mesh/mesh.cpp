@@ -1,5 +1,6 @@
 #include "engine/mesh/mesh.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace eng {
@@ -10,6 +11,7 @@ struct Entry {
     std::string name;
     MeshLibrary::Builder build;
     std::unique_ptr<Mesh> mesh;
+    float low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
 };
 
 std::vector<Entry>& Entries() {
@@ -45,8 +47,26 @@ const Mesh& MeshLibrary::Get(int id) {
     static const Mesh empty;
     if (id < 0 || id >= Count()) return empty;
     Entry& e = Entries()[static_cast<std::size_t>(id)];
-    if (!e.mesh) e.mesh = std::make_unique<Mesh>(e.build ? e.build() : Mesh{});
+    if (!e.mesh) {
+        e.mesh = std::make_unique<Mesh>(e.build ? e.build() : Mesh{});
+        for (std::size_t i = 0; i < e.mesh->vertices.size(); ++i) {
+            const MeshVertex& v = e.mesh->vertices[i];
+            const float p[3] = {v.px, v.py, v.pz};
+            for (int k = 0; k < 3; ++k) {
+                e.low[k] = i ? std::min(e.low[k], p[k]) : p[k];
+                e.high[k] = i ? std::max(e.high[k], p[k]) : p[k];
+            }
+        }
+    }
     return *e.mesh;
+}
+
+void MeshLibrary::Bounds(int id, float low[3], float high[3]) {
+    for (int k = 0; k < 3; ++k) low[k] = high[k] = 0;
+    if (id < 0 || id >= Count()) return;
+    Get(id);
+    const Entry& e = Entries()[static_cast<std::size_t>(id)];
+    for (int k = 0; k < 3; ++k) low[k] = e.low[k], high[k] = e.high[k];
 }
 
 }  // namespace eng

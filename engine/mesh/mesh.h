@@ -34,6 +34,8 @@ public:
     static const std::string& Name(int id);
     // Built on first use, then kept. An unknown id gives an empty mesh.
     static const Mesh& Get(int id);
+    // The corners of the box round the mesh (it is built if it was not yet).
+    static void Bounds(int id, float low[3], float high[3]);
 };
 
 }  // namespace eng
