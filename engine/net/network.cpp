@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/url_opener.h"
+
 namespace eng::net {
 
 namespace {
@@ -15,10 +17,6 @@ struct State {
 State& Current() {
     static State state;
     return state;
-}
-
-bool StartsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
 }
 
 }  // namespace
@@ -56,18 +54,8 @@ void Network::ReportConnectivity(bool answered) {
 }
 
 bool IsWebAddress(const std::string& url) {
-    std::string rest;
-    if (StartsWith(url, "http://"))
-        rest = url.substr(7);
-    else if (StartsWith(url, "https://"))
-        rest = url.substr(8);
-    else
-        return false;
-    // A host must follow, and nothing that would split the address.
-    if (rest.empty() || rest[0] == '/' || rest[0] == ':' || rest[0] == '?' || rest[0] == '#') return false;
-    for (char c : rest)
-        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
-    return true;
+    // One rule for every address the game uses, requested or opened.
+    return IsOpenableUrl(url, nullptr);
 }
 
 }  // namespace eng::net

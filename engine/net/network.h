@@ -40,7 +40,7 @@ public:
     static void ReportConnectivity(bool answered);
 };
 
-// The form every address the game sends to must have: "http://" or "https://" and a host.
+// The form every address the game sends to must have: the links' rule (IsOpenableUrl).
 bool IsWebAddress(const std::string& url);
 
 }  // namespace eng::net
