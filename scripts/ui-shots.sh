@@ -24,14 +24,16 @@ SHOTS=(
   "run-head-start|SceneRoad|160|10 tap;40 click @HeadStart.HeadStartGo|--pref HeadStartNum=int:1"
   "booster-offer|SceneRoad|60|10 tap|--pref HeadStartNum=int:2"
   "pause|SceneRoad|90|10 tap;60 key-tap Escape|"
-  "continue|SceneRoad|560|10 tap|--pref PlayAgainCoinNum=int:3"
+  "continue|SceneRoad|420|10 tap|--pref PlayAgainCoinNum=int:3"
   "game-over|SceneRoad|700|10 tap|--pref HighScore=int:100000"
   "game-over-record|SceneRoad|700|10 tap|--pref HighScore=int:0"
   "save-notice|Menu|90||"
 )
-for size in 540x960 1280x720; do
+ONLY=${ONLY:-}  # names to make, separated by spaces; all when empty
+for size in ${SIZES:-540x960 1280x720}; do
   for shot in "${SHOTS[@]}"; do
     IFS='|' read -r name scene frames script extra <<<"$shot"
+    [ -n "$ONLY" ] && [[ " $ONLY " != *" $name "* ]] && continue
     printf '%s\n' "${script//;/$'\n'}" >"$WORK/script.txt"
     prefs="$WORK/$name.prefs"
     [ "$name" = save-notice ] && prefs=/etc/hostname/trilane.prefs  # a path no file can be made at
