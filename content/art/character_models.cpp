@@ -20,7 +20,6 @@ constexpr Color kEyeWhite{0.98f, 0.98f, 0.98f, 1};
 constexpr Color kPupil{0.08f, 0.07f, 0.1f, 1};
 constexpr Color kMouth{0.45f, 0.1f, 0.1f, 1};
 constexpr Color kSole{0.95f, 0.95f, 0.95f, 1};
-constexpr Color kMetal{0.7f, 0.73f, 0.8f, 1};
 constexpr Color kTrimGlow{0.3f, 0.9f, 1.0f, 1};
 
 eng::Surface Cloth(Color c) {
