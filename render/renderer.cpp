@@ -29,7 +29,7 @@ constexpr GLuint kMaxAttributes = 7;
 constexpr float kNoBox = 1e4f;
 // A library mesh is stored in as many copies as fit this many vertices (and at least one), so
 // a big mesh does not hold a whole batch of copies nobody draws at once.
-constexpr size_t kLibraryCopyVertices = 24000;
+constexpr size_t kLibraryCopyVertices = 4000;
 
 // A box reaching further than this along z is drawn split, so the bend curves it smoothly and
 // its fog deepens smoothly.
