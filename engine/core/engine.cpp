@@ -476,6 +476,9 @@ void Engine::LoadSceneNow(const std::string& name) {
         LoadScene(name);  // reports it
         return;
     }
+    // Loaded from outside a frame (program start, a script, a test): no click of the old scene
+    // can reach this one.
+    input_->IgnorePressesUntil(-1);
     DoLoadScene(name);
 }
 
@@ -539,6 +542,8 @@ void Engine::RunFixedSteps() {
 void Engine::Frame(double dt) {
     clock_->FrameBegins(dt);
     ++frameCount_;
+    elapsed_ += dt;
+    input_->SetTime(elapsed_);
     // A failed save reaches the log (and the player's notice) on the frame after it happened.
     if (prefs_) prefs_->Poll();
     for (auto& hook : frameStartHooks) hook();
@@ -576,6 +581,9 @@ void Engine::Frame(double dt) {
     if (hasPendingScene_) {
         hasPendingScene_ = false;
         DoLoadScene(pendingScene_);
+        // A release that loads a scene is often a double click's first click: its second
+        // click must not act on the new scene (start the run before the player has seen it).
+        if (input_->pointerReleased()) input_->IgnorePressesUntil(elapsed_ + kDoubleClickSeconds);
     }
     input_->NextFrame();
 }

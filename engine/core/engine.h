@@ -38,6 +38,8 @@ class Engine {
 public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+    // A press this soon after the release that loaded the scene is a double click's second click.
+    static constexpr double kDoubleClickSeconds = 0.25;
 
     // Becomes the current engine (the one the static facades talk to) until destroyed.
     explicit Engine(std::unique_ptr<Clock> clock = nullptr);
@@ -240,6 +242,7 @@ private:
     double fixedAccumulator_ = 0;
     bool inFixed_ = false;
     std::int64_t frameCount_ = 0;
+    double elapsed_ = 0;  // the frames' real lengths, summed
 };
 
 // Static facades in the style the game's code is written in.

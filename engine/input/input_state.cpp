@@ -41,6 +41,8 @@ void InputState::KeyUp(KeyCode k) {
 
 void InputState::MouseDown(Vector2 pos) {
     focused_ = true;
+    if (!mouseHeld_ && now_ < ignoreUntil_) mouseIgnored_ = true;
+    if (mouseIgnored_) return;
     mousePos_ = pos;
     if (!mouseHeld_) {
         mouseDown_ = true;
@@ -52,11 +54,16 @@ void InputState::MouseDown(Vector2 pos) {
 
 void InputState::MouseMove(Vector2 pos) {
     mousePos_ = pos;
+    if (mouseIgnored_) return;
     if (mouseHeld_) events_.push_back({PointerEvent::Kind::Move, pos});
 }
 
 void InputState::MouseUp(Vector2 pos) {
     mousePos_ = pos;
+    if (mouseIgnored_) {
+        mouseIgnored_ = false;
+        return;
+    }
     if (mouseHeld_) {
         mouseUp_ = true;
         events_.push_back({PointerEvent::Kind::Release, pos});
@@ -72,6 +79,8 @@ Touch* InputState::FindTouch(int fingerId) {
 
 void InputState::TouchBegan(int fingerId, Vector2 pos) {
     focused_ = true;
+    // An ignored touch is never listed, so its moves and end find nothing.
+    if (touches_.empty() && now_ < ignoreUntil_) return;
     if (Touch* t = FindTouch(fingerId))
         *t = {fingerId, pos, TouchPhase::Began, pos};
     else
@@ -159,9 +168,16 @@ void InputState::ReleaseAll() {
     axes_.fill(0);
     if (mouseHeld_) events_.push_back({PointerEvent::Kind::Cancel, mousePos_});
     mouseHeld_ = false;
+    mouseIgnored_ = false;
     if (!touches_.empty()) events_.push_back({PointerEvent::Kind::Cancel, touches_.front().position});
     touches_.clear();
     pendingEnds_.clear();
+}
+
+bool InputState::pointerReleased() const {
+    for (const PointerEvent& e : events_)
+        if (e.kind == PointerEvent::Kind::Release) return true;
+    return false;
 }
 
 void InputState::FocusChanged(bool focused) {

@@ -51,6 +51,14 @@ public:
     void ReleaseAll();
     // The window (or page) lost or regained the player's attention. Losing it releases all.
     void FocusChanged(bool focused);
+    // Game side: a pointer press (mouse or first touch) that begins before `until` on the frame
+    // loop's clock is not a press at all, nor are its moves and release; the frame loop gives the
+    // time each frame begins with SetTime. For a double click's second click on a scene the first
+    // click loaded.
+    void IgnorePressesUntil(double until) { ignoreUntil_ = until; }
+    void SetTime(double now) { now_ = now; }
+    // Whether a pointer was released (not cancelled) in this frame.
+    bool pointerReleased() const;
     // The gamepad (the first one connected). The platform reports changes only; the stick's
     // buttons (StickLeft...) come from the left stick's axes, pressed past half way and let go
     // under a third, so a resting stick that drifts a little presses nothing.
@@ -119,6 +127,8 @@ private:
     std::vector<Touch> pendingEnds_;
     std::vector<PointerEvent> events_;
     bool focused_ = true, focusLost_ = false;
+    double now_ = 0, ignoreUntil_ = -1;
+    bool mouseIgnored_ = false;  // the mouse press now held is one that does not count
 };
 
 struct Input {

@@ -312,4 +312,26 @@ TEST(HeadlessRun, WhileTheFocusIsAwayNoGameTimePassesAndTheOffersWait) {
     }
 }
 
+// A double click on Play: the first click loads the run, the second (40 ms later, as a mouse
+// gives it) lands on the new scene and must not count as the run's first tap. A click a quarter
+// of a second or more after the load does.
+TEST(HeadlessRun, ADoubleClickOnPlayDoesNotStartTheRunByItself) {
+    auto click = [](int frame) {  // the menu's Play button, pressed and released in one frame
+        return std::to_string(frame) + " mouse down 410 420\n" + std::to_string(frame) +
+               " mouse up 410 420\n";
+    };
+    struct Case {
+        int second;  // the frame of the second click; the first loads the run in frame 5
+        bool started;
+    };
+    for (Case c : {Case{7, false} /* 33 ms */, Case{18, false} /* 217 ms */, Case{22, true} /* 283 ms */}) {
+        SCOPED_TRACE(c.second);
+        RunResult r = RunTrilane({"--scene", "Menu", "--frames", "60"}, click(5) + click(c.second));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        ASSERT_TRUE(r.dump) << r.dumpError;
+        ASSERT_EQ((*r.dump)["scene"].AsString(), "SceneRoad");
+        EXPECT_EQ((*r.dump)["run"]["stopWatchActive"].AsBool(), c.started);
+    }
+}
+
 }  // namespace

@@ -209,7 +209,7 @@ TEST_F(RunFlowTest, TheHighScoreIsRecordedOnlyWhenStrictlyBeaten) {
             EXPECT_EQ(TextOf(std::string(kRecord) + "/HighScore"), std::to_string(score));
         }
         ASSERT_TRUE(Click("GameManager.PlayAgain"));
-        Frames(1);
+        Seconds(0.3);  // past a double click's second click
     }
 }
 

@@ -152,8 +152,10 @@ TEST_F(MenuSceneTest, EveryOtherSceneIsReachedFromTheMenuAndTheShopsLeadBack) {
         SCOPED_TRACE(way.tap);
         TapOn(way.tap);
         ASSERT_EQ(engine->activeScene().name, way.scene);
+        Frames(20);  // a press sooner would be taken for a double click's second click
         TapOn("Canvas/Back");
         EXPECT_EQ(engine->activeScene().name, "Menu");
+        Frames(20);
     }
     TapOn("Canvas/Classic");
     EXPECT_EQ(engine->activeScene().name, "Level");
@@ -173,9 +175,11 @@ TEST_F(MenuSceneTest, ButtonsClickAndTheThemeStartsOnceAcrossScenes) {
     TapOn("Canvas/Characters");
     ASSERT_EQ(engine->activeScene().name, "Character Selection 2");
     EXPECT_EQ(Started(*engine, "ButtonClick"), 2);
+    Frames(20);            // a press sooner would be taken for a double click's second click
     TapOn("Canvas/Back");  // the registry of the menu lives on: its click still sounds
     ASSERT_EQ(engine->activeScene().name, "Menu");
     EXPECT_EQ(Started(*engine, "ButtonClick"), 3);
+    Frames(20);
     TapOn("Canvas/Missions");
     EXPECT_EQ(Started(*engine, "ButtonClick"), 4);
     EXPECT_EQ(Started(*engine, "MainTheme"), 1);

@@ -153,7 +153,7 @@ protected:
         }
     }
 
-    // Opens the game's window on the run scene.
+    // Opens the game's window on a scene (the run's, unless told).
     void Launch(int width, int height, const std::string& scene = "SceneRoad") {
         width_ = width, height_ = height;
         dump_ = dir_.File("run" + std::to_string(++launches_) + ".json");
@@ -322,6 +322,10 @@ TEST_F(DesktopPlayTest, TwoRunsInARowWithClicksKeysPauseACrashAndPlayAgain) {
     s = WaitFor("the second run's prompt",
                 [](const Json& j) { return j["scenes"].size() == 2 && Active(j, "Canvas/StartingText"); });
     const long long secondScene = s["scenes"][1]["frame"].AsInt();
+    // A press sooner than a quarter of a second after the Play again click would be taken for
+    // its double click's second click.
+    s = WaitFor("a third of a second of the second run's scene",
+                [secondScene](const Json& j) { return j["frame"].AsInt() >= secondScene + 20; });
     PressAt(width_ * 0.3, height_ * 0.6);
     s = WaitFor("the second run running", [](const Json& j) { return Running(j) && Z(j) > 3; });
     Key("a");
@@ -394,6 +398,27 @@ TEST_F(DesktopPlayTest, ADragIsASwipeInAWideWindowToo) {
         EXPECT_EQ(end["run"]["side"].AsString(), "Left");
         EXPECT_EQ(end["gameState"].AsString(), "Gameplay") << "one press, one swipe: no pause, no crash";
     }
+}
+
+// A double click on the menu's Play, as a mouse gives it: the first click loads the run, and the
+// second, landing on the new scene, does not start the run before the player has seen it.
+TEST_F(DesktopPlayTest, ADoubleClickOnPlayLeavesTheRunWaitingForItsTap) {
+    Launch(540, 960, "Menu");
+    Json s = WaitFor("the menu", [](const Json& j) { return Active(j, "Canvas/Play"); });
+    const Json& r = (*Find(s, "Canvas/Play"))["rect"];
+    Tool({"mousemove", "--window", window_,
+          std::to_string(std::lround(r[0].AsNumber() + r[2].AsNumber() / 2)),
+          std::to_string(std::lround(height_ - (r[1].AsNumber() + r[3].AsNumber() / 2)))});
+    Tool({"click", "--repeat", "2", "--delay", "40", "1"});
+    s = WaitFor("the run scene", [](const Json& j) { return j["scene"].AsString() == "SceneRoad"; });
+    const long long loaded = s["scenes"][1]["frame"].AsInt();
+    s = WaitFor("half a second of the run scene",
+                [loaded](const Json& j) { return j["frame"].AsInt() >= loaded + 30; });
+    EXPECT_TRUE(Active(s, "Canvas/StartingText")) << "the prompt still waits";
+    EXPECT_FALSE(Running(s));
+    PressAt(width_ / 2.0, height_ / 2.0);
+    WaitFor("the run running after a click of its own", [](const Json& j) { return Running(j); });
+    Close();
 }
 
 }  // namespace
