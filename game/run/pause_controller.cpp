@@ -39,6 +39,7 @@ void PauseController::EndRun() {
     eng::PlayerPrefs::Transaction banking;
     const int balance = eng::PlayerPrefs::AddInt(keys::InGameCurrency, coins);
     eng::PlayerPrefs::SetInt(keys::GemTakeNum, balance);
+    if (GameManager* gm = GameManager::Instance.get()) gm->CheckIfThisIsHighScore(Score::scoreCount);
 }
 
 }  // namespace game

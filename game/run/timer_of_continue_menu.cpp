@@ -9,6 +9,7 @@
 #include "game/run/coin_counter.h"
 #include "game/run/game_manager.h"
 #include "game/run/pref_keys.h"
+#include "game/run/score.h"
 
 namespace game {
 
@@ -51,6 +52,9 @@ void TimerOfContinueMenu::Update() {
             eng::PlayerPrefs::Transaction banking;
             eng::PlayerPrefs::AddInt(keys::InGameCurrency, coins);
             eng::PlayerPrefs::AddInt(keys::GemTakeNum, coins);
+            // The record goes with the coins, before the interstitial: a game closed during the
+            // ad keeps both.
+            if (GameManager* gm = GameManager::Instance.get()) gm->CheckIfThisIsHighScore(Score::scoreCount);
         }
         if (InterstitialInMainGame::instance) InterstitialInMainGame::instance->ShowAd();
     }

@@ -150,5 +150,25 @@ TEST_F(AdsHeadlessRewardedContinueTest, WithNoFillTheButtonIsNotReadyAndTheRunEn
     EXPECT_EQ((*run.dump)["gameState"].AsString(), "Paused");
 }
 
+// A new record is stored with the coins as the run ends, not after the end-of-run interstitial:
+// a game closed while that ad shows keeps it. The new-record panel shows as before.
+TEST_F(AdsHeadlessRewardedContinueTest, ANewRecordIsStoredWithTheCoinsBeforeTheInterstitial) {
+    const long long duringAd = expiry + 30;
+    RunResult run = RunTrilane(Args({"--pref", "HighScore=int:1", "--frames", std::to_string(expiry + 400),
+                                     "--dump-at", std::to_string(duringAd)}),
+                               Script());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(run.dump) << run.dumpError;
+    const Json& ad = SnapshotAt(run, duringAd);
+    const int score = (*run.dump)["run"]["score"].AsInt();
+    ASSERT_GT(score, 1);
+    EXPECT_EQ(ad["prefs"]["ints"]["HighScore"].AsInt(), score) << "stored while the ad shows";
+    EXPECT_EQ(ad["prefs"]["ints"]["InGameCurrency"].AsInt(), (*run.dump)["run"]["coins"].AsInt());
+    EXPECT_TRUE(ActiveIn(*run.dump, "Canvas/GameOverPanel/HighScorePanel"));
+    const Json* shown = run.Object("Canvas/GameOverPanel/HighScorePanel/HighScore");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ((*shown)["text"].AsString(), std::to_string(score));
+}
+
 }  // namespace
 }  // namespace content
