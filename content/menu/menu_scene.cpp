@@ -13,10 +13,12 @@
 #include "engine/ui/focus_scope.h"
 #include "game/progression/character_enable.h"
 #include "game/progression/currency_ui_manager.h"
+#include "game/progression/loot_box_ui.h"
 #include "game/progression/main_menu_home.h"
 #include "game/progression/main_menu_ui.h"
 #include "game/progression/main_menu_updated.h"
 #include "game/progression/map_selector.h"
+#include "game/progression/mission_ui.h"
 #include "game/progression/player_enable_in_menu.h"
 
 namespace content {
@@ -218,6 +220,11 @@ void BuildMenuScene() {
     settingsButton.Bind("GameObject.SetActive", [&settings] { settings.SetActive(true); });
     BuildMenuAds(canvas);
     menu::MakeSaveNotice(canvas);
+    // Rewards a closed game left before their Collect are paid as the menu opens.
+    if (auto* boxes = menuUpdated.storeMenuPanel->GetComponentInChildren<game::LootBoxUI>(true))
+        boxes->PayOwedRewards();
+    if (auto* missions = menuUpdated.missionMenuPanel->GetComponent<game::MissionUI>())
+        missions->PayOwedRewards();
 }
 
 }  // namespace content

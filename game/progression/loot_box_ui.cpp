@@ -10,6 +10,11 @@
 
 namespace game {
 
+void LootBoxUI::PayOwedRewards() {
+    for (int owed = eng::PlayerPrefs::GetInt(keys::LootBoxRewardsOwed, 0); owed > 0; --owed)
+        GivePLayerlootBoxReward();
+}
+
 void LootBoxUI::Update() {
     if (!lootBoxPanel || !lootBoxPanel->activeInHierarchy()) return;
     lootBoxNum = eng::PlayerPrefs::GetInt(keys::LootBoxNum, keys::IntDefault);
@@ -33,6 +38,7 @@ void LootBoxUI::OpenLootBoxForReward() {
         eng::PlayerPrefs::Transaction opening;
         eng::PlayerPrefs::AddInt(keys::LootBoxOpenNum, 1);
         eng::PlayerPrefs::SetInt(keys::LootBoxNum, lootBoxNum);
+        eng::PlayerPrefs::AddInt(keys::LootBoxRewardsOwed, 1);
     }
     if (lootBoxRewardPanel) lootBoxRewardPanel->SetActive(true);
 }
@@ -41,6 +47,8 @@ void LootBoxUI::GivePLayerlootBoxReward() {
     eng::PlayerPrefs::Transaction reward;
     const int balance = eng::PlayerPrefs::AddInt(keys::InGameCurrency, rewardNumber);
     eng::PlayerPrefs::SetInt(keys::GemTakeNum, balance);
+    if (eng::PlayerPrefs::GetInt(keys::LootBoxRewardsOwed, 0) > 0)
+        eng::PlayerPrefs::AddInt(keys::LootBoxRewardsOwed, -1);
 }
 
 }  // namespace game

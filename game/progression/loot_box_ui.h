@@ -25,6 +25,8 @@ public:
 
     void OpenLootBoxForReward();
     void GivePLayerlootBoxReward();
+    // Pays, through the Collect, each box a closed game opened and never collected.
+    void PayOwedRewards();
 };
 
 }  // namespace game

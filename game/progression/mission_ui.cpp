@@ -85,6 +85,11 @@ void MissionUI::Awake() {
     for (const Mission& m : kMissions) WriteInfo(m);
 }
 
+void MissionUI::PayOwedRewards() {
+    rewardForMission = keys::MissionReward(Stored(keys::MissionRewardAmount));
+    for (int owed = Stored(keys::MissionRewardsOwed); owed > 0; --owed) GiveThePlayerMissionReward();
+}
+
 void MissionUI::Update() {
     if (!missionUIPanel || !missionUIPanel->activeInHierarchy()) return;
     for (const Mission& m : kMissions)
@@ -113,6 +118,7 @@ void MissionUI::Claim(int mission) {
         eng::PlayerPrefs::Transaction claim;
         eng::PlayerPrefs::SetInt(m.counterKey, counter);
         eng::PlayerPrefs::SetInt(m.targetKey, this->*m.target);
+        eng::PlayerPrefs::AddInt(keys::MissionRewardsOwed, 1);
     }
     WriteInfo(m);
     if (rewardAmountText) rewardAmountText->text = std::to_string(rewardForMission);
@@ -125,6 +131,7 @@ void MissionUI::GiveThePlayerMissionReward() {
     eng::PlayerPrefs::SetInt(keys::GemTakeNum, balance);
     rewardForMission = eng::SaturatingAdd(rewardForMission, keys::MissionRewardStep);
     eng::PlayerPrefs::SetInt(keys::MissionRewardAmount, rewardForMission);
+    if (Stored(keys::MissionRewardsOwed) > 0) eng::PlayerPrefs::AddInt(keys::MissionRewardsOwed, -1);
 }
 
 void MissionUI::Increase(int mission, int amount) {

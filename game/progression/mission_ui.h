@@ -99,6 +99,8 @@ public:
     void ClaimButtonForScoreBooster();
 
     void GiveThePlayerMissionReward();
+    // Pays, through the Collect, each claim a closed game never collected.
+    void PayOwedRewards();
 
     // Test buttons: each raises one counter by hand (the gems by 1000).
     void IncreasingScoreMultTakenNUm();

@@ -53,6 +53,11 @@ inline constexpr const char* ScoreBoosterSliderMaxValue = "ScoreBoosterSliderMax
 
 inline constexpr const char* MissionRewardAmount = "MissionRewardAmount";
 
+// Rewards earned but not yet collected (a box opened, a mission claimed, the game closed before
+// Collect): written with what was spent, paid by Collect itself at the next start.
+inline constexpr const char* LootBoxRewardsOwed = "LootBoxRewardsOwed";
+inline constexpr const char* MissionRewardsOwed = "MissionRewardsOwed";
+
 // Comfort options (game/settings/accessibility.h) and the best made with the assist mode on.
 inline constexpr const char* ReducedMotion = "ReducedMotion";
 inline constexpr const char* Haptics = "Haptics";

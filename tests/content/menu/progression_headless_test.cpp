@@ -84,4 +84,55 @@ TEST(ProgressionHeadless, BoostersBoughtInTheMenuAreOfferedAndSpentInTheNextRun)
     EXPECT_EQ(Int(run, "ScoreBoosterTakeNum"), 1);
 }
 
+// A reward taken but not yet collected (a loot box opened, a mission claimed) when the game
+// closes is paid at the next start, by the Collect itself: the coins, the coins mission and the
+// next mission reward all move as a Collect moves them, once.
+TEST(ProgressionHeadless, ARewardTakenButNotCollectedIsPaidAtTheNextStart) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> prefs;
+        const char* script;
+        const char* spentKey;
+        int spentAfter;
+        int nextMissionReward;
+    };
+    const Case cases[] = {
+        {"a loot box",
+         {"--pref", "LootBoxNum=int:2"},
+         "5 click @MainMenuUpdated.EnableStorePanel\n10 click @LootBoxUI.OpenLootBoxForReward\n",
+         "LootBoxNum",
+         1,
+         0},
+        {"a mission",
+         {"--pref", "GliderTakeNum=int:12"},
+         "5 click Canvas/Missions\n10 click @MissionUI.ClaimButtonForGlider\n",
+         "GliderTakeNum",
+         2,
+         700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string prefs = dir.File("prefs");
+        std::vector<std::string> args{"--scene", "Menu", "--frames", "20", "--prefs", prefs};
+        args.insert(args.end(), c.prefs.begin(), c.prefs.end());
+        RunResult taken = RunTrilane(args, c.script);  // and the game closes on the popup
+        ASSERT_EQ(taken.exitCode, 0) << taken.err;
+        ASSERT_TRUE(taken.dump) << taken.dumpError;
+        ASSERT_EQ(Int(taken, c.spentKey), c.spentAfter);
+        ASSERT_EQ(Int(taken, "InGameCurrency"), 0) << "not paid before Collect";
+
+        for (int start = 0; start < 2; ++start) {
+            RunResult next = RunTrilane({"--scene", "Menu", "--frames", "5", "--prefs", prefs});
+            ASSERT_TRUE(next.dump) << next.dumpError;
+            EXPECT_EQ(Int(next, "InGameCurrency"), 500) << "paid once, start " << start;
+            EXPECT_EQ(Int(next, "GemTakeNum"), 500);
+            EXPECT_EQ(Int(next, c.spentKey), c.spentAfter);
+            if (c.nextMissionReward) {
+                EXPECT_EQ(Int(next, "MissionRewardAmount"), c.nextMissionReward);
+            }
+        }
+    }
+}
+
 }  // namespace
