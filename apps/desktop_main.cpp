@@ -13,6 +13,7 @@
 #include "engine/core/utf8.h"
 #include "engine/prefs/pref_store.h"
 #include "game/ads/ad_network_link.h"
+#include "game/run/run_seeds.h"
 #include "platform/headless/dump_session.h"
 #include "platform/headless/headless_options.h"
 #include "platform/headless/headless_runner.h"
@@ -154,7 +155,11 @@ int RunDesktop(const std::vector<std::string>& args) {
     headless::ApplyPrefSettings(o.prefs, *store);
     eng::InstallPrefsSignalFlush(store.get());
     content::RegisterScenes(*engine);
-    engine->random().Seed(o.seed);
+    // Every launch plays new tracks unless --seed asks for a known one.
+    const std::uint64_t seed = o.seedGiven ? o.seed : game::RunSeeds::FreshBase();
+    engine->random().Seed(seed);
+    game::RunSeeds::SetBase(seed);
+    if (!o.date.empty()) game::RunSeeds::SetToday(o.date);
 
     // A player closes ads here, with the overlay's close button (or Escape).
     eng::ads::AdNetwork::Reset(headless::AdSettingsFrom(o, false));

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/ads/ad_network_link.h"
 #include "game/run/game_state_manager.h"
+#include "game/run/run_seeds.h"
 #include "game/run/score.h"
 #include "platform/headless/state_dump.h"
 #include "platform/web/web_app.h"
@@ -67,6 +68,10 @@ void Start(WebGame& g) {
     }
     engine->SetPrefs(g.store.get());
     content::RegisterScenes(*engine);
+    // Every visit plays new tracks (the daily run aside).
+    const std::uint64_t seed = game::RunSeeds::FreshBase();
+    engine->random().Seed(seed);
+    game::RunSeeds::SetBase(seed);
     engine->onSceneLoaded = [&g, e](const eng::Scene& s) { g.scenes.push_back({e->frameCount(), s.name}); };
 
     // A player closes ads here, with the overlay's close button (or Escape).

@@ -4,6 +4,7 @@
 
 #include "content/scenes/scenes.h"
 #include "engine/core/engine.h"
+#include "game/run/run_seeds.h"
 #include "game/settings/controls.h"
 
 namespace content {
@@ -48,11 +49,16 @@ bool IsRunScene(const std::string& name) {
 
 void RegisterScenes(eng::Engine& engine) {
     // The player's controls are read afresh as every scene starts: a key chosen in Settings
-    // steers the next run.
+    // steers the next run. A run scene seeds its own track before anything in it draws; any other
+    // scene ends a daily run.
     for (const SceneEntry& s : Scenes())
-        engine.RegisterScene(s.name, [build = s.build] {
+        engine.RegisterScene(s.name, [isRun = s.isRun, build = s.build] {
             game::Controls::Load();
             eng::Engine::Current().SetTimeScale(1);  // a run sets its own
+            if (isRun)
+                game::RunSeeds::BeginRun();
+            else
+                game::RunSeeds::LeaveRuns();
             build();
         });
 }

@@ -5,6 +5,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "game/run/coin_counter.h"
+#include "game/run/run_seeds.h"
 #include "game/run/score.h"
 #include "game/runner/player_controller_v2.h"
 
@@ -30,6 +31,8 @@ std::optional<RunSnapshot> SnapshotRun() {
     RunSnapshot run;
     run.score = game::Score::scoreCount;
     run.stopWatchActive = game::Score::stopWatchActive;
+    run.seed = std::to_string(game::RunSeeds::runSeed());
+    run.daily = game::RunSeeds::daily();
     if (game::Score::Instance) run.multiplier = game::Score::Instance->multiplier;
     if (game::CoinCounter::Instance) run.coins = game::CoinCounter::Instance->coins;
     if (eng::GameObject* player = engine.FindWithTag("Player")) {

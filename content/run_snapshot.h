@@ -26,6 +26,8 @@ struct RunSnapshot {
     // How far the crash shake can move the main camera's view from its place right now (world
     // units; the view is off its place by up to this much, and exactly on it at 0).
     float cameraShake = 0;
+    std::string seed;    // the run's own seed (decimal: it may not fit a JSON number)
+    bool daily = false;  // the run is the daily run (on its date's track)
 };
 
 // Empty outside a run scene (content::IsRunScene) of the current engine.

@@ -23,6 +23,7 @@
 #include "game/ads/rewarded_ad_in_main_game.h"
 #include "game/audio/audio_manager.h"
 #include "game/run/coin_counter.h"
+#include "game/run/daily_run.h"
 #include "game/run/game_manager.h"
 #include "game/run/obstacle_to_remove.h"
 #include "game/run/pause_controller.h"
@@ -198,6 +199,7 @@ RunFlow BuildRunFlow() {
 
     eng::GameObject& flow = eng::GameObject::Create("GameManager");
     auto& gm = flow.AddComponent<game::GameManager>();
+    flow.AddComponent<game::DailyRecord>();  // the day's best, when this is the daily run
     auto& score = flow.AddComponent<game::Score>();
     auto& coins = flow.AddComponent<game::CoinCounter>();
     auto& timer = flow.AddComponent<game::Timer>();

@@ -20,6 +20,7 @@
 #include "game/progression/map_selector.h"
 #include "game/progression/mission_ui.h"
 #include "game/progression/player_enable_in_menu.h"
+#include "game/run/daily_run.h"
 
 namespace content {
 
@@ -66,8 +67,9 @@ constexpr int kChooserSize = 64;
 constexpr float kChosenBorder = 14;
 constexpr Color kChosenColor{1.0f, 0.85f, 0.2f, 1};
 
-constexpr Place kPlayButton{-130, -540, 580, 200};
-constexpr Place kClassicButton{330, -540, 300, 200};  // the classic road level, whatever the map
+constexpr Place kPlayButton{-280, -540, 440, 200};
+constexpr Place kClassicButton{85, -540, 250, 200};  // the classic road level, whatever the map
+constexpr Place kDailyButton{385, -540, 290, 200};   // today's track, the same for everyone
 constexpr int kClassicSize = 56;
 constexpr int kPlaySize = 96;
 
@@ -88,6 +90,7 @@ const std::string kRoadName = "Road";
 const std::string kTrainName = "Train";
 const std::string kPlayLabel = "Play";
 const std::string kClassicLabel = "Classic";
+const std::string kDailyLabel = "Daily";
 const std::string kMissionsLabel = "Missions";
 const std::string kShopLabel = "Shop";
 const std::string kCharactersLabel = "Characters";
@@ -200,6 +203,9 @@ void BuildMenuScene() {
     BuildMapChoice(canvas);
     SoundingButton(canvas, "Classic", kClassicButton, kClassicLabel, kClassicSize, kChooserColor)
         .Bind("MainMenuHome.PlayGame", [&home] { home.PlayGame(); });
+    auto& daily = canvas.AddComponent<game::DailyRun>();
+    SoundingButton(canvas, "DailyRun", kDailyButton, kDailyLabel, kClassicSize, kPlayColor)
+        .Bind("DailyRun.Play", [&daily] { daily.Play(); });
 
     auto& menuUpdated = canvas.AddComponent<game::MainMenuUpdated>();
     IconButton(canvas, "Missions", kMissionsButton, kMissionsLabel, kIconMissions)

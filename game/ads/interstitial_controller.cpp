@@ -1,4 +1,5 @@
 #include "game/ads/interstitial_controller.h"
+#include "game/run/run_seeds.h"
 
 #include <optional>
 #include <utility>
@@ -62,7 +63,7 @@ void InterstitialController::ShowAd() {
         Debug::LogError("Interstitial ad is not ready yet.");
         return;
     }
-    if (showOneIn_ > 1 && eng::Random::Range(0, showOneIn_) != 1) return;
+    if (showOneIn_ > 1 && game::RunSeeds::chance().Range(0, showOneIn_) != 1) return;
     Debug::Log("Showing interstitial ad.");
     _interstitialAd->Show();
 }

@@ -2,6 +2,7 @@
 
 #include "game/run/game_state_manager.h"
 #include "game/run/player_manager.h"
+#include "game/run/run_seeds.h"
 #include "game/run/score.h"
 #include "game/runner/swipe_manager.h"
 #include "game/settings/controls.h"
@@ -10,6 +11,7 @@ namespace game {
 
 void ResetProcessState() {
     GameStateManager::ResetToProcessStart();
+    RunSeeds::ResetToProcessStart();
     Score::stopWatchActive = false;
     Score::scoreCount = 0;
     PlayerManager::gameOver = false;

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/core/float_chars.h"
+#include "game/run/run_seeds.h"
 
 namespace headless {
 
@@ -118,9 +119,10 @@ private:
         if (name == "--verbose") return flag(o_.verbose);
         if (name == "--offline") return flag(o_.offline);
 
-        static const std::vector<std::string> valued{
-            "--scene", "--frames", "--dt",      "--seed",    "--screen",     "--prefs",    "--pref",
-            "--input", "--dump",   "--dump-at", "--ad-fill", "--ad-latency", "--ad-error", "--ad-length"};
+        static const std::vector<std::string> valued{"--scene",    "--frames",    "--dt",      "--seed",
+                                                     "--screen",   "--prefs",     "--pref",    "--input",
+                                                     "--dump",     "--dump-at",   "--ad-fill", "--ad-latency",
+                                                     "--ad-error", "--ad-length", "--date"};
         const bool networkOption = name == "--connectivity-url";
         if (!networkOption && std::find(valued.begin(), valued.end(), name) == valued.end()) {
             if (word.rfind("-", 0) == 0)
@@ -142,6 +144,12 @@ private:
             if (!ParseReal(v, o_.dt) || o_.dt <= 0) BadValue(name, v, "a frame time in seconds above 0");
         } else if (name == "--seed") {
             if (!ParseInteger(v, o_.seed)) BadValue(name, v, "a whole number from 0 to 18446744073709551615");
+            o_.seedGiven = true;
+        } else if (name == "--date") {
+            if (!game::RunSeeds::IsDate(v))
+                BadValue(name, v, "a date written YYYY-MM-DD (2000-01-01 or later)");
+            else
+                o_.date = v;
         } else if (name == "--screen") {
             Screen(v);
         } else if (name == "--prefs") {
@@ -269,7 +277,8 @@ the same dump, byte for byte.
   --scene NAME          scene to run (default "Menu")
   --frames N            frames to run (default 600)
   --dt SECONDS          frame time (default 1/60)
-  --seed N              seed of the random source (default 1)
+  --seed N              seed of the first run's track (default 1; the window takes a fresh one)
+  --date YYYY-MM-DD     the day of the menu's daily run (default today, in UTC)
   --screen WxH          screen size in pixels (default 1080x1920)
   --prefs PATH          preference file (default: a fresh store that is never written, so the
                         player's own progress is untouched and every run starts the same)

@@ -25,6 +25,8 @@ struct HeadlessOptions {
     std::int64_t frames = 600;
     double dt = 1.0 / 60;
     std::uint64_t seed = 1;
+    bool seedGiven = false;  // --seed was on the command line (the window takes a fresh one otherwise)
+    std::string date;        // --date YYYY-MM-DD: the daily run's day ("" = today in UTC)
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::optional<std::string>

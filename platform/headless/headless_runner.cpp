@@ -23,6 +23,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/ads/ad_network_link.h"
 #include "game/run/process_state.h"
+#include "game/run/run_seeds.h"
 #include "platform/headless/dump_session.h"
 #include "platform/headless/script_player.h"
 #include "platform/headless/state_dump.h"
@@ -93,6 +94,9 @@ std::unique_ptr<eng::PrefStore> OpenStore(const HeadlessOptions& o,
 void SetUpWorld(eng::Engine& engine, const HeadlessOptions& o) {
     engine.ui().screenSize = {static_cast<float>(o.screenWidth), static_cast<float>(o.screenHeight)};
     engine.random().Seed(o.seed);
+    // Each run scene seeds its own track from this (game/run/run_seeds.h).
+    game::RunSeeds::SetBase(o.seed);
+    if (!o.date.empty()) game::RunSeeds::SetToday(o.date);
     // The simulated ads network, set up from the command line and seeded with the run, so a seed
     // and a script replay the ads too. Nobody is there to close an ad: it closes itself when its
     // countdown ends. While one covers the screen the game is suspended.

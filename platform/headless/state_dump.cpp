@@ -133,6 +133,8 @@ JsonValue StateDump::Snapshot(eng::Engine& engine, const std::vector<SceneLoad>&
         r["player"] = run->player ? Position(*run->player) : JsonValue();
         r["side"] = run->side;
         r["cameraShake"] = run->cameraShake;
+        r["seed"] = run->seed;
+        r["daily"] = run->daily;
         if (run->limbs) {
             const content::RunnerLimbs& l = *run->limbs;
             JsonValue limbs;

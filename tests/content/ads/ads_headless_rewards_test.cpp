@@ -82,11 +82,12 @@ TEST(AdsHeadlessRewardsTest, EachMenuRewardIsWatchedGrantedOnceAndOnlyItsSlotRel
 }
 
 TEST(AdsHeadlessRewardsTest, TheCharacterShopIsReachedPastTheInterstitialsAndBack) {
-    // Seed 9 draws the one-in-three show on the way in, and the one-in-two on the way back.
+    // Seed 6 draws the one-in-three show on the way in, and the one-in-two on the way back (the
+    // interstitials' chance has a generator of its own, seeded from the process's seed).
     std::string script =
         "40 click @MainMenuUpdated.LoadCharacterSelection\n"
         "400 click @LoadMenu.ToMenu\n";
-    RunResult run = RunTrilane({"--scene", "Menu", "--seed", "9", "--frames", "800"}, script);
+    RunResult run = RunTrilane({"--scene", "Menu", "--seed", "6", "--frames", "800"}, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_TRUE(run.dump) << run.dumpError;
     Texts scenes;

@@ -1,0 +1,58 @@
+#pragma once
+// Where each run's track comes from. Every run takes a seed of its own and seeds the track's
+// generator (the engine's random source) with it as its scene is built, so what came before it
+// (menu visits, earlier runs, an interstitial's chance) never shifts the track:
+// - the process has a base seed: --seed N, else 1 headless and a fresh one at every launch of the
+//   window or the page;
+// - run k of the process plays base for k = 0 and a seed mixed from base and k after that;
+// - the daily run plays the same track for everyone on a UTC date: a seed and a map taken from
+//   the date alone. Play again after it plays the day's track again; the menu ends it.
+// The interstitial's one-in-N chance draws from a generator of its own, seeded from the base.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/random.h"
+
+namespace game {
+
+class RunSeeds {
+public:
+    static void SetBase(std::uint64_t seed);
+    static std::uint64_t base();
+    // A fresh base for a launch of the window or the page (not reproducible, on purpose).
+    static std::uint64_t FreshBase();
+
+    // The date the daily run is of: today in UTC, unless SetToday said otherwise (--date).
+    static std::string Today();
+    static void SetToday(const std::string& yyyyMmDd);
+    // True for a real calendar date written YYYY-MM-DD (years 2000 to 9999).
+    static bool IsDate(const std::string& text);
+    static std::uint64_t DailySeed(const std::string& date);
+    static const char* DailyScene(const std::string& date);  // "SceneRoad" or "SceneTrain"
+
+    // The menu's Daily run button: the next run scene plays today's track (on today's map).
+    static void ArmDaily();
+    // A run scene is being built: seeds the track's generator for it. Returns the seed.
+    static std::uint64_t BeginRun();
+    // Another kind of scene is being built (the menu, a shop): a daily run is over.
+    static void LeaveRuns();
+
+    static std::uint64_t runSeed() { return runSeed_; }  // the current (last begun) run's
+    static bool daily() { return daily_; }               // the current run is the daily run
+    static const std::string& dailyDate() { return dailyDate_; }
+
+    // The interstitial's chance, apart from the track.
+    static eng::RandomSource& chance() { return chance_; }
+
+    // The process-start state (base 1, no run yet, no date set): see game/run/process_state.h.
+    static void ResetToProcessStart();
+
+private:
+    static std::uint64_t base_, runSeed_;
+    static std::int64_t runsBegun_;
+    static bool armed_, daily_;
+    static std::string today_, dailyDate_;
+    static eng::RandomSource chance_;
+};
+
+}  // namespace game
