@@ -146,6 +146,7 @@ TEST(KeysAndPadPlay, OnTheMenuTheKeysMoveAVisibleFocusOpenAPanelAndEscapeClosesI
         {"mouse-click", "", false},             // a pointer press hides it
         {"key-tap Tab", "Canvas/Play", false},  // a key brings it back where it was
         {"key-tap Tab", "Canvas/Classic", false},
+        {"key-tap Tab", "Canvas/DailyRun", false},
         {"key-tap Tab", "Canvas/Missions", false},
         {"key-tap Tab", "Canvas/Shop", false},
         {"key-tap Tab", "Canvas/Characters", false},
