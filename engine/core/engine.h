@@ -100,6 +100,8 @@ public:
     void LoadScene(const std::string& name);  // at the end of the frame
     void LoadScene(int buildIndex);
     void LoadSceneNow(const std::string& name);
+    // A scene asked for this frame, loaded when the frame ends.
+    bool sceneLoadPending() const { return hasPendingScene_; }
     const Scene& activeScene() const { return active_; }
     std::function<void(const Scene&)> onSceneLoaded;
 

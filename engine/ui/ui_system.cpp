@@ -71,13 +71,19 @@ std::string UiSystem::PathOf(const GameObject& g) {
     return path;
 }
 
+const char* UiSystem::Cover() const {
+    Engine& engine = Engine::Current();
+    if (engine.isSuspended && engine.isSuspended()) return "an ad covers the screen";
+    if (engine.sceneLoadPending()) return "a new scene is loading";
+    return nullptr;
+}
+
 std::string UiSystem::WhyNotPressable(const Button& button) const {
     const GameObject& g = button.gameObject();
     if (!g.activeInHierarchy()) return "the button is not active in the hierarchy";
     if (!button.enabled()) return "the button is disabled";
     if (!button.interactable) return "the button is not interactable";
-    Engine& engine = Engine::Current();
-    if (engine.isSuspended && engine.isSuspended()) return "an ad covers the screen";
+    if (const char* cover = Cover()) return cover;
     if (!g.GetComponent<RectTransform>()) return "the button has no place on the screen";
     Vector2 at = PressPoint(button);
     Button* top = ButtonAt(at);
@@ -93,8 +99,7 @@ std::string UiSystem::WhyNotDraggable(const Slider& slider) const {
     if (!g.activeInHierarchy()) return "the slider is not active in the hierarchy";
     if (!slider.enabled()) return "the slider is disabled";
     if (!slider.interactable) return "the slider is not interactable";
-    Engine& engine = Engine::Current();
-    if (engine.isSuspended && engine.isSuspended()) return "an ad covers the screen";
+    if (const char* cover = Cover()) return cover;
     auto* rt = g.GetComponent<RectTransform>();
     if (!rt) return "the slider has no place on the screen";
     const Rect r = rt->ScreenRect();
@@ -141,6 +146,13 @@ void UiSystem::ProcessPointer(const InputState& input) {
     // Event by event: a press and its release inside one frame click as a press held over
     // frames does, and each press is judged where it happened, not where the frame ended.
     for (const PointerEvent& e : input.pointerEvents()) {
+        // A click before this one in the frame may have opened an ad or asked for a new scene:
+        // what is under the pointer now is not what the player sees, so the rest goes nowhere.
+        if (Cover()) {
+            pressed_ = nullptr;
+            dragged_ = nullptr;
+            break;
+        }
         switch (e.kind) {
             case PointerEvent::Kind::Press:
                 pressed_ = ButtonAt(e.position);

@@ -32,7 +32,9 @@ public:
 
     // Pointer presses on buttons: a press that starts and ends on the same interactable button
     // clicks it. A press that starts on an interactable slider drags its value until released. The press
-    // still reaches the game as a tap through the input layer.
+    // still reaches the game as a tap through the input layer. Each event sees what the ones
+    // before it in the frame did: once a click has put an ad or a new scene over the screen,
+    // the frame's later events reach no button or slider.
     void ProcessPointer(const InputState& input);
     Button* pressedButton() const { return pressed_.get(); }
 
@@ -67,6 +69,8 @@ public:
     GameObject* FindByPath(const std::string& path) const;
 
 private:
+    // What covers the whole screen now (an ad showing, a new scene on its way), or null.
+    const char* Cover() const;
     Slider* SliderAt(Vector2 screen) const;
     void DragTo(Vector2 screen);
     void Hover(const InputState& input);
