@@ -22,10 +22,6 @@ std::uint64_t Mix(std::uint64_t x) {
 constexpr std::uint64_t kChanceSalt = 0xC0FFEE5EEDull;
 constexpr std::uint64_t kDailySalt = 0xDA11DA11ull;
 
-bool Leap(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
 }  // namespace
 
 std::uint64_t RunSeeds::base_ = 1, RunSeeds::runSeed_ = 1;
@@ -47,16 +43,6 @@ std::uint64_t RunSeeds::FreshBase() {
     std::random_device device;
     const auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     return Mix((static_cast<std::uint64_t>(device()) << 32) ^ device() ^ now);
-}
-
-bool RunSeeds::IsDate(const std::string& t) {
-    if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
-    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (t[i] < '0' || t[i] > '9') return false;
-    const int y = std::stoi(t.substr(0, 4)), m = std::stoi(t.substr(5, 2)), d = std::stoi(t.substr(8, 2));
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (y < 2000 || m < 1 || m > 12 || d < 1) return false;
-    return d <= days[m - 1] + (m == 2 && Leap(y) ? 1 : 0);
 }
 
 std::string RunSeeds::Today() {

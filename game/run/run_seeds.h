@@ -22,11 +22,10 @@ public:
     // A fresh base for a launch of the window or the page (not reproducible, on purpose).
     static std::uint64_t FreshBase();
 
-    // The date the daily run is of: today in UTC, unless SetToday said otherwise (--date).
+    // The date the daily run is of: today in UTC, unless SetToday said otherwise (--date, which
+    // the command line checks is a real date).
     static std::string Today();
     static void SetToday(const std::string& yyyyMmDd);
-    // True for a real calendar date written YYYY-MM-DD (years 2000 to 9999).
-    static bool IsDate(const std::string& text);
     static std::uint64_t DailySeed(const std::string& date);
     static const char* DailyScene(const std::string& date);  // "SceneRoad" or "SceneTrain"
 

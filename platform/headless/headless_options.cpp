@@ -9,11 +9,22 @@
 #include <map>
 
 #include "engine/core/float_chars.h"
-#include "game/run/run_seeds.h"
 
 namespace headless {
 
 namespace {
+
+// A real calendar date written YYYY-MM-DD, 2000-01-01 or later (the daily run's --date).
+bool IsCalendarDate(const std::string& t) {
+    if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (t[i] < '0' || t[i] > '9') return false;
+    const int y = std::stoi(t.substr(0, 4)), m = std::stoi(t.substr(5, 2)), d = std::stoi(t.substr(8, 2));
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (y < 2000 || m < 1 || m > 12 || d < 1) return false;
+    return d <= days[m - 1] + (m == 2 && leap ? 1 : 0);
+}
 
 constexpr int kMaxScreenSide = 16384;
 
@@ -146,7 +157,7 @@ private:
             if (!ParseInteger(v, o_.seed)) BadValue(name, v, "a whole number from 0 to 18446744073709551615");
             o_.seedGiven = true;
         } else if (name == "--date") {
-            if (!game::RunSeeds::IsDate(v))
+            if (!IsCalendarDate(v))
                 BadValue(name, v, "a date written YYYY-MM-DD (2000-01-01 or later)");
             else
                 o_.date = v;
