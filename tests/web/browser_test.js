@@ -70,6 +70,13 @@ async function waitFor(page, what, test) {
   }
 }
 
+// A run scene that has been up for 30 frames (half a second at the browser's fastest pace): a
+// tap sooner could be taken for the second click of the one that loaded it, and be ignored.
+function runSettled(s) {
+  const loads = s.scenes || [];
+  return s.scene !== 'Menu' && !!s.run && loads.length > 0 && s.frame >= loads[loads.length - 1].frame + 30;
+}
+
 function object(d, p) {
   return d.objects.find((o) => o.path === p);
 }
@@ -167,7 +174,7 @@ test('Play, a tap, a swipe, a crash, the offer, game over, Play again, a second 
     const play = (await dump(page)).objects.find((o) => o.path === 'Canvas/Play');
     let p = centre(page, play.rect);
     await page.touchscreen.tap(p.x, p.y);
-    let d = await waitFor(page, 'a run scene', (s) => s.scene !== 'Menu' && s.run);
+    let d = await waitFor(page, 'a run scene', runSettled);
     const runScene = d.scene;
     assert.strictEqual(d.run.stopWatchActive, false, 'the run waits for its first tap');
 
@@ -192,7 +199,7 @@ test('Play, a tap, a swipe, a crash, the offer, game over, Play again, a second 
     assert.ok(coins > 0, 'the run banked its coins');
 
     await tapButton(page, 'GameManager.PlayAgain');
-    d = await waitFor(page, 'the run scene again', (s) => s.scenes.length >= 3 && s.scene === runScene && s.run);
+    d = await waitFor(page, 'the run scene again', (s) => s.scenes.length >= 3 && s.scene === runScene && runSettled(s));
     if (!d.run.stopWatchActive) await page.touchscreen.tap(PHONE.viewport.width / 2, PHONE.viewport.height / 2);
     d = await waitFor(page, 'the second run to move', (s) => s.run && s.run.player[2] > startZ + 10);
 
@@ -226,7 +233,7 @@ test('a hidden page pauses the run, as a lost focus does', async ({ page, url })
   const play = (await dump(page)).objects.find((o) => o.path === 'Canvas/Play');
   const p = centre(page, play.rect);
   await page.touchscreen.tap(p.x, p.y);
-  await waitFor(page, 'a run scene', (s) => s.scene !== 'Menu' && s.run);
+  await waitFor(page, 'a run scene', runSettled);
   await page.touchscreen.tap(PHONE.viewport.width / 2, PHONE.viewport.height / 2);
   await waitFor(page, 'the run to start', (s) => s.run && s.run.stopWatchActive);
   // What the browser does when the tab goes to the background.
@@ -382,7 +389,7 @@ test('the screen stays awake in a run and may sleep again on pause', async ({ pa
   assert.deepStrictEqual(await calls(), { requested: 0, released: 0 }, 'no lock on the menu');
   const p = centre(page, d.objects.find((o) => o.path === 'Canvas/Play').rect);
   await page.touchscreen.tap(p.x, p.y);
-  await waitFor(page, 'a run scene', (s) => s.scene !== 'Menu' && s.run);
+  await waitFor(page, 'a run scene', runSettled);
   await page.touchscreen.tap(PHONE.viewport.width / 2, PHONE.viewport.height / 2);
   await waitFor(page, 'the run to start', (s) => s.run && s.run.stopWatchActive && s.gameState === 'Gameplay');
   const deadline = Date.now() + WAIT_MS;
