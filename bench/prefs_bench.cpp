@@ -1,4 +1,5 @@
-// Reads and writes of the preference store as the game does them every frame: from memory,
+// Reads and writes of the preference store as the game makes them every frame: a key constant
+// (a plain literal, as game/run/pref_keys.h holds them) passed straight in, answered from memory,
 // with the store backed by a real file so the writer thread is running.
 #include <stdlib.h>
 
@@ -12,7 +13,8 @@
 
 namespace {
 
-const std::vector<std::string> kKeys = {
+// The game's own keys, as the game passes them.
+const std::vector<const char*> kKeys = {
     "InGameCurrency",
     "TotalGems",
     "PlayAgainCoinNum",

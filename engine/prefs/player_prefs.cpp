@@ -17,28 +17,28 @@ PrefStore& Engine::prefs() {
 static PrefStore& P() {
     return Engine::Current().prefs();
 }
-int PlayerPrefs::GetInt(const std::string& key, int def) {
+int PlayerPrefs::GetInt(std::string_view key, int def) {
     return P().GetInt(key, def);
 }
-void PlayerPrefs::SetInt(const std::string& key, int value) {
+void PlayerPrefs::SetInt(std::string_view key, int value) {
     P().SetInt(key, value);
 }
-int PlayerPrefs::AddInt(const std::string& key, std::int64_t delta, int def) {
+int PlayerPrefs::AddInt(std::string_view key, std::int64_t delta, int def) {
     PrefStore& store = P();
     int value = SaturatingAdd(store.GetInt(key, def), delta);
     store.SetInt(key, value);
     return value;
 }
-float PlayerPrefs::GetFloat(const std::string& key, float def) {
+float PlayerPrefs::GetFloat(std::string_view key, float def) {
     return P().GetFloat(key, def);
 }
-void PlayerPrefs::SetFloat(const std::string& key, float value) {
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
     P().SetFloat(key, value);
 }
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) {
+std::string PlayerPrefs::GetString(std::string_view key, const std::string& def) {
     return P().GetString(key, def);
 }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+void PlayerPrefs::SetString(std::string_view key, const std::string& value) {
     P().SetString(key, value);
 }
 

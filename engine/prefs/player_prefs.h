@@ -2,21 +2,24 @@
 // The game's way to read and write the preference store of the running engine.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
 class PrefStore;
 
+// Keys are passed as they are (the game's key constants are plain literals): no string is built
+// to read or write one.
 struct PlayerPrefs {
-    static int GetInt(const std::string& key, int def = 0);
-    static void SetInt(const std::string& key, int value);
+    static int GetInt(std::string_view key, int def = 0);
+    static void SetInt(std::string_view key, int value);
     // Adds delta to the stored int (def when there is none), stopping at the ends of the int
     // range; returns the new value.
-    static int AddInt(const std::string& key, std::int64_t delta, int def = 0);
-    static float GetFloat(const std::string& key, float def = 0.0f);
-    static void SetFloat(const std::string& key, float value);
-    static std::string GetString(const std::string& key, const std::string& def = "");
-    static void SetString(const std::string& key, const std::string& value);
+    static int AddInt(std::string_view key, std::int64_t delta, int def = 0);
+    static float GetFloat(std::string_view key, float def = 0.0f);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, const std::string& def = "");
+    static void SetString(std::string_view key, const std::string& value);
 
     // Writes made while one is alive reach the disk together when it ends, or not at all:
     // a purchase takes the price and gives the goods in one. Rollback puts back every value

@@ -155,16 +155,17 @@ std::string ValueText(const PrefValue& v) {
 
 }  // namespace
 
-void PrefStore::TellWrongType(const std::string& key, const PrefValue& stored, const char* wanted) const {
-    if (!wrongTypeTold_.insert(key).second) return;
+void PrefStore::TellWrongType(std::string_view key, const PrefValue& stored, const char* wanted) const {
+    if (wrongTypeTold_.find(key) != wrongTypeTold_.end()) return;
+    wrongTypeTold_.emplace(key);
     if (onError_) {
-        onError_("prefs: \"" + PrefFile::EscapeValue(key.substr(0, 40)) + "\" holds " + TypeName(stored) +
-                 " (" + ValueText(stored) + ") where " + wanted +
+        onError_("prefs: \"" + PrefFile::EscapeValue(std::string(key.substr(0, 40))) + "\" holds " +
+                 TypeName(stored) + " (" + ValueText(stored) + ") where " + wanted +
                  " is read; it reads as the default, and the next write replaces it");
     }
 }
 
-int PrefStore::GetInt(const std::string& key, int def) const {
+int PrefStore::GetInt(std::string_view key, int def) const {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
     if (const int* v = std::get_if<int>(&it->second)) return *v;
@@ -172,7 +173,7 @@ int PrefStore::GetInt(const std::string& key, int def) const {
     return def;
 }
 
-float PrefStore::GetFloat(const std::string& key, float def) const {
+float PrefStore::GetFloat(std::string_view key, float def) const {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
     if (const float* v = std::get_if<float>(&it->second)) return *v;
@@ -180,7 +181,7 @@ float PrefStore::GetFloat(const std::string& key, float def) const {
     return def;
 }
 
-std::string PrefStore::GetString(const std::string& key, const std::string& def) const {
+std::string PrefStore::GetString(std::string_view key, const std::string& def) const {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
     if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
@@ -188,13 +189,13 @@ std::string PrefStore::GetString(const std::string& key, const std::string& def)
     return def;
 }
 
-void PrefStore::SetInt(const std::string& key, int v) {
+void PrefStore::SetInt(std::string_view key, int v) {
     Put(key, v);
 }
-void PrefStore::SetFloat(const std::string& key, float v) {
+void PrefStore::SetFloat(std::string_view key, float v) {
     Put(key, v);
 }
-void PrefStore::SetString(const std::string& key, const std::string& v) {
+void PrefStore::SetString(std::string_view key, const std::string& v) {
     Put(key, v);
 }
 
@@ -219,18 +220,20 @@ std::string PrefStore::RefusedInTransaction() {
     return "; none of the writes made with it are kept";
 }
 
-void PrefStore::Put(const std::string& key, PrefValue v) {
+void PrefStore::Put(std::string_view keyView, PrefValue v) {
     const std::string* s = std::get_if<std::string>(&v);
-    std::size_t size = key.size() + (s ? s->size() : 0);
+    std::size_t size = keyView.size() + (s ? s->size() : 0);
     if (size > PrefFile::kMaxRawEntry) {
-        Report("prefs: not storing key \"" + PrefFile::EscapeValue(key.substr(0, 40)) +
+        Report("prefs: not storing key \"" + PrefFile::EscapeValue(std::string(keyView.substr(0, 40))) +
                "\": " + std::to_string(size) + " bytes is over the limit of " +
                std::to_string(PrefFile::kMaxRawEntry) + RefusedInTransaction());
         return;
     }
-    auto it = values_.find(key);
-    // Unchanged values cost no disk write; some callers write every frame.
+    auto it = values_.find(keyView);
+    // Unchanged values cost no disk write (and make no string of the key); some callers write
+    // every frame.
     if (it != values_.end() && SameValue(it->second, v)) return;
+    const std::string key(keyView);
     std::size_t oldSize = it != values_.end() ? PrefFile::EncodedSize(key, it->second) : 0;
     std::size_t newSize = PrefFile::EncodedSize(key, v);
     if (encodedBytes_ - oldSize + newSize + PrefFile::kFrameBytes > PrefFile::kMaxFileBytes) {

@@ -27,6 +27,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -53,12 +54,14 @@ public:
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
 
-    int GetInt(const std::string& key, int def = 0) const;
-    float GetFloat(const std::string& key, float def = 0.0f) const;
-    std::string GetString(const std::string& key, const std::string& def = "") const;
-    void SetInt(const std::string& key, int v);
-    void SetFloat(const std::string& key, float v);
-    void SetString(const std::string& key, const std::string& v);
+    // Keys are looked up as they are passed (a literal, a game key constant): a read builds no
+    // string. A key is copied only when it is first stored.
+    int GetInt(std::string_view key, int def = 0) const;
+    float GetFloat(std::string_view key, float def = 0.0f) const;
+    std::string GetString(std::string_view key, const std::string& def = "") const;
+    void SetInt(std::string_view key, int v);
+    void SetFloat(std::string_view key, float v);
+    void SetString(std::string_view key, const std::string& v);
 
     // Owner thread. Transactions nest: the outermost commit hands everything over; a rollback
     // anywhere inside drops the whole of the outermost one when it ends.
@@ -126,9 +129,16 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    // Heterogeneous lookup: find() takes a string_view without making a string of it.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    template <class T>
+    using KeyMap = std::unordered_map<std::string, T, KeyHash, std::equal_to<>>;
 
     void Load();
-    void Put(const std::string& key, PrefValue v);
+    void Put(std::string_view key, PrefValue v);
     template <class Fill>
     void HandOver(Fill fill);  // fill(pending_) under the writer's lock, then wake it
     void EndTransaction(bool commit);
@@ -136,7 +146,7 @@ private:
     void GiveUpSaving(std::string line, std::string reason);
     void Report(const std::string& line);
     // A read of a key stored with another type: said once per key.
-    void TellWrongType(const std::string& key, const PrefValue& stored, const char* wanted) const;
+    void TellWrongType(std::string_view key, const PrefValue& stored, const char* wanted) const;
     void DeliverWriterErrors();
     void WriterLoop();
     // Writes pending_ (and a dirty mirror) to disk; called with the lock held, dropped meanwhile.
@@ -151,10 +161,10 @@ private:
     PrefLock lock_;
 
     // Owner thread only: the values every read answers from, and the size of their file.
-    std::unordered_map<std::string, PrefValue> values_;
+    KeyMap<PrefValue> values_;
     std::size_t encodedBytes_ = 0;
     std::string loadProblem_;  // set once, at start-up
-    mutable std::unordered_set<std::string> wrongTypeTold_;
+    mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> wrongTypeTold_;
     std::string writeProblem_;  // the writer's current failure as last polled
 
     // Owner thread only: the open transaction (depth, the values before its first write of

@@ -19,11 +19,6 @@ using eng::PlayerPrefs;
 
 namespace {
 
-// The counters are read every frame: their keys are made into strings once, not at every read.
-const std::string kMagnetTakeNum = keys::MagnetTakeNum;
-const std::string kScoreMultiplierTakenNum = keys::ScoreMultiplierTakenNum;
-const std::string kGliderTakeNum = keys::GliderTakeNum;
-
 // The power-ups multiply the score rate by this while they run.
 constexpr float kScoreFactor = 3;
 
@@ -96,10 +91,13 @@ void PowerUpManager::Start() {
 }
 
 void PowerUpManager::Update() {
-    if (magnetTakeNumText) magnetTakeNumText->text = std::to_string(PlayerPrefs::GetInt(kMagnetTakeNum, 0));
+    if (magnetTakeNumText)
+        magnetTakeNumText->text = std::to_string(PlayerPrefs::GetInt(keys::MagnetTakeNum, 0));
     if (scoreMultiplierTakenNumText)
-        scoreMultiplierTakenNumText->text = std::to_string(PlayerPrefs::GetInt(kScoreMultiplierTakenNum, 0));
-    if (gliderTakeNumText) gliderTakeNumText->text = std::to_string(PlayerPrefs::GetInt(kGliderTakeNum, 0));
+        scoreMultiplierTakenNumText->text =
+            std::to_string(PlayerPrefs::GetInt(keys::ScoreMultiplierTakenNum, 0));
+    if (gliderTakeNumText)
+        gliderTakeNumText->text = std::to_string(PlayerPrefs::GetInt(keys::GliderTakeNum, 0));
 
     CountDown(gliderPowerUpSlider, gliderSliderOn);
     CountDown(magnetSlider, magnetSliderOn);

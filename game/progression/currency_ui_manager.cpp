@@ -8,18 +8,12 @@
 
 namespace game {
 
-namespace {
-// Read every frame: the keys are made into strings once, not at every read.
-const std::string kInGameCurrency = keys::InGameCurrency;
-const std::string kPlayAgainCoinNum = keys::PlayAgainCoinNum;
-}  // namespace
-
 void CurrencyUIManager::Update() {
     if (gemCoinText)
-        gemCoinText->text = std::to_string(eng::PlayerPrefs::GetInt(kInGameCurrency, keys::IntDefault));
+        gemCoinText->text = std::to_string(eng::PlayerPrefs::GetInt(keys::InGameCurrency, keys::IntDefault));
     if (playAgainCoinText)
         playAgainCoinText->text =
-            std::to_string(eng::PlayerPrefs::GetInt(kPlayAgainCoinNum, keys::IntDefault));
+            std::to_string(eng::PlayerPrefs::GetInt(keys::PlayAgainCoinNum, keys::IntDefault));
 }
 
 }  // namespace game
