@@ -47,6 +47,23 @@ TEST(PressesInOneFrame, AClickThatCoversTheScreenStopsTheFramesLaterClicks) {
              EXPECT_TRUE(r.LogContains("Rewarded ad granted a reward: 10 coins"));
              EXPECT_EQ(IntPref(r, "PlayAgainCoinNum"), 3) << "Continue spent a coin behind the ad";
          }},
+        {"continue offer: Continue, then Watch an ad",
+         {"--scene", "SceneRoad", "--seed", "1", "--frames", "1000", "--pref", "PlayAgainCoinNum=int:3"},
+         "10 tap\n" + TwoClicks(600, 540, 950, 750),
+         [](const RunResult& r) {
+             EXPECT_EQ(IntPref(r, "PlayAgainCoinNum"), 2) << "one coin for the continue";
+             EXPECT_FALSE(r.LogContains("Showing rewarded ad.")) << "an ad over a run that went on";
+         }},
+        {"head-start buy panel: Buy, then Watch an ad",
+         {"--scene", "SceneRoad", "--frames", "500", "--pref", "HeadStartNum=int:0", "--pref",
+          "InGameCurrency=int:1000"},
+         "10 mouse down 540 960\n12 mouse up 540 960\n40 click @HeadStart.HeadStartGo\n" +
+             TwoClicks(60, 540, 980, 780),
+         [](const RunResult& r) {
+             EXPECT_EQ(IntPref(r, "InGameCurrency"), 500);
+             EXPECT_EQ(IntPref(r, "HeadStartTakeNum"), 1);
+             EXPECT_FALSE(r.LogContains("Rewarded the user with a HeadStart.")) << "bought and granted";
+         }},
         {"head-start buy panel: Watch an ad, then Buy",
          {"--scene", "SceneRoad", "--frames", "500", "--pref", "HeadStartNum=int:0", "--pref",
           "InGameCurrency=int:1000"},
@@ -85,6 +102,15 @@ TEST(PressesInOneFrame, AClickThatCoversTheScreenStopsTheFramesLaterClicks) {
                  << "the coin ad that was watched is loaded again when it closes";
              EXPECT_EQ(std::count(log.begin(), log.end(), "PlayAgain is loaded"), 1)
                  << "the play-again ad was never shown";
+         }},
+        {"menu store: the other Watch ad first",
+         {"--scene", "Menu", "--frames", "500"},
+         "40 click @MainMenuUpdated.EnableStorePanel\n" + TwoClicks(60, 860, 550, 830),
+         [](const RunResult& r) {
+             const auto log = r.LogTexts();
+             EXPECT_EQ(std::count(log.begin(), log.end(), "PlayAgain is loaded"), 2);
+             EXPECT_EQ(std::count(log.begin(), log.end(), "Coin is loaded"), 1)
+                 << "the coin ad was never shown";
          }},
     };
     for (const Case& c : cases) {
