@@ -106,13 +106,17 @@ void GameManager::CheckIfThisIsHighScore(int currentScore) {
     }
 }
 
+void GameManager::FillGameOverPanel() {
+    if (scoreAchieved) scoreAchieved->text = std::to_string(Score::scoreCount);
+    if (coinCollected && CoinCounter::Instance)
+        coinCollected->text = std::to_string(CoinCounter::Instance->coins);
+}
+
 void GameManager::Update() {
     if (text) text->text = std::to_string(PlayerPrefs::GetInt(keys::GliderUpgradeValue, 0));
 
     if (gameOverPanel && gameOverPanel->activeInHierarchy()) {
-        if (scoreAchieved) scoreAchieved->text = std::to_string(Score::scoreCount);
-        if (coinCollected && CoinCounter::Instance)
-            coinCollected->text = std::to_string(CoinCounter::Instance->coins);
+        FillGameOverPanel();
         CheckIfThisIsHighScore(Score::scoreCount);
     }
 

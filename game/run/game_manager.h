@@ -50,6 +50,9 @@ public:
     void ToMenu();
     void StartButtonEvents();
     void CheckIfThisIsHighScore(int currentScore);
+    // The game-over panel's score and coins, written as it opens (an interstitial may cover the
+    // game in that same frame, and the panel must not wait behind it with a zero) and each frame.
+    void FillGameOverPanel();
 
     void Awake() override;
     void Start() override;

@@ -35,6 +35,7 @@ void PauseController::EndRun() {
     // The run is over: the pause panel goes, or it would show through the game-over panel.
     if (pausePanel) pausePanel->SetActive(false);
     if (gameOverPanel) gameOverPanel->SetActive(true);
+    if (GameManager* gm = GameManager::Instance.get()) gm->FillGameOverPanel();
     const int coins = CoinCounter::Instance ? CoinCounter::Instance->coins : 0;
     eng::PlayerPrefs::Transaction banking;
     const int balance = eng::PlayerPrefs::AddInt(keys::InGameCurrency, coins);

@@ -47,6 +47,7 @@ void TimerOfContinueMenu::Update() {
         // The run ends once: not after another end in this frame (End run), nor twice.
         if (GameManager* gm = GameManager::Instance.get(); gm && !gm->EndRun()) return;
         if (gameOverPanel) gameOverPanel->SetActive(true);
+        if (GameManager* gm = GameManager::Instance.get()) gm->FillGameOverPanel();
         const int coins = CoinCounter::Instance ? CoinCounter::Instance->coins : 0;
         {
             eng::PlayerPrefs::Transaction banking;

@@ -47,6 +47,12 @@ bool ActiveIn(const Json& snapshot, const std::string& path) {
     return false;
 }
 
+std::string TextIn(const Json& snapshot, const std::string& path) {
+    for (const Json& o : snapshot["objects"].items())
+        if (o["path"].AsString() == path) return o["text"].AsString();
+    return "";
+}
+
 TEST(AdsHeadlessContinueTest, TheFirstTapStartsTheRunAndTheStopwatch) {
     RunResult run = RunTrilane(Args({"--frames", "70", "--dump-at", "9", "--dump-at", "70"}), Script());
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -151,7 +157,8 @@ TEST_F(AdsHeadlessRewardedContinueTest, WithNoFillTheButtonIsNotReadyAndTheRunEn
 }
 
 // A new record is stored with the coins as the run ends, not after the end-of-run interstitial:
-// a game closed while that ad shows keeps it. The new-record panel shows as before.
+// a game closed while that ad shows keeps it. The new-record panel shows as before, and the
+// game-over panel behind the ad already shows the run's score and coins.
 TEST_F(AdsHeadlessRewardedContinueTest, ANewRecordIsStoredWithTheCoinsBeforeTheInterstitial) {
     const long long duringAd = expiry + 30;
     RunResult run = RunTrilane(Args({"--pref", "HighScore=int:1", "--frames", std::to_string(expiry + 400),
@@ -164,6 +171,9 @@ TEST_F(AdsHeadlessRewardedContinueTest, ANewRecordIsStoredWithTheCoinsBeforeTheI
     ASSERT_GT(score, 1);
     EXPECT_EQ(ad["prefs"]["ints"]["HighScore"].AsInt(), score) << "stored while the ad shows";
     EXPECT_EQ(ad["prefs"]["ints"]["InGameCurrency"].AsInt(), (*run.dump)["run"]["coins"].AsInt());
+    ASSERT_TRUE(ActiveIn(ad, "Canvas/GameOverPanel"));
+    EXPECT_EQ(TextIn(ad, "Canvas/GameOverPanel/Score"), std::to_string(score)) << "behind the ad";
+    EXPECT_EQ(TextIn(ad, "Canvas/GameOverPanel/Coins"), std::to_string((*run.dump)["run"]["coins"].AsInt()));
     EXPECT_TRUE(ActiveIn(*run.dump, "Canvas/GameOverPanel/HighScorePanel"));
     const Json* shown = run.Object("Canvas/GameOverPanel/HighScorePanel/HighScore");
     ASSERT_TRUE(shown);
