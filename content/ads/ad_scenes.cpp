@@ -165,6 +165,9 @@ void BuildMenuAds(eng::GameObject& canvas) {
     });
     rewards.rewardPanelOfPlayAgainCoins = &playAgain;
     NoInternetPanel(canvas);
+    // Ads watched before a close whose Collect was never pressed are paid as the menu opens.
+    rewards.PayOwedRewards(kMenuCoinReward, kMenuPlayAgainCoinReward);
+    game::RewardManagerInGame::PayOwedRewards(kGameOverCoinReward);
 
     // Between the menu and the character shop, one time in three.
     auto& interstitial = eng::GameObject::Create("InterstitialAds").AddComponent<game::InterstitialAds>();
@@ -186,6 +189,8 @@ void BuildRunAds(eng::GameObject& canvas) {
     });
     rewards.coinRewardForGameOverPanel = &coins;
     NoInternetPanel(canvas);
+    // A game-over coin ad watched before a close whose Collect was never pressed.
+    game::RewardManagerInGame::PayOwedRewards(kGameOverCoinReward);
 
     // The continue offer's watch-an-ad button is an ad button too.
     game::UIManagerOfAdButtons& ui = SceneAdButtonsUI();

@@ -1,6 +1,7 @@
 #include "game/ads/interstitial_controller.h"
 #include "game/run/run_seeds.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -77,29 +78,28 @@ void InterstitialController::LogResponseInfo() {
 void InterstitialController::RegisterEventHandlers(InterstitialAd& ad) {
     eng::Ref<InterstitialController> self(this);
     // Each handler only carries its data over to the main thread; the logging and the reload run
-    // there, in the order the network raised them.
+    // there, in the order the network raised them. What only reports is written even when this
+    // controller's scene has been left behind the ad (the menu's ad on the way to the shop).
+    auto report = [](std::function<void()> work) { MainThreadDispatcher::Dispatch(std::move(work)); };
     auto onMain = [self](auto work) {
         MainThreadDispatcher::Dispatch([self, work = std::move(work)] {
             if (auto* me = self.get()) work(*me);
         });
     };
-    ad.OnAdPaid([onMain](AdValue value) {
-        onMain([value](InterstitialController&) {
+    ad.OnAdPaid([report](AdValue value) {
+        report([value] {
             Debug::Log("Interstitial ad paid " + std::to_string(value.value) + " " + value.currencyCode +
                        ".");
         });
     });
-    ad.OnAdImpressionRecorded([onMain] {
-        onMain([](InterstitialController&) { Debug::Log("Interstitial ad recorded an impression."); });
-    });
-    ad.OnAdClicked(
-        [onMain] { onMain([](InterstitialController&) { Debug::Log("Interstitial ad was clicked."); }); });
-    ad.OnAdFullScreenContentOpened([onMain] {
-        onMain([](InterstitialController&) { Debug::Log("Interstitial ad full screen content opened."); });
-    });
+    ad.OnAdImpressionRecorded(
+        [report] { report([] { Debug::Log("Interstitial ad recorded an impression."); }); });
+    ad.OnAdClicked([report] { report([] { Debug::Log("Interstitial ad was clicked."); }); });
+    ad.OnAdFullScreenContentOpened(
+        [report] { report([] { Debug::Log("Interstitial ad full screen content opened."); }); });
     ad.OnAdFullScreenContentClosed([onMain] { onMain([](InterstitialController& me) { me.Closed(); }); });
-    ad.OnAdFullScreenContentFailed([onMain](std::optional<AdError> error) {
-        onMain([error](InterstitialController&) {
+    ad.OnAdFullScreenContentFailed([report](std::optional<AdError> error) {
+        report([error] {
             Debug::LogError("Interstitial ad failed to open full screen content with error : " +
                             (error ? error->ToString() : std::string()));
         });

@@ -32,6 +32,10 @@ void MainThreadDispatcher::Awake() {
 }
 
 void MainThreadDispatcher::Update() {
+    Drain();
+}
+
+void MainThreadDispatcher::Drain() {
     // One job at a time, run outside the lock: a job may dispatch more, and those run in this
     // same drain.
     for (;;) {

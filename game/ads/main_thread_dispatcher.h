@@ -26,6 +26,9 @@ public:
 
     // Jobs waiting for the next drain.
     std::size_t PendingJobs() const;
+    // Runs every waiting job now (Update does this each frame; the ads link does it while an ad
+    // holds the game, so what the network reports is dealt with as it happens).
+    void Drain();
 
     void Awake() override;
     void Update() override;

@@ -6,6 +6,7 @@
 #include "engine/ads/mobile_ads.h"
 #include "engine/core/log.h"
 #include "game/ads/main_thread_dispatcher.h"
+#include "game/ads/ui_manager_of_ad_buttons.h"
 
 namespace game {
 
@@ -88,6 +89,8 @@ void RewardAdManagerBase::Rewarded(RewardType type) {
     Purpose purpose;
     if (!PurposeOf(type, purpose)) return;
     Debug::Log(purpose.rewardLine);
+    // A success: a failure notice from the press goes, never to show over the reward.
+    UIManagerOfAdButtons::DismissNoInternetUI();
     if (purpose.grant) purpose.grant();
 }
 

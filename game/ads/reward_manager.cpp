@@ -24,6 +24,18 @@ void Open(eng::GameObject* panel, const char* name) {
         eng::Debug::LogError(std::string("RewardManager has no ") + name + "; the reward waits unseen.");
 }
 
+int Owed(const char* key) {
+    return PlayerPrefs::GetInt(key, 0);
+}
+
+// Pays one owed reward, and takes it off what is owed in the same transaction.
+void Collect(const char* owedKey, const char* key, int amount) {
+    if (Owed(owedKey) <= 0) return;
+    PlayerPrefs::Transaction collect;
+    PlayerPrefs::AddInt(owedKey, -1);
+    Add(key, amount);
+}
+
 }  // namespace
 
 void RewardManager::Awake() {
@@ -31,12 +43,12 @@ void RewardManager::Awake() {
 }
 
 void RewardManager::GivePlayerCoinReward() {
-    ++coinRewardsOwed_;
+    PlayerPrefs::AddInt(keys::CoinAdRewardsOwed, 1);
     Open(rewardPanelOfGems, "rewardPanelOfGems");
 }
 
 void RewardManager::GivePlayerPlayAgainCoinReward() {
-    ++playAgainCoinRewardsOwed_;
+    PlayerPrefs::AddInt(keys::PlayAgainCoinAdRewardsOwed, 1);
     Open(rewardPanelOfPlayAgainCoins, "rewardPanelOfPlayAgainCoins");
 }
 
@@ -49,15 +61,25 @@ void RewardManager::GivePlayerScoreBooster() {
 }
 
 void RewardManager::AddRewardedCoins(int rewardNum) {
-    if (coinRewardsOwed_ <= 0) return;
-    --coinRewardsOwed_;
-    Add(keys::InGameCurrency, rewardNum);
+    Collect(keys::CoinAdRewardsOwed, keys::InGameCurrency, rewardNum);
 }
 
 void RewardManager::AddRewardedPlayAgainCoins(int rewardNum) {
-    if (playAgainCoinRewardsOwed_ <= 0) return;
-    --playAgainCoinRewardsOwed_;
-    Add(keys::PlayAgainCoinNum, rewardNum);
+    Collect(keys::PlayAgainCoinAdRewardsOwed, keys::PlayAgainCoinNum, rewardNum);
+}
+
+int RewardManager::coinRewardsOwed() {
+    return Owed(keys::CoinAdRewardsOwed);
+}
+
+int RewardManager::playAgainCoinRewardsOwed() {
+    return Owed(keys::PlayAgainCoinAdRewardsOwed);
+}
+
+void RewardManager::PayOwedRewards(int coinReward, int playAgainCoinReward) {
+    for (int owed = coinRewardsOwed(); owed > 0; --owed) AddRewardedCoins(coinReward);
+    for (int owed = playAgainCoinRewardsOwed(); owed > 0; --owed)
+        AddRewardedPlayAgainCoins(playAgainCoinReward);
 }
 
 void RewardManager::GiveCoinReward() {

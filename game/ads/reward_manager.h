@@ -17,7 +17,7 @@ public:
     eng::GameObject* rewardPanelOfGems = nullptr;
     eng::GameObject* rewardPanelOfPlayAgainCoins = nullptr;
 
-    // Rewards earned: each opens its panel and owes one payment.
+    // Rewards earned: each opens its panel and owes one payment, kept in the store at once.
     void GivePlayerCoinReward();
     void GivePlayerPlayAgainCoinReward();
     static void GivePlayerHeadStart();
@@ -27,8 +27,11 @@ public:
     // second press, a panel shown again) it pays nothing.
     void AddRewardedCoins(int rewardNum);
     void AddRewardedPlayAgainCoins(int rewardNum);
-    int coinRewardsOwed() const { return coinRewardsOwed_; }
-    int playAgainCoinRewardsOwed() const { return playAgainCoinRewardsOwed_; }
+    static int coinRewardsOwed();
+    static int playAgainCoinRewardsOwed();
+    // What a closed game left owed (an ad watched, its Collect never pressed), paid by Collect
+    // itself: at the menu's start.
+    void PayOwedRewards(int coinReward, int playAgainCoinReward);
 
     // The grants of the ad code, through `instance`; with no RewardManager in the scene the
     // reward is lost and the log says so.
@@ -36,10 +39,6 @@ public:
     static void GivePlayAgainCoinReward();
 
     void Awake() override;
-
-private:
-    int coinRewardsOwed_ = 0;
-    int playAgainCoinRewardsOwed_ = 0;
 };
 
 }  // namespace game

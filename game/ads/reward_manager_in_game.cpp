@@ -32,7 +32,7 @@ void RewardManagerInGame::GivePlayerScoreBooster() {
 }
 
 void RewardManagerInGame::GivePlayerCoinReward() {
-    ++coinRewardsOwed_;
+    PlayerPrefs::AddInt(keys::GameOverCoinAdRewardsOwed, 1);
     if (coinRewardForGameOverPanel)
         coinRewardForGameOverPanel->SetActive(true);
     else
@@ -40,10 +40,29 @@ void RewardManagerInGame::GivePlayerCoinReward() {
             "RewardManagerInGame has no coinRewardForGameOverPanel; the reward waits unseen.");
 }
 
-void RewardManagerInGame::AddRewardedCoins(int rewardNum) {
-    if (coinRewardsOwed_ <= 0) return;
-    --coinRewardsOwed_;
+namespace {
+
+// Pays one owed reward, and takes it off what is owed in the same transaction.
+void Collect(int rewardNum) {
+    if (RewardManagerInGame::coinRewardsOwed() <= 0) return;
+    PlayerPrefs::Transaction collect;
+    PlayerPrefs::AddInt(keys::GameOverCoinAdRewardsOwed, -1);
     PlayerPrefs::AddInt(keys::InGameCurrency, rewardNum);
+}
+
+}  // namespace
+
+void RewardManagerInGame::AddRewardedCoins(int rewardNum) {
+    Collect(rewardNum);
+}
+
+int RewardManagerInGame::coinRewardsOwed() {
+    return PlayerPrefs::GetInt(keys::GameOverCoinAdRewardsOwed, 0);
+}
+
+void RewardManagerInGame::PayOwedRewards(int rewardNum) {
+    // The panel's Collect, without the panel: the menu pays it too.
+    for (int owed = coinRewardsOwed(); owed > 0; --owed) Collect(rewardNum);
 }
 
 void RewardManagerInGame::GiveCoinReward() {

@@ -18,21 +18,21 @@ public:
 
     static void GivePlayerHeadStart();
     static void GivePlayerScoreBooster();
-    // Opens the panel and owes one payment.
+    // Opens the panel and owes one payment, kept in the store at once.
     void GivePlayerCoinReward();
 
     // Bound on the panel's collect control: pays one earned reward; with none owed, nothing.
     void AddRewardedCoins(int rewardNum);
-    int coinRewardsOwed() const { return coinRewardsOwed_; }
+    static int coinRewardsOwed();
+    // What a closed game left owed (the ad watched, its Collect never pressed), paid as Collect
+    // pays it: at the next start of the menu or a run.
+    static void PayOwedRewards(int rewardNum);
 
     // The coin grant of the ad code, through `instance`; with none in the scene the reward is
     // lost and the log says so.
     static void GiveCoinReward();
 
     void Awake() override;
-
-private:
-    int coinRewardsOwed_ = 0;
 };
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #include "game/ads/single_reward_ad_controller.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/number_format.h"
 #include "game/ads/main_thread_dispatcher.h"
+#include "game/ads/ui_manager_of_ad_buttons.h"
 
 namespace game {
 
@@ -78,6 +80,8 @@ void SingleRewardAdController::Rewarded(const Reward& reward) {
     Debug::Log("Rewarded ad granted a reward: " + eng::FormatGeneral(static_cast<float>(reward.amount)) +
                " " + reward.type);
     granted_ = true;
+    // A success: a failure notice from the press goes, never to show over the reward.
+    UIManagerOfAdButtons::DismissNoInternetUI();
     Grant();
 }
 
@@ -102,17 +106,19 @@ void SingleRewardAdController::RegisterEventHandlers(RewardedAd& ad) {
             if (auto* me = self.get()) work(*me);
         });
     };
+    // What only reports is written even when this controller has gone with its scene.
+    auto report = [](std::function<void()> work) { MainThreadDispatcher::Dispatch(std::move(work)); };
     using Self = SingleRewardAdController;
-    ad.OnAdPaid([onMain](AdValue value) {
-        onMain([value](Self&) {
+    ad.OnAdPaid([report](AdValue value) {
+        report([value] {
             Debug::Log("Rewarded ad paid " + std::to_string(value.value) + " " + value.currencyCode + ".");
         });
     });
     ad.OnAdImpressionRecorded(
-        [onMain] { onMain([](Self&) { Debug::Log("Rewarded ad recorded an impression."); }); });
-    ad.OnAdClicked([onMain] { onMain([](Self&) { Debug::Log("Rewarded ad was clicked."); }); });
+        [report] { report([] { Debug::Log("Rewarded ad recorded an impression."); }); });
+    ad.OnAdClicked([report] { report([] { Debug::Log("Rewarded ad was clicked."); }); });
     ad.OnAdFullScreenContentOpened(
-        [onMain] { onMain([](Self&) { Debug::Log("Rewarded ad full screen content opened."); }); });
+        [report] { report([] { Debug::Log("Rewarded ad full screen content opened."); }); });
     ad.OnAdFullScreenContentClosed([onMain] {
         onMain([](Self& me) {
             Debug::Log("Rewarded ad full screen content closed.");

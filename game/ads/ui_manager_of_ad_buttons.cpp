@@ -14,6 +14,20 @@ using eng::net::Network;
 using eng::net::NetworkReachability;
 using eng::net::WebOutcome;
 
+eng::Ref<UIManagerOfAdButtons> UIManagerOfAdButtons::instance_;
+
+void UIManagerOfAdButtons::Awake() {
+    instance_ = this;
+}
+
+void UIManagerOfAdButtons::DismissNoInternetUI() {
+    UIManagerOfAdButtons* me = instance_.get();
+    if (!me || !me->noInternetUI) return;
+    if (me->disAbleNoInternetUI) me->StopCoroutine(me->disAbleNoInternetUI);
+    me->disAbleNoInternetUI = {};
+    me->noInternetUI->SetActive(false);
+}
+
 void UIManagerOfAdButtons::Start() {
     UpdateButtonState();
 }

@@ -4,6 +4,7 @@
 // answer decides whether a network that is up counts as reaching anything.
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/ref.h"
 
 namespace eng {
 class GameObject;
@@ -23,13 +24,18 @@ public:
 
     void OnWatchAdButtonClicked();
     void ShowNoInternetUI();
+    // A reward has come (its popup opens): the failure notice goes, so the player reads one
+    // message at a time and never a failure over a success. Any scene's manager, if there is one.
+    static void DismissNoInternetUI();
     // Starts one connectivity check.
     void UpdateButtonState();
 
     // The check runs as the scene starts, so the first press already knows its answer.
+    void Awake() override;
     void Start() override;
 
 private:
+    static eng::Ref<UIManagerOfAdButtons> instance_;
     eng::Coroutine CheckConnectivity();
     eng::Coroutine HideNoInternetUI();
 };

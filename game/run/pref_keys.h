@@ -57,6 +57,11 @@ inline constexpr const char* MissionRewardAmount = "MissionRewardAmount";
 // Collect): written with what was spent, paid by Collect itself at the next start.
 inline constexpr const char* LootBoxRewardsOwed = "LootBoxRewardsOwed";
 inline constexpr const char* MissionRewardsOwed = "MissionRewardsOwed";
+// Watched rewarded ads whose reward popup was not yet collected: the shop's coin and play-again
+// coin ads and the game-over panel's coin ad. Written the moment the ad pays.
+inline constexpr const char* CoinAdRewardsOwed = "CoinAdRewardsOwed";
+inline constexpr const char* PlayAgainCoinAdRewardsOwed = "PlayAgainCoinAdRewardsOwed";
+inline constexpr const char* GameOverCoinAdRewardsOwed = "GameOverCoinAdRewardsOwed";
 
 // Comfort options (game/settings/accessibility.h) and the best made with the assist mode on.
 inline constexpr const char* ReducedMotion = "ReducedMotion";

@@ -131,5 +131,40 @@ TEST(AdsHeadlessOptionsTest, TheConnectivityAddressMustBeHttpOrHttps) {
         plain.LogContains("Connectivity check: no address set (--connectivity-url); no request made"));
 }
 
+// Offline, a loaded simulated ad still shows and pays: its success takes the failure notice away,
+// so "No internet connection" never lies over the reward popup or the run the ad continued.
+TEST(AdsHeadlessNoInternetSuccessTest, AnAdThatPaysTakesTheNoticeAway) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        const char* script;
+        const char* shown;  // what the success shows, or "" for nothing to check
+    };
+    const Case cases[] = {
+        {"the shop's coin ad",
+         {"--scene", "Menu", "--frames", "356"},
+         "40 click @MainMenuUpdated.EnableStorePanel\n50 click @ButtonManager.ShowCoinRewardedAd\n",
+         "Canvas/RewardPanelOfGems"},
+        {"the continue offer's ad",
+         {"--scene", "SceneRoad", "--seed", "1", "--frames", "910"},
+         "10 tap\n600 mouse down 540 750\n600 mouse up 540 750\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = c.args;
+        args.push_back("--offline");
+        RunResult run = RunTrilane(args, c.script);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_TRUE(run.dump) << run.dumpError;
+        ASSERT_TRUE(run.LogContains("Rewarded ad granted a reward: 10 coins") ||
+                    run.LogContains("Rewarded the user with a coin."));
+        if (*c.shown) {
+            ASSERT_TRUE(ActiveIn(*run.dump, c.shown));
+        }
+        EXPECT_FALSE(ActiveIn(*run.dump, kPanel)) << "a failure shown over a success";
+    }
+}
+
 }  // namespace
 }  // namespace content

@@ -100,5 +100,61 @@ TEST(AdsHeadlessRewardsTest, TheCharacterShopIsReachedPastTheInterstitialsAndBac
     EXPECT_EQ((*run.dump)["scene"].AsString(), "Menu");
 }
 
+// A watched ad's reward is kept in the store the moment it is earned: if the game closes on its
+// popup, before Collect, the next start pays it, as Collect would, once.
+TEST(AdsHeadlessRewardsTest, AWatchedRewardNeverCollectedIsPaidAtTheNextStart) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        const char* script;
+        const char* popup;
+        const char* key;
+        int reward;
+    };
+    const Case cases[] = {
+        {"the shop's coin ad",
+         {"--scene", "Menu", "--frames", "420"},
+         "40 click @MainMenuUpdated.EnableStorePanel\n50 click @ButtonManager.ShowCoinRewardedAd\n",
+         "Canvas/RewardPanelOfGems",
+         "InGameCurrency",
+         200},
+        {"the shop's play-again coin ad",
+         {"--scene", "Menu", "--frames", "420"},
+         "40 click @MainMenuUpdated.EnableStorePanel\n50 click @ButtonManager.ShowPlayAgainCoinRewardedAd\n",
+         "Canvas/RewardPanelOfPlayAgainCoins",
+         "PlayAgainCoinNum",
+         2},
+        {"the game-over coin ad",
+         {"--scene", "SceneRoad", "--frames", "1400"},
+         "10 tap\n1030 click @ButtonManager.ShowCoinInGameRewardedAd\n",
+         "Canvas/CoinRewardForGameOverPanel",
+         "InGameCurrency",
+         100},
+    };
+    auto stored = [](const RunResult& run, const char* key) {
+        const Json& ints = (*run.dump)["prefs"]["ints"];
+        return ints.Has(key) ? ints[key].AsInt() : 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        const std::string prefs = dir.File("prefs");
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--prefs", prefs});
+        RunResult watched = RunTrilane(args, c.script);  // and the game closes on the popup
+        ASSERT_EQ(watched.exitCode, 0) << watched.err;
+        ASSERT_TRUE(watched.dump) << watched.dumpError;
+        const Json* popup = watched.Object(c.popup);
+        ASSERT_TRUE(popup && (*popup)["active"].AsBool()) << "the popup waits for Collect";
+        const long long before = stored(watched, c.key);
+
+        for (int start = 0; start < 2; ++start) {
+            RunResult next = RunTrilane({"--scene", "Menu", "--frames", "5", "--prefs", prefs});
+            ASSERT_TRUE(next.dump) << next.dumpError;
+            EXPECT_EQ(stored(next, c.key), before + c.reward) << "paid once, start " << start;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace content

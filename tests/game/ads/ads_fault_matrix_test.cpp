@@ -142,7 +142,11 @@ TEST_F(AdsFaultMatrixTest, AnAdThePlayerClosesHimselfPaysOnceAndReloadsAtTheClos
     ASSERT_TRUE(RunUntil([&] { return net->IsCloseAvailable(); }));
     Frames(120);  // the player waits behind the ad: the game stays suspended
     EXPECT_TRUE(net->IsShowing());
-    EXPECT_EQ(rewards->coinRewardsOwed(), 0) << "earned, but the game runs its handlers only once resumed";
+    // The game is held, but the reward is kept the moment it is earned: a game closed now
+    // loses nothing (the menu pays it at the next start).
+    EXPECT_EQ(rewards->coinRewardsOwed(), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("CoinAdRewardsOwed"), 1);
+    EXPECT_TRUE(panel->activeSelf()) << "its popup waits under the ad";
     const int loads = Loads();
     EXPECT_TRUE(net->PressClose());
     EXPECT_FALSE(net->PressClose());

@@ -179,11 +179,16 @@ TEST_F(AdsInterstitialTest, TheGameIsSuspendedBehindTheAd) {
     const std::size_t from = LogSize();
     Frames(120);  // two of the ad's five seconds
     EXPECT_EQ(engine.time(), gameTime);
-    EXPECT_EQ(LogSize(), from) << "the events wait in the queue";
+    // The game is held, but the ad's reports are written as they happen, not at its close.
+    EXPECT_EQ(LogSize(), from + 3);
+    EXPECT_EQ(Count("Interstitial ad full screen content opened."), 1);
+    EXPECT_EQ(Count("Interstitial ad recorded an impression."), 1);
+    EXPECT_EQ(Count("Interstitial ad paid 10000 USD."), 1);
     ASSERT_TRUE(RunUntil([&] { return !net->IsShowing(); }));
     engine.Frame(1.0 / 60);
     EXPECT_GT(engine.time(), gameTime);
     EXPECT_EQ(Count("Interstitial ad full screen content opened."), 1);
+    EXPECT_EQ(Count("Interstitial ad full screen content closed."), 1);
 }
 
 TEST_F(AdsInterstitialTest, TheOlderControllerInitialisesAddsItsKeywordAndNeverReloads) {
