@@ -27,7 +27,7 @@ target_link_options(trilane-headless PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 
 # The page's game: the renderer (with the ad overlay), the OpenAL sound output and platform/web.
 trilane_layer(trilane_render render)
 target_include_directories(trilane_render SYSTEM PUBLIC /usr/include/stb)
-target_link_libraries(trilane_render PUBLIC trilane_content)
+target_link_libraries(trilane_render PUBLIC trilane_engine)
 file(GLOB web_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/*.cpp)
 list(REMOVE_ITEM web_srcs ${PROJECT_SOURCE_DIR}/platform/web/node_network.cpp)
 add_library(trilane_web STATIC ${web_srcs} ${PROJECT_SOURCE_DIR}/platform/openal/openal_output.cpp)

@@ -21,7 +21,8 @@ struct AdOverlayView {
     static Box AdBox(float width, float height);
 
     // Appends the overlay's UI items on top of the list's own; nothing when no ad shows.
-    static void Draw(const eng::ads::AdOverlay& overlay, float width, float height, DrawList& list);
+    static void Draw(const eng::ads::AdOverlay& overlay, const eng::ads::AdOverlayPalette& palette,
+                     float width, float height, DrawList& list);
     // What a press at (x, y) means; the close control counts only once it is available.
     static Hit HitTest(const eng::ads::AdOverlay& overlay, float width, float height, float x, float y);
     // A release at (x, y) of a press that began on the showing ad: closes it or opens it, as its

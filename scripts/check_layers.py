@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Checks that includes point down the layers only:
-apps -> platform -> render -> content -> game -> engine.
+apps -> platform -> {render, content}; content -> game -> engine; render -> engine.
 
-- A file may include headers of its own layer and of the layers below it.
+- A file may include headers of its own layer and of the layers below it. The renderer sits beside
+  the game, not above it: it knows the engine's scene and components, and the platform hands it
+  the game's theme.
 - A platform backend (platform/<name>/) may include itself and the folders every backend shares:
   platform/headless (the scripted runner), platform/net (the machine's network) and
   platform/openal (sound, which the browser's OpenAL emulation plays too); never another backend.
@@ -17,7 +19,15 @@ import re
 import sys
 
 LAYERS = ["engine", "game", "content", "render", "platform", "apps"]
-RANK = {name: i for i, name in enumerate(LAYERS)}
+# What each layer may include besides itself.
+BELOW = {
+    "engine": set(),
+    "game": {"engine"},
+    "content": {"game", "engine"},
+    "render": {"engine"},
+    "platform": {"render", "content", "game", "engine"},
+    "apps": {"platform", "render", "content", "game", "engine"},
+}
 # The platform folders every backend may include.
 SHARED = ("headless", "net", "openal")
 
@@ -45,7 +55,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 def layer_of(path):
     top = path.split("/", 1)[0]
-    return top if top in RANK else None
+    return top if top in BELOW else None
 
 
 def backend_of(path):
@@ -67,8 +77,8 @@ def check_file(root, rel):
                 there = layer_of(target)
                 if there is None:
                     continue
-                if RANK[there] > RANK[here]:
-                    faults.append(f"{where}: {here}/ includes \"{target}\" from the higher layer {there}/")
+                if there != here and there not in BELOW[here]:
+                    faults.append(f"{where}: {here}/ includes \"{target}\" from {there}/, which it must not know")
                 elif here == "platform" and there == "platform":
                     mine, theirs = backend_of(rel), backend_of(target)
                     if theirs not in (mine, *SHARED):

@@ -1,5 +1,6 @@
 #pragma once
 // The game's one palette: the menus, the run's HUD and the ad overlay all take their colours here.
+#include "engine/ads/ad_overlay.h"
 #include "engine/core/math.h"
 
 namespace content::ui {
@@ -48,5 +49,8 @@ inline constexpr eng::Color kAdDim{0.7f, 0.74f, 0.8f, 1};
 inline constexpr eng::Color kAdDark{0.1f, 0.1f, 0.12f, 1};  // text on the light close button
 inline constexpr eng::Color kAdCloseReady{0.9f, 0.9f, 0.92f, 1};
 inline constexpr eng::Color kAdCloseWaiting{0.3f, 0.32f, 0.36f, 1};
+// The ad's accent is the titles' gold.
+inline constexpr eng::ads::AdOverlayPalette kAdOverlay{kAdShade, kAdCard, kTitleColor,   kValueColor,
+                                                       kAdDim,   kAdDark, kAdCloseReady, kAdCloseWaiting};
 
 }  // namespace content::ui

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ads/ad_types.h"
+#include "engine/core/math.h"
 
 namespace eng::ads {
 
@@ -14,6 +15,18 @@ struct AdOverlay {
     double secondsLeft = 0;    // until the reward and the close control
     int countdownSeconds = 0;  // secondsLeft rounded up, as the countdown displays it
     bool closeAvailable = false;
+};
+
+// The overlay's colours, handed to whoever draws it by the game's theme.
+struct AdOverlayPalette {
+    Color shade;         // over the whole screen
+    Color card;          // the ad itself
+    Color accent;        // its heading and its "Learn more" button
+    Color text;          // the title and the countdown
+    Color dim;           // the note under the title
+    Color dark;          // text on a light button
+    Color closeReady;    // the close control once it can be pressed
+    Color closeWaiting;  // the countdown's box before that
 };
 
 }  // namespace eng::ads

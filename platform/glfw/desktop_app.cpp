@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/ui/ui_theme.h"
 #include "engine/ads/ad_network.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
@@ -133,7 +134,8 @@ void DesktopApp::Draw() {
     if (w <= 0 || h <= 0) return;  // minimised
     sceneRenderer_.Build(*engine_, list_, w, h);
     eng::ads::AdOverlay overlay = eng::ads::AdNetwork::Instance().Overlay();
-    render::AdOverlayView::Draw(overlay, list_.canvasWidth, list_.canvasHeight, list_);
+    render::AdOverlayView::Draw(overlay, content::ui::kAdOverlay, list_.canvasWidth, list_.canvasHeight,
+                                list_);
     if (offscreen_.width() > 0) offscreen_.Bind();
     renderer_.Render(list_, w, h);
     if (!screenshotPath_.empty()) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/ui/ui_theme.h"
 #include "engine/ads/ad_network.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
@@ -249,8 +250,8 @@ void WebApp::Frame(double dt) {
 void WebApp::Draw() {
     if (contextLost_ || width_ <= 0 || height_ <= 0) return;
     sceneRenderer_.Build(*engine_, list_, width_, height_);
-    render::AdOverlayView::Draw(eng::ads::AdNetwork::Instance().Overlay(), list_.canvasWidth,
-                                list_.canvasHeight, list_);
+    render::AdOverlayView::Draw(eng::ads::AdNetwork::Instance().Overlay(), content::ui::kAdOverlay,
+                                list_.canvasWidth, list_.canvasHeight, list_);
     renderer_.Render(list_, width_, height_, sceneScale_.scale());
 }
 

@@ -16,14 +16,20 @@ CLEAN = {
                                 '#include <GLFW/glfw3.h>\n',
     "platform/net/web.cpp": '#include <curl/curl.h>\n#include "engine/net/probe.h"\n',
     "apps/main.cpp": '#include "platform/glfw/window.h"\n',
+    "render/renderer.cpp": '#include "engine/core/scene.h"\n',
 }
 
 # Each case: the file to add to the clean tree, its text, and what the fault line must say.
 FAULTS = [
     ("engine/core/time.cpp", '#include <string>\n#include "game/run/run.h"\n',
-     'engine/core/time.cpp:2: engine/ includes "game/run/run.h" from the higher layer game/'),
+     'engine/core/time.cpp:2: engine/ includes "game/run/run.h" from game/, which it must not know'),
     ("game/track/tile.cpp", '#include "render/mesh.h"\n',
-     'game/track/tile.cpp:1: game/ includes "render/mesh.h" from the higher layer render/'),
+     'game/track/tile.cpp:1: game/ includes "render/mesh.h" from render/, which it must not know'),
+    # The renderer sits beside the game: the platform hands it the theme.
+    ("render/overlay.cpp", '#include "content/ui/ui_theme.h"\n',
+     'render/overlay.cpp:1: render/ includes "content/ui/ui_theme.h" from content/, which it must not know'),
+    ("render/scene.cpp", '#include "game/run/run.h"\n',
+     'render/scene.cpp:1: render/ includes "game/run/run.h" from game/, which it must not know'),
     ("engine/audio/mixer.cpp", '#include <AL/al.h>\n',
      "engine/audio/mixer.cpp:1: engine/ includes <AL/al.h>, outside the standard library and the OS"),
     ("game/ui/panel.h", '  #  include <GLFW/glfw3.h>\n',

@@ -8,6 +8,10 @@ using render::AdOverlayView;
 
 namespace {
 
+const eng::ads::AdOverlayPalette kPalette{{0, 0, 0, 0.97f},      {0.2f, 0.2f, 0.3f, 1}, {1, 0.8f, 0.1f, 1},
+                                          {1, 1, 1, 1},          {0.7f, 0.7f, 0.8f, 1}, {0.1f, 0.1f, 0.1f, 1},
+                                          {0.9f, 0.9f, 0.9f, 1}, {0.3f, 0.3f, 0.3f, 1}};
+
 bool HasLabel(const render::DrawList& list, const std::string& text) {
     return std::any_of(list.ui.begin(), list.ui.end(), [&](const render::UiItem& u) {
         return u.kind == render::UiItem::Kind::Text && u.text == text;
@@ -18,13 +22,13 @@ TEST(AdOverlayViewTest, CountdownTurnsIntoACloseControl) {
     const float w = 540, h = 960;
     eng::ads::AdOverlay overlay;
     render::DrawList list;
-    AdOverlayView::Draw(overlay, w, h, list);
+    AdOverlayView::Draw(overlay, kPalette, w, h, list);
     EXPECT_TRUE(list.ui.empty()) << "no ad, no overlay";
 
     overlay.showing = true;
     overlay.title = "Rewarded test ad";
     overlay.countdownSeconds = 4;
-    AdOverlayView::Draw(overlay, w, h, list);
+    AdOverlayView::Draw(overlay, kPalette, w, h, list);
     ASSERT_FALSE(list.ui.empty());
     // The first item covers the whole screen, so nothing of the game shows through.
     EXPECT_EQ(list.ui[0].width, w);
@@ -42,7 +46,7 @@ TEST(AdOverlayViewTest, CountdownTurnsIntoACloseControl) {
     overlay.closeAvailable = true;
     EXPECT_EQ(AdOverlayView::HitTest(overlay, w, h, cx, cy), AdOverlayView::Hit::Close);
     list.ui.clear();
-    AdOverlayView::Draw(overlay, w, h, list);
+    AdOverlayView::Draw(overlay, kPalette, w, h, list);
     EXPECT_TRUE(HasLabel(list, "X"));
 
     AdOverlayView::Box ad = AdOverlayView::AdBox(w, h);
