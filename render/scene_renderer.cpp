@@ -360,41 +360,74 @@ void SceneRenderer::WalkUi(eng::Engine& engine, DrawList& list) {
         return a.order != b.order ? a.order < b.order : a.seq < b.seq;
     });
     const eng::Vector2 screen = engine.ui().screenSize;
+    const eng::Button* focused = engine.ui().focusedButton();
     for (const UiRoot& root : uiRoots_) {
         const float scale = root.object->GetComponent<eng::Canvas>()->ScaleFactor(screen);
-        uiStack_.assign(1, {root.object, false, {}, 1, {}});
+        focus_ = {};
+        uiStack_.assign(1, {root.object, false, 1, {}, 1});
         while (!uiStack_.empty()) {
-            auto [g, disabled, offset, shrink, pivot] = uiStack_.back();
+            auto [g, disabled, drawScale, shift, alpha] = uiStack_.back();
             uiStack_.pop_back();
-            if (!g->activeSelf() || !g->IsAlive()) continue;
+            if (!g->IsAlive()) continue;
             auto* rt = g->GetComponent<eng::RectTransform>();
+            if (!g->activeSelf()) {
+                // Switched off a moment ago: drawn a little longer, fading out.
+                if (!rt || rt->fadeOutUntil <= realTime_ || rt->fadeSeconds <= 0) continue;
+                alpha *= static_cast<float>(std::min(1.0, (rt->fadeOutUntil - realTime_) / rt->fadeSeconds));
+            }
+            // Where it is drawn: moved by its offset, then grown (or pressed smaller) about its centre.
+            float grow = 1;
+            if (rt) {
+                const eng::Vector2 d = rt->drawOffset * scale;
+                shift = shift + d * drawScale;
+                grow = rt->drawScale;
+                alpha *= rt->drawAlpha;
+            }
             // Only a button that shows itself looks disabled: an invisible catcher's label stays as it is.
             if (auto* button = g->GetComponent<eng::Button>()) {
                 auto* image = g->GetComponent<eng::Image>();
                 const bool shows = image && image->color.a > 0;
                 if (shows && (!button->interactable || !button->enabled())) disabled = true;
                 if (shows && rt && !disabled &&
-                    (button->pressedLook || realTime_ - button->pressedAt < kPressShows)) {
-                    shrink *= ui_look::kPressedScale;
-                    pivot = rt->ScreenRect().center();
-                }
+                    (button->pressedLook || realTime_ - button->pressedAt < kPressShows))
+                    grow *= ui_look::kPressedScale;
             }
-            if (rt) offset = offset + rt->drawOffset * scale;
+            if (rt && grow != 1) {
+                const eng::Vector2 c = rt->ScreenRect().center();
+                shift = shift + c * (drawScale * (1 - grow));
+                drawScale *= grow;
+            }
             const std::size_t first = list.ui.size();
             AddUiElement(*g, disabled, list);
             for (std::size_t i = first; i < list.ui.size(); ++i) {
                 UiItem& u = list.ui[i];
-                if (shrink != 1) {
-                    u.x = pivot.x + (u.x - pivot.x) * shrink;
-                    u.y = pivot.y + (u.y - pivot.y) * shrink;
-                    u.width *= shrink, u.height *= shrink, u.fontSize *= shrink;
-                    u.radius *= shrink, u.soft *= shrink, u.stroke *= shrink, u.clipY *= shrink;
+                if (drawScale != 1) {
+                    u.x *= drawScale, u.y *= drawScale;
+                    u.width *= drawScale, u.height *= drawScale, u.fontSize *= drawScale;
+                    u.radius *= drawScale, u.soft *= drawScale, u.stroke *= drawScale, u.clipY *= drawScale;
                 }
-                u.x += offset.x, u.y += offset.y;
+                u.x += shift.x, u.y += shift.y;
+                u.colour.a *= alpha;
+            }
+            if (focused && rt && g->GetComponent<eng::Button>() == focused && g->activeInHierarchy()) {
+                const eng::Rect r = rt->ScreenRect();
+                const auto* image = g->GetComponent<eng::Image>();
+                focus_.found = true;
+                focus_.x = r.x * drawScale + shift.x, focus_.y = r.y * drawScale + shift.y;
+                focus_.width = r.width * drawScale, focus_.height = r.height * drawScale;
+                focus_.pill = image && (image->sprite == "pill" || ui_look::IsIcon(image->sprite));
+                focus_.unit = scale;
+                focus_.alpha = alpha;
             }
             const auto& children = g->transform().children();
             for (auto it = children.rbegin(); it != children.rend(); ++it)
-                uiStack_.push_back({&(*it)->gameObject(), disabled, offset, shrink, pivot});
+                uiStack_.push_back({&(*it)->gameObject(), disabled, drawScale, shift, alpha});
+        }
+        if (focus_.found) {
+            const std::size_t first = list.ui.size();
+            ui_look::FocusRing(focus_.x, focus_.y, focus_.width, focus_.height, focus_.unit, focus_.pill,
+                               list);
+            for (std::size_t i = first; i < list.ui.size(); ++i) list.ui[i].colour.a *= focus_.alpha;
         }
     }
 }
@@ -426,7 +459,8 @@ void SceneRenderer::AddUiElement(eng::GameObject& g, bool disabled, DrawList& li
     }
     if (auto* text = g.GetComponent<eng::Text>(); text && text->enabled() && !text->text.empty()) {
         const Rgba colour = disabled ? DisabledLabel(ToRgba(text->color)) : ToRgba(text->color);
-        UiItem label = UiItem::Label(text->text, r.x, r.y, r.width, r.height, text->fontSize * scale, colour,
+        const std::string& shown = text->shownText.empty() ? text->text : text->shownText;
+        UiItem label = UiItem::Label(shown, r.x, r.y, r.width, r.height, text->fontSize * scale, colour,
                                      HorizontalOf(text->alignment), VerticalOf(text->alignment));
         label.wrap = true;
         label.face = text->bold ? 1 : 0;  // bold labels are titles, numbers and buttons

@@ -67,15 +67,25 @@ private:
         std::size_t seq;  // its place among the scene's objects: keeps equal orders as made
         eng::GameObject* object;
     };
-    // Whether a button above the entry is disabled (its label greys out with it) and how far its
-    // ancestors are drawn from their places, in screen pixels.
+    // Whether a button above the entry is disabled (its label greys out with it), and how its
+    // ancestors move what they hold: a point p at its place is drawn at p * scale + shift (screen
+    // pixels; a pressed button shrinks about its centre, a panel slides in), its alpha times alpha.
     struct UiEntry {
         eng::GameObject* object;
         bool disabled;
-        eng::Vector2 offset;
-        float scale;         // a pressed button shrinks with what it holds...
-        eng::Vector2 pivot;  // ...about its centre, in screen pixels
+        float scale;
+        eng::Vector2 shift;
+        float alpha;
     };
+    // The focused button's rect as drawn (screen pixels), found during the walk and ringed once
+    // its canvas is done, over everything on it.
+    struct FocusMark {
+        bool found = false, pill = false;
+        float x = 0, y = 0, width = 0, height = 0;
+        float unit = 1;
+        float alpha = 1;
+    };
+    FocusMark focus_;
     std::vector<UiRoot> uiRoots_;
     std::vector<UiEntry> uiStack_;
 };

@@ -187,12 +187,6 @@ void Button(float x, float y, float w, float h, Rgba colour, float unit, const B
     Rgba body = colour;
     if (state.hovered && !state.disabled) body = Lighter(body, 0.12f);
     if (state.pressed && !state.disabled) body = Scaled(body, 0.8f);
-    if (state.focused) {
-        const float g = 10 * unit;
-        UiItem ring = Shape(x - g, y - g, w + 2 * g, h + 2 * g, kFocus, radius + g);
-        ring.stroke = 5 * unit;
-        list.ui.push_back(ring);
-    }
     if (state.disabled) {
         // Flat: no shadow, no lip.
         list.ui.push_back(Shape(x, y, w, h, body, radius));
@@ -210,6 +204,19 @@ void Button(float x, float y, float w, float h, Rgba colour, float unit, const B
         ring.stroke = 7 * unit;
         list.ui.push_back(ring);
     }
+}
+
+void FocusRing(float x, float y, float w, float h, float unit, bool pill, DrawList& list) {
+    const float radius = pill ? std::min(w, h) * 0.5f : std::min(h * 0.32f, 34 * unit);
+    const float edge = std::max(3 * unit, 1.5f), band = std::max(6 * unit, 3.0f);
+    const float gap = std::max(6 * unit, 3.0f);  // clear of the button's own selected ring
+    auto ring = [&](float out, float width, Rgba c) {
+        UiItem u = Shape(x - out, y - out, w + 2 * out, h + 2 * out, c, radius + out);
+        u.stroke = width;
+        list.ui.push_back(u);
+    };
+    ring(gap + band + 2 * edge, band + 2 * edge, kFocusEdge);
+    ring(gap + band + edge, band, kFocus);
 }
 
 void Card(float x, float y, float w, float h, Rgba colour, float unit, bool pill, DrawList& list) {

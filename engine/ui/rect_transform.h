@@ -22,6 +22,16 @@ public:
     // slide-ins and the like. Presses still land on its place, so a moving picture never makes
     // a press miss.
     Vector2 drawOffset{};
+    // Drawing only, like drawOffset: the element and everything under it are drawn this much
+    // larger about their centre and with their colours' alpha times drawAlpha (a panel fading
+    // in, a banner that swells).
+    float drawScale = 1;
+    float drawAlpha = 1;
+    // While the element is switched off, it is still drawn, fading out, until this real time
+    // (seconds since start-up) and over fadeSeconds: a panel that closes fades away, but presses
+    // never reach it (it is off).
+    double fadeOutUntil = -1;
+    float fadeSeconds = 0;
 
     enum class Axis { Horizontal, Vertical };
     // Sets the size along an axis, keeping the anchors.

@@ -36,6 +36,9 @@ public:
     bool bold = false;
     // Drawn all round the glyphs when not clear, so the text reads over the moving world.
     Color outline = Color::clear();
+    // Drawn instead of text while not empty (a counter rolling up to its value): the drawing's
+    // only, so the dump, the fit checks and the game all read text.
+    std::string shownText;
     // Width the text needs at its font size, in canvas units.
     float preferredWidth() const;
     // Whether the whole text shows inside its rect as the renderer lays it out: broken at spaces

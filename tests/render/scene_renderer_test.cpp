@@ -13,7 +13,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/particle_system.h"
 #include "engine/core/shape.h"
+#include "engine/input/input_state.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_scope.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
@@ -225,6 +227,101 @@ TEST_F(SceneRendererTest, UiDrawsCanvasesInSortingOrderWithButtonLooks) {
     play.SetActive(false);  // its label goes with it
     Build();
     EXPECT_EQ(list.ui.size(), 1u);
+}
+
+TEST_F(SceneRendererTest, TheKeysFocusIsRingedOverEverythingUntilAPointerPress) {
+    GameObject& canvas = Canvas();
+    GameObject& panel = Ui(canvas, "Panel", 0, 0, 1080, 1920);
+    GameObject& first = Ui(panel, "First", 100, 200, 400, 100);
+    first.AddComponent<eng::Image>().color = {0.2f, 0.6f, 0.2f, 1};
+    auto& firstButton = first.AddComponent<eng::Button>();
+    GameObject& second = Ui(panel, "Second", 100, 600, 400, 100);
+    second.AddComponent<eng::Image>().color = {0.2f, 0.2f, 0.6f, 1};
+    second.AddComponent<eng::Button>();
+    auto& cover = Ui(panel, "Cover", 0, 0, 1080, 1920).AddComponent<eng::Image>();
+    cover.color = {1, 1, 1, 0.2f};  // drawn over the buttons, presses pass through
+    cover.raycastTarget = false;
+    panel.AddComponent<eng::FocusScope>().first = &firstButton;
+    // Rings wider than the first button (400 x 100 canvas units, 200 x 50 pixels here).
+    auto rings = [&] {
+        std::vector<UiItem> out;
+        for (const UiItem& u : list.ui)
+            if (u.stroke > 0 && u.width > 200) out.push_back(u);
+        return out;
+    };
+    eng::InputState input;
+    Build();
+    EXPECT_TRUE(rings().empty()) << "no focus shown before a key";
+
+    input.KeyDown(eng::KeyCode::Tab);
+    engine.ui().ProcessKeys(input);
+    input.NextFrame();
+    ASSERT_EQ(engine.ui().focusedButton(), &firstButton);
+    Build();
+    std::vector<UiItem> ring = rings();
+    ASSERT_EQ(ring.size(), 2u) << "a white band between dark edges";
+    EXPECT_EQ(list.ui.back().stroke, ring.back().stroke) << "drawn last, over the cover";
+    EXPECT_LT(ring[0].x, 50);
+    EXPECT_GT(ring[0].x + ring[0].width, 250);
+    EXPECT_NEAR(ring[0].y + ring[0].height / 2, 125, 0.01f) << "round the first button";
+    EXPECT_GE(ring[1].stroke, 3.0f) << "wide enough to see at half size";
+    EXPECT_GT(ring[1].colour.r, 0.9f);
+    EXPECT_LT(ring[0].colour.r, 0.2f);
+
+    // The ring goes with the panel when it is drawn somewhere else (sliding in).
+    panel.GetComponent<eng::RectTransform>()->drawOffset = {0, 100};
+    Build();
+    ASSERT_EQ(rings().size(), 2u);
+    EXPECT_NEAR(rings()[0].y + rings()[0].height / 2, 175, 0.01f);
+
+    input.MouseDown({10, 10});
+    engine.ui().ProcessKeys(input);
+    input.MouseUp({10, 10});
+    input.NextFrame();
+    Build();
+    EXPECT_TRUE(rings().empty()) << "a click or a touch hides the focus";
+}
+
+TEST_F(SceneRendererTest, DrawnMotionMovesGrowsAndFadesWithoutTouchingThePlaces) {
+    GameObject& canvas = Canvas();
+    GameObject& panel = Ui(canvas, "Panel", 0, 0, 1080, 1920);
+    GameObject& box = Ui(panel, "Box", 100, 100, 200, 100);
+    box.AddComponent<eng::Image>().color = {1, 1, 1, 1};
+    auto& text = Ui(box, "Count", 100, 100, 200, 100).AddComponent<eng::Text>();
+    text.text = "1200";
+    auto& panelRect = *panel.GetComponent<eng::RectTransform>();
+    auto& boxRect = *box.GetComponent<eng::RectTransform>();
+    Build();
+    ASSERT_EQ(list.ui.size(), 2u);
+    EXPECT_FLOAT_EQ(list.ui[0].x, 50);
+    EXPECT_EQ(list.ui[1].text, "1200");
+
+    text.shownText = "350";  // a counter on its way up
+    panelRect.drawOffset = {0, -200};
+    panelRect.drawAlpha = 0.5f;
+    boxRect.drawScale = 2;  // about the box's centre, (100, 75) pixels
+    Build();
+    ASSERT_EQ(list.ui.size(), 2u);
+    EXPECT_EQ(list.ui[1].text, "350");
+    EXPECT_EQ(text.text, "1200") << "the stored value stays";
+    EXPECT_FLOAT_EQ(list.ui[0].width, 200);
+    EXPECT_FLOAT_EQ(list.ui[0].x, 0);
+    EXPECT_FLOAT_EQ(list.ui[0].y, 50 - 25 - 100);
+    EXPECT_FLOAT_EQ(list.ui[0].colour.a, 0.5f);
+    EXPECT_FLOAT_EQ(list.ui[1].fontSize, 48) << "the label grows with its box";
+    EXPECT_FLOAT_EQ(boxRect.ScreenRect().x, 50) << "presses still land on the place";
+
+    // Switched off, it fades out over its fade time and is gone after it.
+    panelRect.drawOffset = {}, panelRect.drawAlpha = 1, boxRect.drawScale = 1;
+    panelRect.fadeSeconds = 0.2f;
+    panelRect.fadeOutUntil = engine.RealTime() + 0.1;
+    panel.SetActive(false);
+    Build();
+    ASSERT_EQ(list.ui.size(), 2u);
+    EXPECT_NEAR(list.ui[0].colour.a, 0.5f, 0.01f);
+    panelRect.fadeOutUntil = engine.RealTime();
+    Build();
+    EXPECT_TRUE(list.ui.empty());
 }
 
 TEST_F(SceneRendererTest, CanvasesOfEqualOrderDrawInTheOrderTheyWereMade) {
