@@ -5,6 +5,7 @@
 
 #include "content/ads/ad_scenes.h"
 #include "content/hud/run_hud_parts.h"
+#include "content/ui/panel_motion.h"
 #include "content/ui/ui_theme.h"
 #include "content/ui/ui_widgets.h"
 #include "engine/core/animator.h"
@@ -44,6 +45,9 @@ constexpr int kOfferLabelSize = 52;
 constexpr int kOfferCountSize = 64;
 constexpr Color kHeadStartColor{0.95f, 0.60f, 0.10f, 1};
 constexpr Color kScoreBoosterColor{0.55f, 0.30f, 0.90f, 1};
+// They slide in from beyond the screen's edge in this long.
+constexpr float kOfferSlide = 800;
+constexpr float kOfferSlideSeconds = 0.35f;
 
 // The buy panels.
 constexpr Place kBuyBox{0, 0, 900, 1150};
@@ -76,11 +80,17 @@ eng::Button& PanelButton(eng::GameObject& parent, const std::string& name, Place
 // start list shows, and what its disabling step takes away again.
 eng::Button& Offer(eng::GameObject& inGame, const std::string& name, Place at, const std::string& label,
                    Color color, const std::string& icon, eng::Text*& count) {
+    // Each slides in from its own side of the screen.
+    const float fromSide = at.x < 0 ? -kOfferSlide : kOfferSlide;
     eng::Button& button = ui::MakeButton(inGame, name, at, "", kOfferLabelSize, color, ui::kButtonLabel);
     ui::BindTapSound(button);
     ui::MakeIcon(button.gameObject(), "Icon", kOfferIcon, icon);
     ui::MakeText(button.gameObject(), "Label", kOfferLabel, label, kOfferLabelSize, ui::kButtonLabel);
     count = &ui::MakeText(button.gameObject(), "Count", kOfferCount, "GET", kOfferCountSize, ui::kTitleColor);
+    auto& motion = button.gameObject().AddComponent<ui::PanelMotion>();
+    motion.slide = ui::PanelMotion::Slide::Itself;
+    motion.slideFrom = {fromSide, 0};
+    motion.inSeconds = kOfferSlideSeconds;
     button.gameObject().SetActive(false);
     return button;
 }
@@ -109,6 +119,7 @@ BuyPanel MakeBuyPanel(eng::GameObject& canvas, const std::string& name, const st
     auto& scope = screen.AddComponent<eng::FocusScope>();
     scope.first = p.buy;
     scope.back = p.close;
+    screen.AddComponent<ui::PanelMotion>();
     screen.SetActive(false);
     p.panel = &screen;
     return p;

@@ -10,6 +10,9 @@
 #include "content/hud/run_hud_parts.h"
 #include "content/menu/save_notice.h"
 #include "content/scenes/run_scene.h"
+#include "content/ui/celebration.h"
+#include "content/ui/panel_motion.h"
+#include "content/ui/rolling_counter.h"
 #include "content/ui/stored_number.h"
 #include "content/ui/ui_theme.h"
 #include "content/ui/ui_widgets.h"
@@ -306,6 +309,7 @@ void BuildPausePanel(eng::GameObject& canvas, RunFlow& f) {
     if (auto* shortcut = f.object.GetComponent<PauseShortcut>()) shortcut->resumeButton = &resume;
     Button(pausePanel, "EndRun", kEndRunButton, kEndRunLabel, ui::kCloseColor)
         .Bind("PauseController.EndRun", [p = &f.pause] { p->EndRun(); });
+    pausePanel.AddComponent<ui::PanelMotion>();
     f.pause.pausePanel = &pausePanel;
 }
 
@@ -362,6 +366,10 @@ game::TimerOfContinueMenu& BuildContinueOffer(eng::GameObject& canvas, RunFlow& 
     flash.color = kFlash;
     flash.raycastTarget = false;
     continueMenu.AddComponent<CrashFeedback>().flash = &flash;
+    // It comes in with the crash's own slide; it fades out as the game-over panel comes.
+    auto& motion = continueMenu.AddComponent<ui::PanelMotion>();
+    motion.slide = ui::PanelMotion::Slide::None;
+    motion.fadeIn = false;
     return offer;
 }
 
@@ -390,8 +398,12 @@ void BuildGameOverPanel(eng::GameObject& canvas, RunFlow& f, game::TimerOfContin
         ui::MakeImage(gameOver, "HighScorePanel", kHighScoreBox, ui::kHudPanel, ui::kCard).gameObject();
     Caption(record, "Caption", kNewRecordPlace, kNewRecordCaption, kCaptionSize, ui::kTitleColor);
     f.gm.highScoreText = &Caption(record, "HighScore", kHighScoreValue, "0", kCaptionSize, ui::kTitleColor);
+    record.AddComponent<ui::Celebration>();
     record.SetActive(false);
     f.gm.highScorePanel = &record;
+    // The run's numbers count up as the panel comes in.
+    for (eng::Text* value : {f.gm.scoreAchieved, f.gm.coinCollected, f.gm.highScoreText})
+        value->gameObject().AddComponent<ui::RollingCounter>().fromZeroWhenShown = true;
     eng::Button& again = Button(gameOver, "PlayAgain", kPlayAgainButton, kPlayAgainLabel, ui::kPlayColor);
     again.Bind("GameManager.PlayAgain", [g = &f.gm] { g->PlayAgain(); });
     eng::Button& toMenu = Button(gameOver, "Menu", kMenuButton, kMenuLabel, ui::kNavColor);
@@ -401,6 +413,7 @@ void BuildGameOverPanel(eng::GameObject& canvas, RunFlow& f, game::TimerOfContin
     scope.back = &toMenu;
     BindWatchAdButton(Button(gameOver, "CoinAd", kCoinAdButton, kCoinAdLabel, ui::kChooserColor),
                       "ShowCoinInGameRewardedAd");
+    gameOver.AddComponent<ui::PanelMotion>();
     f.gm.gameOverPanel = &gameOver;
     offer.gameOverPanel = &gameOver;
     f.pause.gameOverPanel = &gameOver;

@@ -9,6 +9,7 @@
 #include "content/runner/characters.h"
 #include "content/scenes/run_scene.h"
 #include "content/scenes/scenes.h"
+#include "content/ui/rolling_counter.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/focus_scope.h"
 #include "game/progression/character_enable.h"
@@ -110,6 +111,7 @@ eng::Text& BalanceCell(eng::GameObject& canvas, const std::string& name, Place a
     eng::Text& value = menu::MakeText(cell.gameObject(), "Value", {textX, -26, textWidth, 60}, "0",
                                       kValueSize, kValueColor, eng::TextAnchor::MiddleLeft);
     value.bold = true;
+    value.gameObject().AddComponent<RollingCounter>();
     return value;
 }
 

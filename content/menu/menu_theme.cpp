@@ -1,5 +1,6 @@
 #include "content/menu/menu_theme.h"
 
+#include "content/ui/panel_motion.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/focus_scope.h"
 #include "engine/ui/rect_transform.h"
@@ -30,6 +31,7 @@ eng::GameObject& Panel(eng::GameObject& parent, const std::string& name, const s
     eng::Button& close = SoundingButton(panel, "Close", kCloseButton, kCloseLabel, kCloseSize, kCloseColor);
     close.Bind("GameObject.SetActive", [&panel] { panel.SetActive(false); });
     panel.AddComponent<eng::FocusScope>().back = &close;
+    panel.AddComponent<PanelMotion>();
     panel.SetActive(false);
     return panel;
 }
@@ -53,6 +55,7 @@ eng::GameObject& RewardPopup(eng::GameObject& parent, const std::string& name, c
     auto& scope = popup.AddComponent<eng::FocusScope>();
     scope.first = &b;
     scope.back = &b;
+    popup.AddComponent<PanelMotion>();
     popup.SetActive(false);
     return popup;
 }

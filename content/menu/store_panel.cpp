@@ -6,6 +6,7 @@
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_theme.h"
 #include "content/ui/level_pips.h"
+#include "content/ui/rolling_counter.h"
 #include "content/ui/selected_tab.h"
 #include "content/ui/stored_number.h"
 #include "engine/core/game_object.h"
@@ -275,6 +276,7 @@ eng::GameObject& BuildStorePanel(eng::GameObject& canvas, eng::Button& opener) {
                                 eng::TextAnchor::MiddleLeft);
     coins.bold = true;
     coins.gameObject().AddComponent<StoredNumber>().key = game::keys::InGameCurrency;
+    coins.gameObject().AddComponent<RollingCounter>();
     eng::Button& storeTab = SoundingButton(store, "StoreTab", kStoreTab, kStoreLabel, kTabSize, kTabColor);
     storeTab.Bind("ShopMenu.SwitchToStorePanel", [&shop] { shop.SwitchToStorePanel(); });
     eng::Button& upgradeTab =
