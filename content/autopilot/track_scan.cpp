@@ -20,9 +20,8 @@
 #include "game/track/object_pool_v2.h"
 #include "game/track/obstacle.h"
 #include "game/track/tile_manager.h"
-#include "game/track/train_trigger.h"
-#include "game/track/train_trigger1.h"
 #include "game/track/trigger.h"
+#include "game/track/vehicle_trigger.h"
 
 namespace content {
 
@@ -98,8 +97,7 @@ TrackScan::TileView& TrackScan::ViewOf(eng::GameObject& tile) {
     for (eng::GameObject* g : all) {
         auto* zone = g->GetComponent<eng::Collider>();
         if (!zone) continue;
-        if (auto* t = g->GetComponent<game::TrainTrigger>(); t && t->train) startZones[t->train] = zone;
-        if (auto* t = g->GetComponent<game::TrainTrigger1>(); t && t->train) startZones[t->train] = zone;
+        if (auto* t = g->GetComponent<game::VehicleTrigger>(); t && t->train) startZones[t->train] = zone;
         if (auto* t = g->GetComponent<game::Trigger>(); t && t->enemyObject)
             if (auto* enemy = t->enemyObject->GetComponent<game::Enemy>(); enemy && enemy->bulletRB)
                 startZones[&enemy->bulletRB->gameObject()] = zone;

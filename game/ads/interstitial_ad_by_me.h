@@ -9,6 +9,7 @@
 
 namespace game {
 
+// "InterstitialAdByMe" is the name the scenes and the dump use: keep it as it is.
 class InterstitialAdByMe : public eng::Behaviour {
 public:
     InterstitialAdByMe();

@@ -20,7 +20,7 @@ public:
 
     eng::GameObject* noInternetUI = nullptr;
     // The running hide sequence of the panel, if any.
-    eng::CoroutineHandle disAbleNoInternetUI;
+    eng::CoroutineHandle disAbleNoInternetUI;  // spelt as the scenes bind it: keep it
 
     void OnWatchAdButtonClicked();
     void ShowNoInternetUI();

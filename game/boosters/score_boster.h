@@ -12,6 +12,7 @@ class Text;
 
 namespace game {
 
+// "Boster", here and in the members below, is the spelling the scenes and the store use: keep it.
 class ScoreBoster : public eng::Behaviour {
 public:
     // What one booster does to the score rate.

@@ -10,6 +10,7 @@ namespace game {
 
 class CoinMoveByMe;
 
+// "CoinByMe" is the name the scenes and the dump use: keep it as it is.
 class CoinByMe : public eng::Behaviour {
 public:
     eng::Transform* playerTransform = nullptr;  // tagged "Player", found before the first frame

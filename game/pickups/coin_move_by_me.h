@@ -6,6 +6,7 @@ namespace game {
 
 class CoinByMe;
 
+// "CoinMoveByMe" is the name the scenes and the dump use: keep it as it is.
 class CoinMoveByMe : public eng::Behaviour {
 public:
     CoinByMe* coinScript = nullptr;  // the coin on the same object, found before the first frame

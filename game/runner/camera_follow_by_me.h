@@ -10,6 +10,7 @@ class GameObject;
 
 namespace game {
 
+// "CameraFollowByMe" is the name the scenes and the dump use: keep it as it is.
 class CameraFollowByMe : public eng::Behaviour {
 public:
     eng::GameObject* target = nullptr;

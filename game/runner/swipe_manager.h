@@ -16,7 +16,7 @@ public:
     // Before every reader of the flags, so a swipe acts in the frame it happens, as a key does.
     SwipeManager() { executionOrder = -100; }
 
-    bool isDraging = false;
+    bool isDraging = false;  // spelt as the scenes bind it: keep it
     eng::Vector2 startTouch;
     eng::Vector2 swipeDelta;
 

@@ -5,6 +5,7 @@
 
 namespace game {
 
+// "MoveAble" is the spelling the scenes and the dump use: keep it.
 class MoveAbleVehicle : public StateFollowingVehicle {
 public:
     MoveAbleVehicle() : StateFollowingVehicle(eng::Vector3::back()) {}

@@ -1,28 +1,22 @@
 #pragma once
-// The trigger volume in front of a waiting vehicle: the runner entering it starts the vehicle,
-// and the horn sounds a little later.
-#include "engine/core/component.h"
-#include "engine/core/coroutine.h"
-
-namespace eng {
-class GameObject;
-}
+// The trigger of a vehicle that moves backwards towards the runner; the horn follows after
+// playSoundAfter seconds.
+#include "game/track/vehicle_trigger.h"
 
 namespace game {
 
 class MoveAbleVehicle;
 
-class TrainTrigger : public eng::Behaviour {
+class TrainTrigger : public VehicleTrigger {
 public:
-    eng::GameObject* train = nullptr;
     float playSoundAfter = 2;
     MoveAbleVehicle* moveAbleVehicle = nullptr;  // found on train before the first frame
 
     void Start() override;
-    void OnTriggerEnter(eng::Collider& other) override;
 
-private:
-    eng::Coroutine Horn();
+protected:
+    StateFollowingVehicle* vehicle() const override;
+    float hornDelay() const override { return playSoundAfter; }
 };
 
 }  // namespace game

@@ -1,28 +1,22 @@
 #pragma once
-// As TrainTrigger, for a vehicle that drives to its own left; the horn follows after half a second.
-#include "engine/core/component.h"
-#include "engine/core/coroutine.h"
-
-namespace eng {
-class GameObject;
-}
+// The trigger of a vehicle that drives to its own left; the horn follows after half a second.
+#include "game/track/vehicle_trigger.h"
 
 namespace game {
 
 class MoveAbleVehicle1;
 
-class TrainTrigger1 : public eng::Behaviour {
+class TrainTrigger1 : public VehicleTrigger {
 public:
     static constexpr float kHornDelay = 0.5f;
 
-    eng::GameObject* train = nullptr;
     MoveAbleVehicle1* moveAbleVehicle1 = nullptr;  // found on train before the first frame
 
     void Start() override;
-    void OnTriggerEnter(eng::Collider& other) override;
 
-private:
-    eng::Coroutine Horn();
+protected:
+    StateFollowingVehicle* vehicle() const override;
+    float hornDelay() const override { return kHornDelay; }
 };
 
 }  // namespace game

@@ -11,9 +11,9 @@
 #include "engine/core/url_opener.h"
 #include "game/progression/links.h"
 #include "game/progression/load_menu.h"
-#include "game/progression/main_menu.h"
 #include "game/progression/main_menu_home.h"
 #include "game/progression/main_menu_updated.h"
+#include "game/progression/older/main_menu.h"
 #include "game/progression/shop_menu.h"
 
 namespace {

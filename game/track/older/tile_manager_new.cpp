@@ -1,4 +1,4 @@
-#include "game/track/tile_manager_new.h"
+#include "game/track/older/tile_manager_new.h"
 
 #include <string>
 

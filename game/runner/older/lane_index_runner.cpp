@@ -1,4 +1,4 @@
-#include "game/runner/lane_index_runner.h"
+#include "game/runner/older/lane_index_runner.h"
 
 #include <algorithm>
 #include <cmath>

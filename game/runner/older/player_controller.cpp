@@ -1,4 +1,4 @@
-#include "game/runner/player_controller.h"
+#include "game/runner/older/player_controller.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"

@@ -11,10 +11,10 @@
 #include "game/run/game_state_manager.h"
 #include "game/run/player_manager.h"
 #include "game/run/score.h"
-#include "game/runner/player_controller.h"
-#include "game/runner/player_controller_by_me.h"
+#include "game/runner/older/player_controller.h"
+#include "game/runner/older/player_controller_by_me.h"
 #include "game/runner/swipe_manager.h"
-#include "runner_support.h"
+#include "tests/game/runner/runner_support.h"
 
 using game::SwipeManager;
 

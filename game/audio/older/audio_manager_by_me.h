@@ -7,6 +7,7 @@
 
 namespace game {
 
+// "AudioManagerByMe" is the name the scenes and the dump use: keep it as it is.
 class AudioManagerByMe : public eng::Behaviour {
 public:
     std::vector<Sound> sounds;

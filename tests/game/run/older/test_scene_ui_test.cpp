@@ -1,5 +1,5 @@
 // The test scene's twins: the high-score check that also logs, the test game over, the +10 control.
-#include "game/run/test_scene_ui.h"
+#include "game/run/older/test_scene_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/run/game_state_manager.h"
+#include "game/run/older/test.h"
 #include "game/run/score.h"
-#include "game/run/test.h"
 
 namespace game {
 namespace {

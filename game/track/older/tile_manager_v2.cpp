@@ -1,4 +1,4 @@
-#include "game/track/tile_manager_v2.h"
+#include "game/track/older/tile_manager_v2.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -18,7 +18,7 @@ void TileManagerV2::Update() {
     if (!playerTransform) return;
     float z = playerTransform->position().z;
     if (z - kExchangeMargin > zSpawn - numberOfTiles * tileLength) {
-        eng::Debug::Log("TileSpwauned");
+        eng::Debug::Log("TileSpwauned");  // the log line as it has always read: keep its spelling
         DeleteTile();
         SpawnTile(currentTileIndex);
     }

@@ -1,4 +1,4 @@
-#include "game/progression/main_menu.h"
+#include "game/progression/older/main_menu.h"
 
 #include "engine/core/engine.h"
 

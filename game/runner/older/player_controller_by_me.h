@@ -1,10 +1,11 @@
 #pragma once
 // The older lane-index runner that starts the score and the game state itself, with a glider
 // mode of its own (switched on only by the scene).
-#include "game/runner/lane_index_runner.h"
+#include "game/runner/older/lane_index_runner.h"
 
 namespace game {
 
+// "PlayerControllerByMe" is the name the scenes and the dump use: keep it as it is.
 class PlayerControllerByMe : public LaneIndexRunner {
 public:
     static constexpr float kGliderAltitude = 10.0f;  // climbs at this rate up to this height

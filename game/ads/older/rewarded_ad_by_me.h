@@ -9,6 +9,7 @@
 
 namespace game {
 
+// "RewardedAdByMe" is the name the scenes and the dump use: keep it as it is.
 class RewardedAdByMe : public eng::Behaviour {
 public:
     // The custom data its ads carry for server-side verification.

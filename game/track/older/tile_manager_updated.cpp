@@ -1,31 +1,32 @@
-#include "game/track/tile_manager_by_me.h"
+#include "game/track/older/tile_manager_updated.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 
 namespace game {
 
-void TileManagerByMe::Start() {
+void TileManagerUpdated::Start() {
+    totalNumOfTiles = static_cast<int>(tilePrefabs.size());
     activeTiles.clear();
-    for (int i = 0; i < numberOfTiles; ++i) SpawnTile(i == 0 ? 0 : eng::Random::Range(0, numberOfTiles));
+    for (int i = 0; i < numberOfTiles; ++i)
+        SpawnTile(i == 0 ? 0 : eng::Random::Range(0, static_cast<int>(tilePrefabs.size())));
     if (eng::GameObject* player = eng::GameObject::FindWithTag("Player"))
         playerTransform = &player->transform();
 }
 
-void TileManagerByMe::Update() {
+void TileManagerUpdated::Update() {
     if (!playerTransform) return;
     float z = playerTransform->position().z;
     if (z - kExchangeMargin > zSpawn - numberOfTiles * tileLength) {
-        int count = static_cast<int>(tilePrefabs.size());
-        int k = eng::Random::Range(0, count);
-        // Kind 0 is the start tile: once running, another kind takes its place.
-        if (k == 0) k = 1 + eng::Random::Range(0, count - 2);
+        int k = eng::Random::Range(0, totalNumOfTiles);
+        // One more draw makes the start tile rarer, not impossible.
+        if (k == 0) k = eng::Random::Range(0, totalNumOfTiles);
         SpawnTile(k);
         DeleteTile();
     }
 }
 
-void TileManagerByMe::SpawnTile(int tileIndex) {
+void TileManagerUpdated::SpawnTile(int tileIndex) {
     if (tileIndex < 0 || tileIndex >= static_cast<int>(tilePrefabs.size()) || !tilePrefabs[tileIndex]) return;
     eng::GameObject& copy =
         eng::Instantiate(tilePrefabs[tileIndex], transform().forward() * zSpawn, transform().rotation());
@@ -33,7 +34,7 @@ void TileManagerByMe::SpawnTile(int tileIndex) {
     zSpawn += tileLength;
 }
 
-void TileManagerByMe::DeleteTile() {
+void TileManagerUpdated::DeleteTile() {
     if (activeTiles.empty()) return;
     eng::Destroy(*activeTiles.front());
     activeTiles.erase(activeTiles.begin());

@@ -1,4 +1,4 @@
-#include "game/runner/player_controller_by_me.h"
+#include "game/runner/older/player_controller_by_me.h"
 
 #include "engine/core/engine.h"
 #include "engine/physics/character_controller.h"

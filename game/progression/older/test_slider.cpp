@@ -1,4 +1,4 @@
-#include "game/progression/slider_test.h"
+#include "game/progression/older/test_slider.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"

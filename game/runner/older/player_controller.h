@@ -1,6 +1,6 @@
 #pragma once
 // The older lane-index runner that detects its own crashes through the mover's contacts.
-#include "game/runner/lane_index_runner.h"
+#include "game/runner/older/lane_index_runner.h"
 
 namespace game {
 

@@ -1,32 +1,31 @@
-#include "game/track/tile_manager_updated.h"
+#include "game/track/older/tile_manager_by_me.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 
 namespace game {
 
-void TileManagerUpdated::Start() {
-    totalNumOfTiles = static_cast<int>(tilePrefabs.size());
+void TileManagerByMe::Start() {
     activeTiles.clear();
-    for (int i = 0; i < numberOfTiles; ++i)
-        SpawnTile(i == 0 ? 0 : eng::Random::Range(0, static_cast<int>(tilePrefabs.size())));
+    for (int i = 0; i < numberOfTiles; ++i) SpawnTile(i == 0 ? 0 : eng::Random::Range(0, numberOfTiles));
     if (eng::GameObject* player = eng::GameObject::FindWithTag("Player"))
         playerTransform = &player->transform();
 }
 
-void TileManagerUpdated::Update() {
+void TileManagerByMe::Update() {
     if (!playerTransform) return;
     float z = playerTransform->position().z;
     if (z - kExchangeMargin > zSpawn - numberOfTiles * tileLength) {
-        int k = eng::Random::Range(0, totalNumOfTiles);
-        // One more draw makes the start tile rarer, not impossible.
-        if (k == 0) k = eng::Random::Range(0, totalNumOfTiles);
+        int count = static_cast<int>(tilePrefabs.size());
+        int k = eng::Random::Range(0, count);
+        // Kind 0 is the start tile: once running, another kind takes its place.
+        if (k == 0) k = 1 + eng::Random::Range(0, count - 2);
         SpawnTile(k);
         DeleteTile();
     }
 }
 
-void TileManagerUpdated::SpawnTile(int tileIndex) {
+void TileManagerByMe::SpawnTile(int tileIndex) {
     if (tileIndex < 0 || tileIndex >= static_cast<int>(tilePrefabs.size()) || !tilePrefabs[tileIndex]) return;
     eng::GameObject& copy =
         eng::Instantiate(tilePrefabs[tileIndex], transform().forward() * zSpawn, transform().rotation());
@@ -34,7 +33,7 @@ void TileManagerUpdated::SpawnTile(int tileIndex) {
     zSpawn += tileLength;
 }
 
-void TileManagerUpdated::DeleteTile() {
+void TileManagerByMe::DeleteTile() {
     if (activeTiles.empty()) return;
     eng::Destroy(*activeTiles.front());
     activeTiles.erase(activeTiles.begin());

@@ -7,6 +7,7 @@
 
 namespace game {
 
+// "TileManagerByMe" is the name the scenes and the dump use: keep it as it is.
 class TileManagerByMe : public eng::Behaviour {
 public:
     static constexpr float kExchangeMargin = 35;

@@ -1,4 +1,4 @@
-#include "game/run/test.h"
+#include "game/run/older/test.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/run/test_scene_ui.h"
+#include "game/run/older/test_scene_ui.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The countdown bar bench: full at six, drained by the frame time once started.
-#include "game/progression/slider_test.h"
+#include "game/progression/older/test_slider.h"
 
 #include <gtest/gtest.h>
 

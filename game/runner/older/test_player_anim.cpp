@@ -1,4 +1,4 @@
-#include "game/runner/player_anim_test.h"
+#include "game/runner/older/test_player_anim.h"
 
 #include "engine/core/animator.h"
 

@@ -1,4 +1,4 @@
-#include "game/ads/rewarded_ad_by_me.h"
+#include "game/ads/older/rewarded_ad_by_me.h"
 
 #include <optional>
 #include <utility>
