@@ -31,11 +31,11 @@
 #include "game/run/obstacle_to_remove.h"
 #include "game/run/pause_controller.h"
 #include "game/run/player_manager.h"
-#include "game/run/pref_keys.h"
 #include "game/run/score.h"
 #include "game/run/score_panel_controller.h"
 #include "game/run/timer.h"
 #include "game/run/timer_of_continue_menu.h"
+#include "game/schema/pref_keys.h"
 #include "game/settings/accessibility.h"
 
 namespace content {

@@ -18,7 +18,7 @@
 #include "game/progression/currency_ui_manager.h"
 #include "game/progression/load_menu.h"
 #include "game/progression/shop_manager.h"
-#include "game/run/pref_keys.h"
+#include "game/schema/pref_keys.h"
 #include "game/track/rotator.h"
 
 namespace content {

@@ -16,7 +16,7 @@
 #include "game/progression/persistent_data_holder.h"
 #include "game/progression/powerups_upgrade.h"
 #include "game/progression/shop_menu.h"
-#include "game/run/pref_keys.h"
+#include "game/schema/pref_keys.h"
 
 namespace content::menu {
 

@@ -5,7 +5,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "game/boosters/head_start.h"
 #include "game/boosters/score_boster.h"
-#include "game/run/pref_keys.h"
+#include "game/schema/pref_keys.h"
 
 namespace game {
 

@@ -10,10 +10,10 @@
 #include "engine/ui/widgets.h"
 #include "game/audio/audio_manager.h"
 #include "game/run/game_state_manager.h"
-#include "game/run/pref_keys.h"
 #include "game/run/score.h"
 #include "game/run/timer.h"
 #include "game/runner/player_controller_v2.h"
+#include "game/schema/pref_keys.h"
 #include "game/settings/accessibility.h"
 
 namespace game {

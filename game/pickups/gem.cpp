@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/player_prefs.h"
-#include "game/run/pref_keys.h"
+#include "game/schema/pref_keys.h"
 #include "game/track/object_pool.h"
 
 namespace game {

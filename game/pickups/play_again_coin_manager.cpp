@@ -1,7 +1,7 @@
 #include "game/pickups/play_again_coin_manager.h"
 
 #include "engine/prefs/player_prefs.h"
-#include "game/run/pref_keys.h"
+#include "game/schema/pref_keys.h"
 
 namespace game {
 

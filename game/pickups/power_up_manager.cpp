@@ -9,9 +9,9 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/audio/audio_manager.h"
-#include "game/run/pref_keys.h"
 #include "game/run/score.h"
 #include "game/runner/player_controller_v2.h"
+#include "game/schema/pref_keys.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
-#include "game/run/pref_keys.h"
+#include "game/schema/pref_keys.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
-#include "game/run/pref_keys.h"
+#include "game/schema/pref_keys.h"
 
 namespace game {
 

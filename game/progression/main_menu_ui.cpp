@@ -4,7 +4,7 @@
 
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
-#include "game/run/pref_keys.h"
+#include "game/schema/pref_keys.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/audio/audio_manager.h"
-#include "game/run/pref_keys.h"
+#include "game/schema/pref_keys.h"
 #include "game/settings/accessibility.h"
 
 namespace game {

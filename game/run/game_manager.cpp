@@ -14,10 +14,10 @@
 #include "game/run/coin_counter.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/obstacle_to_remove.h"
-#include "game/run/pref_keys.h"
 #include "game/run/score.h"
 #include "game/run/timer.h"
 #include "game/runner/player_controller_v2.h"
+#include "game/schema/pref_keys.h"
 #include "game/settings/accessibility.h"
 
 namespace game {

@@ -5,9 +5,9 @@
 #include "game/run/coin_counter.h"
 #include "game/run/game_manager.h"
 #include "game/run/game_state_manager.h"
-#include "game/run/pref_keys.h"
 #include "game/run/score.h"
 #include "game/run/timer.h"
+#include "game/schema/pref_keys.h"
 
 namespace game {
 

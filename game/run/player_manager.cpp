@@ -10,9 +10,9 @@
 #include "engine/ui/widgets.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/obstacle_to_remove.h"
-#include "game/run/pref_keys.h"
 #include "game/run/score.h"
 #include "game/runner/swipe_manager.h"
+#include "game/schema/pref_keys.h"
 #include "game/settings/accessibility.h"
 
 namespace game {

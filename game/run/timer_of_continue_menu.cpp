@@ -8,8 +8,8 @@
 #include "game/ads/interstitial_in_main_game.h"
 #include "game/run/coin_counter.h"
 #include "game/run/game_manager.h"
-#include "game/run/pref_keys.h"
 #include "game/run/score.h"
+#include "game/schema/pref_keys.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
-#include "game/run/pref_keys.h"
 #include "game/runner/player_controller_v2.h"
+#include "game/schema/pref_keys.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/run/game_state_manager.h"
-#include "game/run/pref_keys.h"
 #include "game/run/score.h"
+#include "game/schema/pref_keys.h"
 
 namespace game {
 

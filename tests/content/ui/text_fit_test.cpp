@@ -15,7 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
-#include "game/run/pref_keys.h"
+#include "game/schema/pref_keys.h"
 #include "tests/support/fresh_run.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/progression/powerups_upgrade.h"
-#include "game/run/pref_keys.h"
+#include "game/schema/pref_keys.h"
 
 namespace game {
 namespace {

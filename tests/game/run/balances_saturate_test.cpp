@@ -17,7 +17,7 @@
 #include "game/progression/shop_manager.h"
 #include "game/run/coin_counter.h"
 #include "game/run/pause_controller.h"
-#include "game/run/pref_keys.h"
+#include "game/schema/pref_keys.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "game/run/pref_keys.h"
+#include "game/schema/pref_keys.h"
 
 namespace keys = game::keys;
 

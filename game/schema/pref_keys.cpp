@@ -1,4 +1,4 @@
-#include "game/run/pref_keys.h"
+#include "game/schema/pref_keys.h"
 
 #include <set>
 #include <string>

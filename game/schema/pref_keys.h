@@ -1,5 +1,6 @@
 #pragma once
-// Every key of the preference store, and the value rules that several classes share.
+// The preference store's schema: every key the game stores, and the value rules that several
+// classes share. A key renamed here is a stored value lost: keep the names as they are.
 #include <string_view>
 
 namespace game::keys {
