@@ -13,6 +13,8 @@
 #include "engine/core/utf8.h"
 #include "engine/prefs/pref_store.h"
 #include "game/ads/ad_network_link.h"
+#include "game/replay/replay_shelf.h"
+#include "game/replay/run_recorder.h"
 #include "game/run/run_seeds.h"
 #include "platform/headless/dump_session.h"
 #include "platform/headless/headless_options.h"
@@ -131,6 +133,8 @@ int RunDesktop(const std::vector<std::string>& args) {
 
     content::StartSynthesizingClips();  // overlaps the window and renderer start-up
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::SteadyClock>());
+    // The game's real time is its frames' (paced on the wall clock), so every run replays.
+    engine->SetRealTimeFromFrames(true);
     // A player's terminal shows what went wrong, not the game's running commentary.
     engine->log().SetEcho(true, o.verbose ? eng::LogLevel::Info : eng::LogLevel::Warning);
     // A dump holds the log; without one nothing needs to keep it.
@@ -155,6 +159,13 @@ int RunDesktop(const std::vector<std::string>& args) {
     headless::ApplyPrefSettings(o.prefs, *store);
     eng::InstallPrefsSignalFlush(store.get());
     content::RegisterScenes(*engine);
+    // Every run is recorded and kept beside the store (none for a store in memory only).
+    game::RunRecorder recorder(*engine);
+    game::ReplayShelf shelf(game::ReplayShelf::FolderBeside(store->persistent() ? store->path() : ""));
+    recorder.onFinished = [&shelf, enginePtr](const game::RecordedRun& run) {
+        if (std::string why = shelf.Keep(run); !why.empty())
+            enginePtr->log().Write(eng::LogLevel::Error, why, enginePtr->frameCount());
+    };
     // Every launch plays new tracks unless --seed asks for a known one.
     const std::uint64_t seed = o.seedGiven ? o.seed : game::RunSeeds::FreshBase();
     engine->random().Seed(seed);
@@ -209,6 +220,7 @@ int RunDesktop(const std::vector<std::string>& args) {
             enginePtr->frameCount());
     };
     int status = desktop.Run();
+    recorder.Finish();  // a run cut short by closing the window is kept up to its last frame
     if (dumping) {
         // The window closed or the frames ran out: the state as it was left.
         if (std::string why = dump.Finish(*engine); !why.empty()) {

@@ -7,6 +7,7 @@
 #include "apps/desktop_main.h"
 #include "apps/windowed_main.h"
 #include "content/audio/sound_export.h"
+#include "game/replay/replay_header.h"
 #include "platform/headless/headless_options.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/progress_transfer.h"
@@ -44,6 +45,7 @@ int Run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    game::SetBuildVersion(TRILANE_VERSION);
     if (Has(args, "--help") || Has(args, "-h")) {
         PrintHelp();
         return 0;

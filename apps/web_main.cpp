@@ -10,9 +10,12 @@
 #include "content/content.h"
 #include "engine/ads/ad_network.h"
 #include "engine/core/engine.h"
+#include "engine/core/step_rounder.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/ui_system.h"
 #include "game/ads/ad_network_link.h"
+#include "game/replay/replay_shelf.h"
+#include "game/replay/run_recorder.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/run_seeds.h"
 #include "game/run/score.h"
@@ -38,6 +41,10 @@ struct WebGame {
     platform::WebApp app;
     platform::WebUrlOpener links;
     platform::WebServices device;
+    std::unique_ptr<game::RunRecorder> recorder;
+    // Kept beside the store, so they go to IndexedDB with it.
+    game::ReplayShelf shelf{game::ReplayShelf::FolderBeside(platform::WebStore::kFile)};
+    eng::StepRounder steps;
     std::vector<headless::SceneLoad> scenes;
     double lastFrame = -1;
     bool started = false, failed = false;
@@ -52,6 +59,8 @@ WebGame& Game() {
 void Start(WebGame& g) {
     g.started = true;
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::SteadyClock>(true));
+    // The game's real time is its frames' (each rounded to a tenth of a millisecond): every run replays.
+    engine->SetRealTimeFromFrames(true);
     engine->log().SetEcho(true, eng::LogLevel::Warning);  // the browser's console
     eng::Engine* e = engine.get();
     auto toLog = [e](const std::string& line) {
@@ -73,6 +82,12 @@ void Start(WebGame& g) {
     engine->random().Seed(seed);
     game::RunSeeds::SetBase(seed);
     engine->onSceneLoaded = [&g, e](const eng::Scene& s) { g.scenes.push_back({e->frameCount(), s.name}); };
+    g.recorder = std::make_unique<game::RunRecorder>(*engine);
+    g.recorder->onFinished = [&g, e](const game::RecordedRun& run) {
+        if (std::string why = g.shelf.Keep(run); !why.empty())
+            e->log().Write(eng::LogLevel::Error, why, e->frameCount());
+        platform::WebStore::SaveFiles();
+    };
 
     // A player closes ads here, with the overlay's close button (or Escape).
     eng::ads::AdNetwork::Reset(eng::ads::AdSettings{});
@@ -103,7 +118,7 @@ void Tick() {
     const double now = emscripten_get_now() / 1000.0;
     const double dt = g.lastFrame < 0 ? 1.0 / 60 : now - g.lastFrame;
     g.lastFrame = now;
-    g.app.Frame(dt);
+    g.app.Frame(g.steps.Next(dt));
     platform::WebStore::Poll();
     if (g.engine->frameCount() == 1) {
         // Start-up is over when the first frame is drawn; the page's clock starts at navigation.
@@ -165,6 +180,8 @@ EMSCRIPTEN_KEEPALIVE void trilane_page_hidden() {
 
 // pagehide: the tab closes or the page is left.
 EMSCRIPTEN_KEEPALIVE void trilane_page_leaving() {
+    app::WebGame& g = app::Game();
+    if (g.recorder) g.recorder->Finish();  // a run cut short by leaving is kept up to its last frame
     trilane_page_hidden();
 }
 

@@ -307,7 +307,19 @@ bool AdNetwork::IsCloseAvailable() const {
     return Overlay().closeAvailable;
 }
 
+namespace {
+std::function<void(bool close)>& PressObserver() {
+    static std::function<void(bool close)> observer;
+    return observer;
+}
+}  // namespace
+
+void AdNetwork::SetPressObserver(std::function<void(bool close)> observer) {
+    PressObserver() = std::move(observer);
+}
+
 bool AdNetwork::PressClose() {
+    if (PressObserver()) PressObserver()(true);
     std::lock_guard lock(impl_->mutex);
     if (!impl_->showing || !impl_->closeAvailable) return false;
     impl_->CloseOverlay();
@@ -315,6 +327,7 @@ bool AdNetwork::PressClose() {
 }
 
 bool AdNetwork::PressAd() {
+    if (PressObserver()) PressObserver()(false);
     std::lock_guard lock(impl_->mutex);
     if (!impl_->showing) return false;
     impl_->ScheduleEvent(impl_->showing, &AdState::clicked);

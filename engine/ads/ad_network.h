@@ -83,6 +83,9 @@ public:
     bool PressClose();
     // The player tapped the ad itself: raises clicked. False when no ad is showing.
     bool PressAd();
+    // Told of every press of the close control (true) or the ad (false) before it acts, whichever
+    // network is current: a run's recording keeps them, as they never pass through the input.
+    static void SetPressObserver(std::function<void(bool close)> observer);
 
 private:
     friend class FullScreenAd;

@@ -494,6 +494,7 @@ void Engine::DoLoadScene(const std::string& name) {
     int index = 0;
     for (std::size_t i = 0; i < scenes_.size(); ++i)
         if (scenes_[i].name == name) index = static_cast<int>(i);
+    if (onSceneLoading) onSceneLoading(name);
     active_ = {name, index};
     environment_ = {};
     BeginBuild();
@@ -543,6 +544,8 @@ void Engine::Frame(double dt) {
     clock_->FrameBegins(dt);
     ++frameCount_;
     elapsed_ += dt;
+    frameLength_ = dt;
+    inFrame_ = true;
     input_->SetTime(elapsed_);
     // A failed save reaches the log (and the player's notice) on the frame after it happened.
     if (prefs_) prefs_->Poll();
@@ -559,6 +562,7 @@ void Engine::Frame(double dt) {
         deltaTime_ = 0;
         if (onRender) onRender();
         input_->NextFrame();
+        inFrame_ = false;
         return;
     }
     deltaTime_ = away ? 0 : unscaledDeltaTime_ * timeScale_;
@@ -586,6 +590,7 @@ void Engine::Frame(double dt) {
         if (input_->pointerReleased()) input_->IgnorePressesUntil(elapsed_ + kDoubleClickSeconds);
     }
     input_->NextFrame();
+    inFrame_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -64,7 +64,27 @@ public:
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
     double time() const { return time_; }
-    double RealTime() { return clock_->Now(); }
+    // The game's real time (real-time waits, the ads network, button feedback): the clock's, or
+    // with SetRealTimeFromFrames the frames' lengths summed, so a run played again with the same
+    // frame lengths sees the same real time. Frame pacing always reads clock().
+    double RealTime() { return realTimeFromFrames_ ? elapsed_ : clock_->Now(); }
+    void SetRealTimeFromFrames(bool on) { realTimeFromFrames_ = on; }
+    // The real length of the frame now running (or the last one), as Frame was given it.
+    double frameLength() const { return frameLength_; }
+    // The frame that sees input given now: this one inside a frame, the next one between frames.
+    std::int64_t inputFrame() const { return inFrame_ ? frameCount_ : frameCount_ + 1; }
+    // What the frame loop's time is made of, to start a replayed run where its recording began.
+    struct FrameClock {
+        double elapsed = 0;           // the frames' real lengths, summed
+        double time = 0;              // game time
+        double fixedAccumulator = 0;  // game time not yet taken by a fixed step
+    };
+    FrameClock frameClock() const { return {elapsed_, time_, fixedAccumulator_}; }
+    void SetFrameClock(const FrameClock& c) {
+        elapsed_ = c.elapsed;
+        time_ = c.time;
+        fixedAccumulator_ = c.fixedAccumulator;
+    }
     std::int64_t frameCount() const { return frameCount_; }
     Clock& clock() { return *clock_; }
     int targetFrameRate = -1;
@@ -104,6 +124,8 @@ public:
     bool sceneLoadPending() const { return hasPendingScene_; }
     const Scene& activeScene() const { return active_; }
     std::function<void(const Scene&)> onSceneLoaded;
+    // Before a scene is built, once the old one is gone: the store as the new scene will find it.
+    std::function<void(const std::string& name)> onSceneLoading;
 
     // --- services ---------------------------------------------------------------------
     Log& log() { return log_; }
@@ -245,6 +267,9 @@ private:
     bool inFixed_ = false;
     std::int64_t frameCount_ = 0;
     double elapsed_ = 0;  // the frames' real lengths, summed
+    double frameLength_ = 0;
+    bool inFrame_ = false;
+    bool realTimeFromFrames_ = false;
 };
 
 // Static facades in the style the game's code is written in.

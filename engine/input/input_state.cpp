@@ -29,17 +29,20 @@ void InputState::NextFrame() {
 }
 
 void InputState::KeyDown(KeyCode k) {
+    if (observer_) observer_->KeyChanged(k, true);
     focused_ = true;  // keys and presses reach only a window that has the focus
     if (!held_[Index(k)]) down_[Index(k)] = anyDown_ = true;
     held_[Index(k)] = true;
 }
 
 void InputState::KeyUp(KeyCode k) {
+    if (observer_) observer_->KeyChanged(k, false);
     if (held_[Index(k)]) up_[Index(k)] = true;
     held_[Index(k)] = false;
 }
 
 void InputState::MouseDown(Vector2 pos) {
+    if (observer_) observer_->MouseChanged(InputObserver::Mouse::Down, pos);
     focused_ = true;
     if (!mouseHeld_ && now_ < ignoreUntil_) mouseIgnored_ = true;
     if (mouseIgnored_) return;
@@ -53,12 +56,14 @@ void InputState::MouseDown(Vector2 pos) {
 }
 
 void InputState::MouseMove(Vector2 pos) {
+    if (observer_) observer_->MouseChanged(InputObserver::Mouse::Move, pos);
     mousePos_ = pos;
     if (mouseIgnored_) return;
     if (mouseHeld_) events_.push_back({PointerEvent::Kind::Move, pos});
 }
 
 void InputState::MouseUp(Vector2 pos) {
+    if (observer_) observer_->MouseChanged(InputObserver::Mouse::Up, pos);
     mousePos_ = pos;
     if (mouseIgnored_) {
         mouseIgnored_ = false;
@@ -78,6 +83,7 @@ Touch* InputState::FindTouch(int fingerId) {
 }
 
 void InputState::TouchBegan(int fingerId, Vector2 pos) {
+    if (observer_) observer_->TouchChanged(fingerId, TouchPhase::Began, pos);
     focused_ = true;
     // An ignored touch is never listed, so its moves and end find nothing.
     if (touches_.empty() && now_ < ignoreUntil_) return;
@@ -89,6 +95,7 @@ void InputState::TouchBegan(int fingerId, Vector2 pos) {
 }
 
 void InputState::TouchMoved(int fingerId, Vector2 pos) {
+    if (observer_) observer_->TouchChanged(fingerId, TouchPhase::Moved, pos);
     Touch* t = FindTouch(fingerId);
     if (!t) return;
     t->position = pos;
@@ -111,20 +118,32 @@ void InputState::EndTouch(int fingerId, Vector2 pos, TouchPhase phase, PointerEv
 }
 
 void InputState::TouchEnded(int fingerId, Vector2 pos) {
+    if (observer_) observer_->TouchChanged(fingerId, TouchPhase::Ended, pos);
     EndTouch(fingerId, pos, TouchPhase::Ended, PointerEvent::Kind::Release);
 }
 
 void InputState::TouchCancelled(int fingerId, Vector2 pos) {
+    if (observer_) observer_->TouchChanged(fingerId, TouchPhase::Canceled, pos);
     EndTouch(fingerId, pos, TouchPhase::Canceled, PointerEvent::Kind::Cancel);
 }
 
 void InputState::PadButtonDown(PadButton b) {
+    if (observer_) observer_->PadButtonChanged(b, true);
+    PadDown(b);
+}
+
+void InputState::PadButtonUp(PadButton b) {
+    if (observer_) observer_->PadButtonChanged(b, false);
+    PadUp(b);
+}
+
+void InputState::PadDown(PadButton b) {
     if (b == PadButton::None || b == PadButton::Count) return;
     if (!padHeld_[PadIndex(b)]) padDown_[PadIndex(b)] = anyDown_ = true;
     padHeld_[PadIndex(b)] = true;
 }
 
-void InputState::PadButtonUp(PadButton b) {
+void InputState::PadUp(PadButton b) {
     if (b == PadButton::None || b == PadButton::Count) return;
     if (padHeld_[PadIndex(b)]) padUp_[PadIndex(b)] = true;
     padHeld_[PadIndex(b)] = false;
@@ -132,12 +151,13 @@ void InputState::PadButtonUp(PadButton b) {
 
 void InputState::StickButton(PadButton b, float push) {
     if (push >= kStickPress)
-        PadButtonDown(b);
+        PadDown(b);
     else if (push < kStickRelease)
-        PadButtonUp(b);
+        PadUp(b);
 }
 
 void InputState::PadAxisMoved(PadAxis a, float value) {
+    if (observer_) observer_->PadAxisChanged(a, value);
     if (a == PadAxis::Count) return;
     value = value == value ? std::clamp(value, -1.0f, 1.0f) : 0.0f;  // NaN: at rest
     axes_[static_cast<int>(a)] = value;
@@ -181,6 +201,7 @@ bool InputState::pointerReleased() const {
 }
 
 void InputState::FocusChanged(bool focused) {
+    if (observer_) observer_->FocusChanged(focused);
     if (!focused && focused_) {
         focusLost_ = true;
         ReleaseAll();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/input_observer.h"
 #include "engine/input/key_code.h"
 
 namespace eng {
@@ -56,6 +57,10 @@ public:
     // time each frame begins with SetTime. For a double click's second click on a scene the first
     // click loaded.
     void IgnorePressesUntil(double until) { ignoreUntil_ = until; }
+    double ignoringPressesUntil() const { return ignoreUntil_; }
+    // Told of every platform-side call before it acts (null: nobody); not owned.
+    void SetObserver(InputObserver* observer) { observer_ = observer; }
+    InputObserver* observer() const { return observer_; }
     void SetTime(double now) { now_ = now; }
     // Whether a pointer was released (not cancelled) in this frame.
     bool pointerReleased() const;
@@ -107,6 +112,8 @@ private:
     static int Index(KeyCode k) { return static_cast<int>(k); }
     static int PadIndex(PadButton b) { return static_cast<int>(b); }
     void StickButton(PadButton b, float push);
+    void PadDown(PadButton b);
+    void PadUp(PadButton b);
     Touch* FindTouch(int fingerId);
     void EndTouch(int fingerId, Vector2 pos, TouchPhase phase, PointerEvent::Kind kind);
     // Events of the first touch are pointer events; other fingers only show in the touch list.
@@ -129,6 +136,7 @@ private:
     bool focused_ = true, focusLost_ = false;
     double now_ = 0, ignoreUntil_ = -1;
     bool mouseIgnored_ = false;  // the mouse press now held is one that does not count
+    InputObserver* observer_ = nullptr;
 };
 
 struct Input {

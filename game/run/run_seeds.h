@@ -38,6 +38,7 @@ public:
 
     static std::uint64_t runSeed() { return runSeed_; }  // the current (last begun) run's
     static bool daily() { return daily_; }               // the current run is the daily run
+    static std::int64_t runsBegun() { return runsBegun_; }
     static const std::string& dailyDate() { return dailyDate_; }
 
     // The interstitial's chance, apart from the track.

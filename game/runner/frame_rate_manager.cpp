@@ -9,7 +9,7 @@ namespace game {
 void FrameRateManager::Awake() {
     eng::QualitySettings::SetVSyncCount(0);
     eng::Application::SetTargetFrameRate(MaxRate);
-    currentFrameTime = eng::Engine::Current().RealTime();
+    currentFrameTime = eng::Engine::Current().clock().Now();
     StartCoroutine(WaitForNextFrame());
 }
 
@@ -21,17 +21,17 @@ eng::Coroutine FrameRateManager::WaitForNextFrame() {
         // and the following frames run unpaced until the schedule is met again.
         currentFrameTime += 1.0 / TargetFrameRate;
         if (engine.clock().PacedByHost()) continue;
-        double t = engine.RealTime();
+        double t = engine.clock().Now();
         // Sleep until the machine's usual worst oversleep before the deadline, spin the rest.
         double sleepTime = currentFrameTime - t - oversleep_.Margin();
         if (sleepTime > 0) {
             const double asked = std::floor(sleepTime * 1000.0) / 1000.0;
             engine.clock().Sleep(asked);
-            const double woke = engine.RealTime();
+            const double woke = engine.clock().Now();
             oversleep_.Add(woke - t - asked);
             t = woke;
         }
-        while (t < currentFrameTime) t = engine.RealTime();
+        while (t < currentFrameTime) t = engine.clock().Now();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ads/ad_network.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/core/step_rounder.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/ui_system.h"
 #include "platform/glfw/gamepad.h"
@@ -91,13 +92,17 @@ int DesktopApp::renderHeight() const {
 
 int DesktopApp::Run() {
     if (!engine_) return 1;
-    double last = engine_->RealTime();
+    // Paced on the wall clock; each frame plays its length rounded to a tenth of a millisecond
+    // (what a recording keeps), or the length a replay gives.
+    eng::StepRounder rounder;
+    double last = engine_->clock().Now();
     for (int frame = 1; options_.frames <= 0 || frame <= options_.frames; ++frame) {
         if (frame == options_.frames && !options_.screenshotPath.empty())
             RequestScreenshot(options_.screenshotPath);
-        double now = engine_->RealTime();
-        double dt = options_.fixedFrameTime > 0 ? options_.fixedFrameTime : now - last;
+        double now = engine_->clock().Now();
+        double dt = rounder.Next(options_.fixedFrameTime > 0 ? options_.fixedFrameTime : now - last);
         last = now;
+        if (frameLength) dt = frameLength(engine_->frameCount() + 1, dt);
         if (!Frame(dt)) break;
     }
     if (!options_.screenshotPath.empty() && !screenshotError_.empty()) {

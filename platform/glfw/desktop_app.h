@@ -2,6 +2,7 @@
 // The desktop platform: a GLFW window with OpenGL ES 2, the renderer, OpenAL sound and the
 // keyboard and mouse, hooked to an engine. The app makes the engine (with the real clock),
 // loads its first scene, then calls Open and Run.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,9 @@ public:
     bool Frame(double dt);
     // Called after each frame the engine ran (the dump's snapshots).
     std::function<void()> afterFrame;
+    // Called before each frame with its number and its rounded wall-clock length; the length it
+    // returns is played (a replay's own).
+    std::function<double(std::int64_t frame, double dt)> frameLength;
 
     // Saves the next drawn frame as PNG (at the end of that frame's render step).
     void RequestScreenshot(const std::string& path);

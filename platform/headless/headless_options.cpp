@@ -126,14 +126,20 @@ private:
             target = true;
         };
         std::string v;
-        if (name == "--autopilot") return flag(o_.autopilot);
+        if (name == "--autopilot") {
+            setUp_.push_back(name);
+            return flag(o_.autopilot);
+        }
         if (name == "--verbose") return flag(o_.verbose);
-        if (name == "--offline") return flag(o_.offline);
+        if (name == "--offline") {
+            setUp_.push_back(name);
+            return flag(o_.offline);
+        }
 
-        static const std::vector<std::string> valued{"--scene",    "--frames",    "--dt",      "--seed",
-                                                     "--screen",   "--prefs",     "--pref",    "--input",
-                                                     "--dump",     "--dump-at",   "--ad-fill", "--ad-latency",
-                                                     "--ad-error", "--ad-length", "--date"};
+        static const std::vector<std::string> valued{
+            "--scene",    "--frames",    "--dt",   "--seed",    "--screen",  "--prefs",
+            "--pref",     "--input",     "--dump", "--dump-at", "--ad-fill", "--ad-latency",
+            "--ad-error", "--ad-length", "--date", "--replay",  "--record"};
         const bool networkOption = name == "--connectivity-url";
         if (!networkOption && std::find(valued.begin(), valued.end(), name) == valued.end()) {
             if (word.rfind("-", 0) == 0)
@@ -143,6 +149,9 @@ private:
             return;
         }
         if (!Value(i, name, inlineValue, v)) return;
+        if (name != "--dump" && name != "--dump-at" && name != "--frames" && name != "--replay" &&
+            name != "--record")
+            setUp_.push_back(name);
 
         if (name == "--scene") {
             sceneGiven_ = true;
@@ -171,6 +180,12 @@ private:
         } else if (name == "--input") {
             if (v.empty()) Fail("--input needs a file path");
             o_.inputFile = v;
+        } else if (name == "--record") {
+            if (v.empty()) Fail("--record needs a file path");
+            o_.recordFile = v;
+        } else if (name == "--replay") {
+            if (v.empty()) Fail("--replay needs a file path");
+            o_.replayFile = v;
         } else if (name == "--dump") {
             if (v.empty()) Fail("--dump needs a file path or '-'");
             o_.dumpFile = v;
@@ -234,6 +249,11 @@ private:
     }
 
     void Finish() {
+        o_.framesGiven = framesGiven_;
+        // A replay starts where its run started, as its header says: nothing may set that up anew.
+        if (!o_.replayFile.empty() && !setUp_.empty())
+            return Fail(setUp_.front() +
+                        " cannot be used with --replay: the replay says how its run was set up");
         if (!sceneGiven_) {
             o_.scene = std::find(scenes_.begin(), scenes_.end(), "Menu") != scenes_.end() ? "Menu"
                        : scenes_.empty()                                                  ? ""
@@ -256,7 +276,8 @@ private:
     std::string error_;
     bool sceneGiven_ = false;
     bool framesGiven_ = false;
-    bool endless_;  // without --frames the run goes on until it is closed
+    std::vector<std::string> setUp_;  // options that set a run up (a replay's header does)
+    bool endless_;                    // without --frames the run goes on until it is closed
 };
 
 }  // namespace
@@ -296,6 +317,11 @@ the same dump, byte for byte.
   --pref KEY=TYPE:VALUE write a preference before the first frame; TYPE is int, float or string
                         (e.g. --pref PlayAgainCoinNum=int:7); may be repeated
   --input FILE          script of input events, one per line: <frame> <verb> <args>
+  --replay FILE         play a recorded run (a replay) from the start its header gives: its map,
+                        seed, store and screen; the dump gives the run's score, coins, distance and
+                        crashes as it was played. Only --frames, --dump and --dump-at go with it.
+  --record FILE         record the run as the window does (its frame lengths rounded to 0.1 ms,
+                        real time the frames' own) and write the last run played as a replay
   --dump FILE           write the state as JSON at the end ('-' for stdout)
   --dump-at FRAME       also snapshot the state after this frame (into "snapshots"); may be repeated
   --autopilot           let the autopilot play
@@ -328,6 +354,11 @@ Input script (frames count from 1, the first frame; '#' starts a comment):
   <frame> slider <path or @Binding> <value>   set a slider's value
   <frame> focus lost|gained      the window loses or regains focus; losing it lets go of
                                  everything held (and pauses a run, as Escape does)
+  <frame> pad down|up <BUTTON>, pad axis <AXIS> <value>   the gamepad
+  <frame> step <ms>              this frame and the ones after it last <ms> milliseconds (one
+                                 decimal at most; a recorded run's frame lengths)
+  <frame> screen <w> <h>         the screen's size changes
+  <frame> ad close|tap           press the showing ad's close control, or the ad itself
 Lines of one frame happen in line order within it: "5 mouse down 540 960" and "5 mouse up 540 960"
 are a click inside one frame. Lines out of frame order are sorted by frame. A tap, swipe or click
 may not start while another one still holds the pointer.

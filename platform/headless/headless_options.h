@@ -33,6 +33,9 @@ struct HeadlessOptions {
         prefsPath;                   // unset: headless, a fresh store never written; the window, the player's
     std::vector<PrefSetting> prefs;  // in command-line order
     std::string inputFile;           // "" = no script
+    std::string replayFile;          // "" = no replay: a recorded run, played as it was played
+    bool framesGiven = false;        // --frames was on the command line
+    std::string recordFile;          // "" = none: where the last run played is kept as a replay
     std::string dumpFile;            // "" = no dump, "-" = stdout
     std::vector<std::int64_t> dumpAt;  // ascending, no repeats
     bool autopilot = false;

@@ -22,8 +22,11 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/ui_system.h"
 #include "game/ads/ad_network_link.h"
+#include "game/replay/run_recorder.h"
+#include "game/run/player_manager.h"
 #include "game/run/process_state.h"
 #include "game/run/run_seeds.h"
+#include "game/run/score.h"
 #include "platform/headless/dump_session.h"
 #include "platform/headless/script_player.h"
 #include "platform/headless/state_dump.h"
@@ -106,13 +109,40 @@ void SetUpWorld(eng::Engine& engine, const HeadlessOptions& o) {
     platform::InstallDesktopNetwork(NetworkSettingsFrom(o), true);
 }
 
+// A replay's run starts where its recording did: the same clock, the same run state, its ads
+// closed only where the player closed them, its real time the frames' own.
+void StartAsRecorded(eng::Engine& engine, const game::ReplayHeader& h) {
+    engine.SetRealTimeFromFrames(true);
+    engine.SetFrameClock(h.clock);
+    eng::ads::AdSettings ads = eng::ads::AdNetwork::Instance().GetSettings();
+    ads.autoClose = false;
+    ads.seed = h.adSeed;
+    eng::ads::AdNetwork::Reset(ads);
+    game::RunSeeds::SetBase(h.seed);
+    if (h.daily) game::RunSeeds::ArmDaily();
+    game::Score::scoreCount = h.processScore;
+    game::Score::stopWatchActive = h.stopWatch;
+    game::PlayerManager::gameOver = h.gameOver;
+    game::PlayerManager::isGameStarted = h.gameStarted;
+}
+
+// The --record file, written whole; "" or why not.
+std::string WriteRecording(const std::string& path, const std::string& text) {
+    if (text.empty()) return "--record: no run was played, so '" + path + "' was not written";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return "--record: cannot write '" + path + "': " + std::strerror(errno);
+    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (std::fclose(f) != 0 || !ok) return "--record: cannot write '" + path + "'";
+    return "";
+}
+
 }  // namespace
 
-std::string LoadInputScript(const std::string& path, std::vector<ScriptEvent>& events) {
-    const std::string named = "--input: '" + eng::Utf8::Escaped(path) + "'";
+std::string ReadScriptFile(const std::string& path, const std::string& option, std::string& text) {
+    const std::string named = option + ": '" + eng::Utf8::Escaped(path) + "'";
     // O_NONBLOCK: a FIFO would otherwise wait for a writer before anything is checked.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return "--input: cannot read '" + eng::Utf8::Escaped(path) + "': " + std::strerror(errno);
+    if (fd < 0) return option + ": cannot read '" + eng::Utf8::Escaped(path) + "': " + std::strerror(errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -123,7 +153,7 @@ std::string LoadInputScript(const std::string& path, std::vector<ScriptEvent>& e
         return named + " is " + std::to_string(st.st_size) + " bytes, over the limit of " +
                std::to_string(kMaxInputBytes) + " for a script";
     }
-    std::string text;
+    text.clear();
     char buf[1 << 16];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
@@ -131,7 +161,7 @@ std::string LoadInputScript(const std::string& path, std::vector<ScriptEvent>& e
         if (n < 0) {
             int err = errno;
             ::close(fd);
-            return "--input: cannot read '" + eng::Utf8::Escaped(path) + "': " + std::strerror(err);
+            return option + ": cannot read '" + eng::Utf8::Escaped(path) + "': " + std::strerror(err);
         }
         if (n == 0) break;
         // A file that grows while it is read is held to the same bound.
@@ -142,10 +172,61 @@ std::string LoadInputScript(const std::string& path, std::vector<ScriptEvent>& e
         text.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    return "";
+}
+
+std::string LoadInputScript(const std::string& path, std::vector<ScriptEvent>& events) {
+    std::string text;
+    if (std::string why = ReadScriptFile(path, "--input", text); !why.empty()) return why;
     ScriptParse sp = InputScript::Parse(text, path);
     if (!sp.ok()) return sp.error;
     events = std::move(sp.events);
     return "";
+}
+
+std::string LoadReplay(const std::string& path, game::ReplayHeader& header,
+                       std::vector<ScriptEvent>& events) {
+    std::string text;
+    if (std::string why = ReadScriptFile(path, "--replay", text); !why.empty()) return why;
+    if (std::string why = game::ReplayHeader::Parse(text, path, header); !why.empty())
+        return "--replay: " + why;
+    if (header.version != game::BuildVersion())
+        return "--replay: " + path + " was recorded by Trilane " + header.version + " and this is Trilane " +
+               game::BuildVersion() + ": a run may go otherwise in another build, so it is not played";
+    ScriptParse sp = InputScript::Parse(text, path);
+    if (!sp.ok()) return "--replay: " + sp.error;
+    events = std::move(sp.events);
+    return "";
+}
+
+void ApplyReplayHeader(const game::ReplayHeader& h, HeadlessOptions& o) {
+    o.scene = h.scene;
+    o.seed = h.seed;
+    o.seedGiven = true;
+    o.date = h.daily ? h.date : "";
+    o.screenWidth = h.screenWidth;
+    o.screenHeight = h.screenHeight;
+    o.adFill = h.adFill;
+    o.adLatency = h.adLatency;
+    o.adError = h.adError;
+    o.adLength = h.adLength;
+    o.offline = !h.online;
+    o.prefs.clear();
+    for (const auto& [key, value] : h.store) {
+        PrefSetting p;
+        p.key = key;
+        if (const int* i = std::get_if<int>(&value)) {
+            p.type = PrefSetting::Type::Int;
+            p.intValue = *i;
+        } else if (const float* f = std::get_if<float>(&value)) {
+            p.type = PrefSetting::Type::Float;
+            p.floatValue = *f;
+        } else {
+            p.type = PrefSetting::Type::String;
+            p.stringValue = std::get<std::string>(value);
+        }
+        o.prefs.push_back(std::move(p));
+    }
 }
 
 // A tester's set-up of the player's progress, in place before the scene reads it.
@@ -175,6 +256,14 @@ int HeadlessRunner::Main(const std::vector<std::string>& args) {
     std::vector<ScriptEvent> script;
     if (!o.inputFile.empty())
         if (std::string why = LoadInputScript(o.inputFile, script); !why.empty()) return Usage(why);
+    std::optional<game::ReplayHeader> replay;
+    if (!o.replayFile.empty()) {
+        replay.emplace();
+        if (std::string why = LoadReplay(o.replayFile, *replay, script); !why.empty()) return Usage(why);
+        ApplyReplayHeader(*replay, o);
+        if (!o.framesGiven)
+            o.frames = replay->frames >= 0 ? replay->frames : (script.empty() ? 0 : script.back().frame);
+    }
 
     // A dump that cannot be written is known before anything runs.
     DumpSession dump(o.dumpFile, o.dumpAt, false);
@@ -184,8 +273,9 @@ int HeadlessRunner::Main(const std::vector<std::string>& args) {
             return kDumpFailed;
         }
     const bool dumping = !o.dumpFile.empty();
-    std::string scriptName = o.inputFile;
+    std::string scriptName = replay ? o.replayFile : o.inputFile;
     HeadlessRunner runner(std::move(o), std::move(script), std::move(scriptName));
+    if (replay) runner.SetReplay(std::move(*replay));
     int status = runner.Run(dumping ? &dump : nullptr);
     std::fprintf(stderr, "%s\n", runner.Summary().c_str());
     return status;
@@ -194,6 +284,11 @@ int HeadlessRunner::Main(const std::vector<std::string>& args) {
 HeadlessRunner::HeadlessRunner(HeadlessOptions options, std::vector<ScriptEvent> script,
                                std::string scriptName)
     : options_(std::move(options)), script_(std::move(script)), scriptName_(std::move(scriptName)) {}
+
+void HeadlessRunner::SetReplay(game::ReplayHeader header) {
+    ApplyReplayHeader(header, options_);
+    replay_ = std::move(header);
+}
 
 int HeadlessRunner::Run(DumpSession* dump) {
     // Every run starts as the process's first one does, whatever a run before it left behind.
@@ -210,14 +305,32 @@ int HeadlessRunner::Run(DumpSession* dump) {
     content::RegisterScenes(*engine);
     if (!engine->HasScene(options_.scene)) return Usage("--scene: unknown scene '" + options_.scene + "'");
     SetUpWorld(*engine, options_);
+    if (replay_) StartAsRecorded(*engine, *replay_);
     ApplyPrefSettings(options_.prefs, *store);
 
     eng::Engine& e = *engine;
+    // A recorded run plays as the window's do: its real time the frames', its frames rounded.
+    std::unique_ptr<game::RunRecorder> recorder;
+    std::string recorded, recordError;
+    if (!options_.recordFile.empty()) {
+        e.SetRealTimeFromFrames(true);
+        recorder = std::make_unique<game::RunRecorder>(e);
+        recorder->onFinished = [&recorded](const game::RecordedRun& run) { recorded = run.text; };
+    }
     if (dump) dump->Attach(e);
     ScriptPlayer player(script_, scriptName_);
     PlayFrames(e, dump, player);
+    if (recorder) {
+        recorder->Finish();
+        recordError = WriteRecording(options_.recordFile, recorded);
+    }
     CountRun(e, player);
     int status = FinishRun(e, *store, dump, player);
+    recorder.reset();
+    if (!recordError.empty()) {
+        std::fprintf(stderr, "trilane: %s\n", eng::Utf8::Printable(recordError).c_str());
+        if (status == kRan) status = kDumpFailed;
+    }
 
     e.frameStartHooks.clear();
     errorTarget->engine = nullptr;
@@ -229,20 +342,25 @@ int HeadlessRunner::Run(DumpSession* dump) {
 // The scene's first frame and options_.frames more, the script fed and the autopilot playing
 // before each, every frame measured and dumped.
 void HeadlessRunner::PlayFrames(eng::Engine& e, DumpSession* dump, ScriptPlayer& player) {
+    const bool replay = replay_.has_value();
     e.frameStartHooks.push_back([&] {
-        player.Feed(e);
+        if (!replay) player.Feed(e);
         CountKeys(e.input(), stats_);
     });
     content::Autopilot autopilot;
     RunMeter meter;
 
     e.LoadSceneNow(options_.scene);
+    if (replay) e.input().IgnorePressesUntil(replay_->ignorePressesUntil);
     meter.Observe(e, stats_);
 
     if (dump) dump->FrameDone(e);
     for (std::int64_t f = 1; f <= options_.frames; ++f) {
         if (options_.autopilot) autopilot.Play(e);
-        e.Frame(options_.dt);
+        if (replay) player.FeedBefore(e);
+        double dt = player.NextStep(f, options_.dt);
+        if (!options_.recordFile.empty()) dt = game::RunRecorder::Seconds(game::RunRecorder::Ticks(dt));
+        e.Frame(dt);
         meter.Observe(e, stats_);
         if (dump) dump->FrameDone(e);
         if (afterFrame) afterFrame(e, f);

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/replay/replay_header.h"
 #include "platform/headless/headless_options.h"
 #include "platform/headless/input_script.h"
 
@@ -27,6 +29,13 @@ inline constexpr std::size_t kMaxInputBytes = 16u << 20;
 // Reads and checks an input script file; "" or what is wrong with it (naming the file and line).
 // Only a regular file up to kMaxInputBytes is read.
 std::string LoadInputScript(const std::string& path, std::vector<ScriptEvent>& events);
+// Reads a script file (--input, --replay: `option` names it in the messages) whole; "" or why not.
+std::string ReadScriptFile(const std::string& path, const std::string& option, std::string& text);
+// Reads and checks a replay: its header and its script. A replay of another build is refused,
+// since that build's runs may go otherwise.
+std::string LoadReplay(const std::string& path, game::ReplayHeader& header, std::vector<ScriptEvent>& events);
+// The options a replay's header sets (its map, seed, screen, ads and network).
+void ApplyReplayHeader(const game::ReplayHeader& header, HeadlessOptions& options);
 // Writes the --pref settings into a store, in order, before the scene reads them.
 void ApplyPrefSettings(const std::vector<PrefSetting>& prefs, eng::PrefStore& store);
 
@@ -53,6 +62,9 @@ public:
     static int Main(const std::vector<std::string>& args);
 
     HeadlessRunner(HeadlessOptions options, std::vector<ScriptEvent> script, std::string scriptName = "");
+    // Plays the script as the replay it is: from the header's store, clock and run state, its
+    // events given between frames as a window's are, its frame lengths its own.
+    void SetReplay(game::ReplayHeader header);
     // Runs and writes the dump (null: no dump). Returns the exit status.
     int Run(DumpSession* dump);
     const RunStats& stats() const { return stats_; }
@@ -71,6 +83,7 @@ private:
     HeadlessOptions options_;
     std::vector<ScriptEvent> script_;
     std::string scriptName_;
+    std::optional<game::ReplayHeader> replay_;
     RunStats stats_;
 };
 

@@ -32,7 +32,10 @@ bool Number(const std::string& text, float& out) {
     double d;
     auto res = eng::FromChars(first, last, d);
     if (res.ec != std::errc() || res.ptr != last || !std::isfinite(d) || std::fabs(d) > 3.0e38) return false;
-    out = static_cast<float>(d);
+    // Read as a float itself, so a float written at its shortest comes back with the same bits.
+    float f;
+    auto single = eng::FromChars(first, last, f);
+    out = single.ec == std::errc() ? f : static_cast<float>(d);
     return true;
 }
 
@@ -95,8 +98,14 @@ std::string ParseVerb(const std::vector<std::string>& w, const std::string& rest
         return point(3);
     }
     if (verb == "touch") {
-        if (auto m = count(3, "a phase and x y, e.g. 'touch began 540 960'"); !m.empty()) return m;
+        if (w.size() != 5 && w.size() != 6)
+            return "'touch' takes a phase and x y, and a finger if not the first, e.g. 'touch began 540 960'";
         e.verb = ScriptVerb::Touch;
+        if (w.size() == 6) {
+            auto r = std::from_chars(w[5].data(), w[5].data() + w[5].size(), e.finger);
+            if (r.ec != std::errc() || r.ptr != w[5].data() + w[5].size() || e.finger < 0)
+                return "'" + w[5] + "' is not a finger number";
+        }
         const std::string& p = w[2];
         if (p == "began")
             e.phase = eng::TouchPhase::Began;
@@ -178,7 +187,45 @@ std::string ParseVerb(const std::vector<std::string>& w, const std::string& rest
         }
         return "'pad' takes down, up or axis, not '" + w[2] + "'";
     }
-    return "unknown verb '" + verb + "' (key, key-tap, mouse, touch, tap, swipe, click, slider, focus, pad)";
+    if (verb == "step") {
+        // Milliseconds with at most one decimal: a recorded frame's length, read without rounding.
+        if (auto m = count(1, "a frame length in milliseconds, e.g. 'step 16.7'"); !m.empty()) return m;
+        e.verb = ScriptVerb::Step;
+        const std::string& t = w[2];
+        const auto dot = t.find('.');
+        const std::string whole = t.substr(0, dot);
+        const std::string tenth = dot == std::string::npos ? "0" : t.substr(dot + 1);
+        std::int64_t ms = 0;
+        auto r = std::from_chars(whole.data(), whole.data() + whole.size(), ms);
+        if (whole.empty() || r.ec != std::errc() || r.ptr != whole.data() + whole.size() || ms < 0 ||
+            ms > 100000 || tenth.size() != 1 || tenth[0] < '0' || tenth[0] > '9')
+            return "'" + t + "' is not a frame length in milliseconds with at most one decimal (0 to 100000)";
+        e.ticks = ms * 10 + (tenth[0] - '0');
+        return "";
+    }
+    if (verb == "screen") {
+        if (auto m = count(2, "a width and a height, e.g. 'screen 540 960'"); !m.empty()) return m;
+        e.verb = ScriptVerb::Screen;
+        auto side = [](const std::string& t, int& out) {
+            auto r = std::from_chars(t.data(), t.data() + t.size(), out);
+            return r.ec == std::errc() && r.ptr == t.data() + t.size() && out >= 1 && out <= 16384;
+        };
+        if (!side(w[2], e.width) || !side(w[3], e.height))
+            return "'" + w[2] + " " + w[3] + "' is not a screen size (1 to 16384 pixels a side)";
+        return "";
+    }
+    if (verb == "ad") {
+        if (auto m = count(1, "close or tap"); !m.empty()) return m;
+        if (w[2] == "close")
+            e.verb = ScriptVerb::AdClose;
+        else if (w[2] == "tap")
+            e.verb = ScriptVerb::AdTap;
+        else
+            return "'ad' takes close or tap, not '" + w[2] + "'";
+        return "";
+    }
+    return "unknown verb '" + verb +
+           "' (key, key-tap, mouse, touch, tap, swipe, click, slider, focus, pad, step, screen, ad)";
 }
 
 int PointerFrames(const ScriptEvent& e) {

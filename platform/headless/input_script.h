@@ -25,7 +25,11 @@ enum class ScriptVerb {
     Focus,
     PadDown,
     PadUp,
-    PadAxis
+    PadAxis,
+    Step,     // the frame's length from this frame on (a recorded run's)
+    Screen,   // the screen's size from this frame on
+    AdClose,  // the player presses an ad's close control
+    AdTap     // the player taps the ad itself
 };
 enum class SwipeDirection { Left, Right, Up, Down };
 
@@ -42,6 +46,9 @@ struct ScriptEvent {
     bool focused = false;                             // focus: gained (true) or lost
     eng::PadButton button = eng::PadButton::None;     // pad down|up
     eng::PadAxis axis = eng::PadAxis::Count;          // pad axis, with its value in `value`
+    int finger = 0;                                   // touch: which finger (0 unless given)
+    std::int64_t ticks = 0;                           // step: tenths of a millisecond
+    int width = 0, height = 0;                        // screen
 };
 
 struct ScriptParse {

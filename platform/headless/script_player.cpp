@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/ads/ad_network.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
@@ -30,7 +31,19 @@ void Error(eng::Engine& engine, const std::string& text) {
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events, std::string scriptName)
-    : events_(std::move(events)), scriptName_(std::move(scriptName)) {}
+    : events_(std::move(events)), scriptName_(std::move(scriptName)) {
+    for (const ScriptEvent& e : events_)
+        if (e.verb == ScriptVerb::Step) steps_.push_back({e.frame, e.ticks});
+}
+
+double ScriptPlayer::NextStep(std::int64_t frame, double otherwise) {
+    while (stepAt_ < steps_.size() && steps_[stepAt_].first <= frame) {
+        step_ = static_cast<double>(steps_[stepAt_].second) / 10000.0;
+        hasStep_ = true;
+        ++stepAt_;
+    }
+    return hasStep_ ? step_ : otherwise;
+}
 
 void ScriptPlayer::NoObject(eng::Engine& engine, const ScriptEvent& e) {
     faults_.push_back(scriptName_ + ":" + std::to_string(e.line) + ": no object '" + e.target +
@@ -56,7 +69,14 @@ eng::Slider* ScriptPlayer::FindSlider(eng::Engine& engine, const std::string& pa
 }
 
 void ScriptPlayer::Feed(eng::Engine& engine) {
-    const std::int64_t frame = engine.frameCount();
+    FeedFrame(engine, engine.frameCount());
+}
+
+void ScriptPlayer::FeedBefore(eng::Engine& engine) {
+    FeedFrame(engine, engine.frameCount() + 1);
+}
+
+void ScriptPlayer::FeedFrame(eng::Engine& engine, std::int64_t frame) {
     eng::InputState& in = engine.input();
 
     // Releases first, so a key tapped again right after its release goes down again.
@@ -64,7 +84,8 @@ void ScriptPlayer::Feed(eng::Engine& engine) {
         in.KeyUp(it->second);
         it = keyUps_.erase(it);
     }
-    for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) Play(engine, events_[next_]);
+    for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_)
+        Play(engine, events_[next_], frame);
     for (auto it = pointer_.begin(); it != pointer_.end() && it->first <= frame;) {
         for (const PointerStep& s : it->second) {
             if (s.kind == PointerStep::Down)
@@ -78,9 +99,8 @@ void ScriptPlayer::Feed(eng::Engine& engine) {
     }
 }
 
-void ScriptPlayer::Play(eng::Engine& engine, const ScriptEvent& e) {
+void ScriptPlayer::Play(eng::Engine& engine, const ScriptEvent& e, std::int64_t frame) {
     eng::InputState& in = engine.input();
-    const std::int64_t frame = engine.frameCount();
     const eng::Vector2 centre{engine.ui().screenSize.x / 2, engine.ui().screenSize.y / 2};
     switch (e.verb) {
         case ScriptVerb::KeyDown:
@@ -106,18 +126,18 @@ void ScriptPlayer::Play(eng::Engine& engine, const ScriptEvent& e) {
             // One finger, reported as a touch screen reports it; it holds still between lines.
             switch (e.phase) {
                 case eng::TouchPhase::Began:
-                    in.TouchBegan(0, e.position);
+                    in.TouchBegan(e.finger, e.position);
                     break;
                 case eng::TouchPhase::Moved:
-                    in.TouchMoved(0, e.position);
+                    in.TouchMoved(e.finger, e.position);
                     break;
                 case eng::TouchPhase::Stationary:
                     break;
                 case eng::TouchPhase::Ended:
-                    in.TouchEnded(0, e.position);
+                    in.TouchEnded(e.finger, e.position);
                     break;
                 case eng::TouchPhase::Canceled:
-                    in.TouchCancelled(0, e.position);
+                    in.TouchCancelled(e.finger, e.position);
                     break;
             }
             break;
@@ -142,7 +162,7 @@ void ScriptPlayer::Play(eng::Engine& engine, const ScriptEvent& e) {
             break;
         }
         case ScriptVerb::Click:
-            Click(engine, e);
+            Click(engine, e, frame);
             break;
         case ScriptVerb::Slider:
             SetSlider(engine, e);
@@ -159,13 +179,24 @@ void ScriptPlayer::Play(eng::Engine& engine, const ScriptEvent& e) {
         case ScriptVerb::PadAxis:
             in.PadAxisMoved(e.axis, e.value);
             break;
+        case ScriptVerb::Step:
+            break;  // the frame loop asks StepAt
+        case ScriptVerb::Screen:
+            engine.ui().screenSize = {static_cast<float>(e.width), static_cast<float>(e.height)};
+            break;
+        case ScriptVerb::AdClose:
+            eng::ads::AdNetwork::Instance().PressClose();
+            break;
+        case ScriptVerb::AdTap:
+            eng::ads::AdNetwork::Instance().PressAd();
+            break;
     }
 }
 
 // A player's press: at the button's centre, released the next frame; the UI acts on the release
 // and the press reaches the game as a tap. Refused, with an error line, when a player could not
 // press that button now.
-void ScriptPlayer::Click(eng::Engine& engine, const ScriptEvent& e) {
+void ScriptPlayer::Click(eng::Engine& engine, const ScriptEvent& e, std::int64_t frame) {
     eng::Button* button = engine.ui().FindButton(e.target);
     if (!button) {
         eng::GameObject* g = e.target[0] == '@' ? nullptr : engine.ui().FindByPath(e.target);
@@ -179,7 +210,6 @@ void ScriptPlayer::Click(eng::Engine& engine, const ScriptEvent& e) {
     if (std::string why = engine.ui().WhyNotPressable(*button); !why.empty())
         return Error(engine, name + ": " + why);
     const eng::Vector2 at = eng::UiSystem::PressPoint(*button);
-    const std::int64_t frame = engine.frameCount();
     Schedule(frame, {PointerStep::Down, at});
     Schedule(frame + 1, {PointerStep::Up, at});
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/input_script.h"
@@ -24,6 +25,13 @@ public:
     // Feeds the input for the frame now beginning (engine.frameCount() already counts it): call
     // it from a frame-start hook, so what it logs carries that frame's number.
     void Feed(eng::Engine& engine);
+    // Between frames, as a window's events arrive: feeds the input for the frame about to begin
+    // (a replay plays its recorded events so, as they were recorded).
+    void FeedBefore(eng::Engine& engine);
+    // The length of each frame, asked in order: the script's last `step` at or before it, else
+    // `otherwise`.
+    double NextStep(std::int64_t frame, double otherwise);
+    bool hasSteps() const { return !steps_.empty(); }
 
     // Script lines after this frame are never played.
     std::int64_t lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
@@ -42,8 +50,9 @@ private:
         eng::Vector2 position;
     };
 
-    void Play(eng::Engine& engine, const ScriptEvent& e);
-    void Click(eng::Engine& engine, const ScriptEvent& e);
+    void FeedFrame(eng::Engine& engine, std::int64_t frame);
+    void Play(eng::Engine& engine, const ScriptEvent& e, std::int64_t frame);
+    void Click(eng::Engine& engine, const ScriptEvent& e, std::int64_t frame);
     void SetSlider(eng::Engine& engine, const ScriptEvent& e);
     void Schedule(std::int64_t frame, PointerStep step) { pointer_[frame].push_back(step); }
 
@@ -56,6 +65,10 @@ private:
     std::multimap<std::int64_t, eng::KeyCode> keyUps_;  // releases of key-taps
     std::map<std::int64_t, std::vector<PointerStep>> pointer_;
     int swipes_[4] = {0, 0, 0, 0};
+    std::vector<std::pair<std::int64_t, std::int64_t>> steps_;  // (from frame, ticks), by frame
+    std::size_t stepAt_ = 0;
+    double step_ = 0;
+    bool hasStep_ = false;
 };
 
 }  // namespace headless

@@ -103,6 +103,10 @@ void WebStore::Poll() {
     SaveStorage();
 }
 
+void WebStore::SaveFiles() {
+    SaveStorage();
+}
+
 void WebStore::FlushNow(eng::PrefStore& store) {
     store.Flush();
     lastSaved = MarkOf(kFile);

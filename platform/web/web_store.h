@@ -30,6 +30,8 @@ public:
 
     // Once a frame: a file the store replaced since the last copy goes to IndexedDB now.
     static void Poll();
+    // Copies the page's files (the store's, the kept replays) to IndexedDB now.
+    static void SaveFiles();
     // The page is going away or out of sight: the store writes what it holds, then the copy.
     static void FlushNow(eng::PrefStore& store);
 };

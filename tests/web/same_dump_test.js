@@ -62,6 +62,20 @@ try {
       console.log(`ok   ${c.name} (${native.dump.length} bytes the same)`);
     }
   }
+  // A recorded run (a replay, as the window records it) plays to the same bytes in both.
+  const replay = path.join(dir, 'run.replay');
+  execFileSync(nativeBin, ['--headless', '--scene', 'SceneTrain', '--autopilot', '--frames', '3000', '--seed', '9',
+    '--record', replay], { stdio: ['ignore', 'ignore', 'pipe'] });
+  const played = (command) => execFileSync(command[0], [...command.slice(1), '--headless', '--replay', replay,
+    '--dump', '-'], { stdio: ['ignore', 'pipe', 'pipe'], maxBuffer: 1 << 28 }).toString();
+  const problem = firstDifference(played([nativeBin]), played([process.execPath, wasmJs]));
+  cases.push({ name: 'a recorded run replayed' });
+  if (problem) {
+    ++failed;
+    console.log(`FAIL a recorded run replayed: ${problem}`);
+  } else {
+    console.log('ok   a recorded run replayed');
+  }
 } finally {
   fs.rmSync(dir, { recursive: true, force: true });
 }

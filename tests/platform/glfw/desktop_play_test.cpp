@@ -421,4 +421,51 @@ TEST_F(DesktopPlayTest, ADoubleClickOnPlayLeavesTheRunWaitingForItsTap) {
     Close();
 }
 
+// The window records every run. One played from the menu with real keys and a click, to its crash
+// and the game-over panel, and then closed, plays again headless from its replay to the very
+// figures the window showed: score, coins, where the runner stood, and the store it left.
+TEST_F(DesktopPlayTest, ARunPlayedInTheWindowReplaysHeadlessToTheSameFigures) {
+    Launch(540, 960, "Menu");
+    Json s = WaitFor("the menu", [](const Json& j) { return j["scene"].AsString() == "Menu"; });
+    Key("Return");
+    s = WaitFor("the tap prompt", [](const Json& j) {
+        return j["scene"].AsString() == "SceneRoad" && Active(j, "Canvas/StartingText");
+    });
+    PressAt(width_ / 2.0, height_ / 2.0);
+    s = WaitFor("the run running", [](const Json& j) { return Running(j) && Z(j) > 3; });
+    Key("d");
+    s = WaitFor("the lane change", [](const Json& j) { return j["run"]["side"].AsString() == "Right"; });
+    Key("Up");
+    s = WaitFor("the game-over panel", [](const Json& j) { return Active(j, "Canvas/GameOverPanel"); });
+    Json end = Close();
+    ASSERT_TRUE(end.IsObject());
+
+    std::vector<std::string> runs;
+    for (const auto& f : std::filesystem::directory_iterator(dir_.File("replays")))
+        if (f.path().filename().string().rfind("run-", 0) == 0) runs.push_back(f.path().string());
+    ASSERT_EQ(runs.size(), 1u) << "one run, one replay";
+    testsupport::RunOptions headless;
+    headless.noPrefs = true;
+    auto replay = testsupport::RunTrilane({"--replay", runs[0]}, "", headless);
+    ASSERT_EQ(replay.exitCode, 0) << replay.err;
+    ASSERT_TRUE(replay.dump) << replay.dumpError;
+    const Json& again = *replay.dump;
+    EXPECT_EQ(again["run"]["score"].AsInt(), end["run"]["score"].AsInt());
+    EXPECT_EQ(again["run"]["coins"].AsInt(), end["run"]["coins"].AsInt());
+    EXPECT_EQ(again["run"]["player"][2].AsNumber(), Z(end)) << "the same distance, to the bit";
+    EXPECT_EQ(again["run"]["seed"].AsString(), end["run"]["seed"].AsString());
+    EXPECT_GT(end["run"]["score"].AsInt(), 0);
+    EXPECT_TRUE(Active(again, "Canvas/GameOverPanel"));
+    // The same coins banked, the same best, the same mission counts.
+    for (const char* type : {"ints", "floats", "strings"}) {
+        const Json& want = end["prefs"][type];
+        const Json& got = again["prefs"][type];
+        EXPECT_EQ(got.size(), want.size()) << type;
+        for (const auto& [key, value] : want.members()) {
+            EXPECT_EQ(got[key].AsNumber(), value.AsNumber()) << key;
+            EXPECT_EQ(got[key].AsString(), value.AsString()) << key;
+        }
+    }
+}
+
 }  // namespace

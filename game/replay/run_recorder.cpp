@@ -1,0 +1,234 @@
+#include "game/replay/run_recorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/ads/ad_network.h"
+#include "engine/core/engine.h"
+#include "engine/core/float_chars.h"
+#include "engine/input/input_state.h"
+#include "engine/net/network.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/ui/ui_system.h"
+#include "game/run/player_manager.h"
+#include "game/run/run_seeds.h"
+#include "game/run/score.h"
+
+namespace game {
+
+namespace {
+
+std::string Point(eng::Vector2 p) {
+    return eng::FloatText(p.x) + " " + eng::FloatText(p.y);
+}
+
+const char* PhaseName(eng::TouchPhase p) {
+    switch (p) {
+        case eng::TouchPhase::Began:
+            return "began";
+        case eng::TouchPhase::Moved:
+            return "moved";
+        case eng::TouchPhase::Stationary:
+            return "stationary";
+        case eng::TouchPhase::Ended:
+            return "ended";
+        case eng::TouchPhase::Canceled:
+            return "cancelled";
+    }
+    return "began";
+}
+
+// The store's values as one map, as the store's own file would hold them.
+std::map<std::string, eng::PrefValue> StoreValues(eng::PrefStore& store) {
+    std::map<std::string, eng::PrefValue> out;
+    for (const auto& [k, v] : store.Ints()) out[k] = v;
+    for (const auto& [k, v] : store.Floats()) out[k] = v;
+    for (const auto& [k, v] : store.Strings()) out[k] = v;
+    return out;
+}
+
+// The recorder a hook belongs to, cleared when it goes: hooks cannot be taken off the engine.
+struct Alive {
+    RunRecorder* recorder = nullptr;
+};
+
+}  // namespace
+
+std::int64_t RunRecorder::Ticks(double seconds) {
+    return std::llround(seconds * kTicksPerSecond);
+}
+
+std::string RunRecorder::StepText(std::int64_t ticks) {
+    return std::to_string(ticks / 10) + "." + std::to_string(ticks % 10);
+}
+
+RunRecorder::RunRecorder(eng::Engine& engine) : engine_(engine) {
+    engine.input().SetObserver(this);
+    previousLoading_ = engine.onSceneLoading;
+    engine.onSceneLoading = [this](const std::string& name) {
+        if (previousLoading_) previousLoading_(name);
+        SceneLoading(name);
+    };
+    previousLoaded_ = engine.onSceneLoaded;
+    engine.onSceneLoaded = [this](const eng::Scene& s) {
+        if (previousLoaded_) previousLoaded_(s);
+        SceneLoaded();
+    };
+    auto alive = std::make_shared<Alive>();
+    alive->recorder = this;
+    engine.frameStartHooks.push_back([alive] {
+        if (alive->recorder) alive->recorder->FrameBegins();
+    });
+    // Kept so the destructor can let go of the hook.
+    aliveHook_ = alive;
+    eng::ads::AdNetwork::SetPressObserver([this](bool close) {
+        if (recording_) Line(close ? "ad close" : "ad tap");
+    });
+}
+
+RunRecorder::~RunRecorder() {
+    std::static_pointer_cast<Alive>(aliveHook_)->recorder = nullptr;
+    eng::ads::AdNetwork::SetPressObserver(nullptr);
+    if (engine_.input().observer() == this) engine_.input().SetObserver(nullptr);
+    engine_.onSceneLoading = previousLoading_;
+    engine_.onSceneLoaded = previousLoaded_;
+}
+
+void RunRecorder::SceneLoading(const std::string& name) {
+    // The run before ends with the frame before the one that left it: that frame's end is this
+    // load, and a replay stops where the run's scene still shows.
+    if (recording_) End(engine_.frameCount() - startFrame_ - 1);
+    pending_ = ReplayHeader{};
+    pending_.version = BuildVersion();
+    pending_.scene = name;
+    const eng::Vector2 screen = engine_.ui().screenSize;
+    pending_.screenWidth = static_cast<int>(screen.x);
+    pending_.screenHeight = static_cast<int>(screen.y);
+    pending_.clock = engine_.frameClock();
+    const eng::ads::AdSettings ads = eng::ads::AdNetwork::Instance().GetSettings();
+    pending_.adFill = ads.fillRate;
+    pending_.adLatency = ads.loadLatency;
+    pending_.adError = ads.errorRate;
+    pending_.adLength = ads.adLength;
+    pending_.adSeed = ads.seed;
+    pending_.online =
+        eng::net::Network::InternetReachability() != eng::net::NetworkReachability::NotReachable;
+    pending_.processScore = Score::scoreCount;
+    pending_.stopWatch = Score::stopWatchActive;
+    pending_.gameOver = PlayerManager::gameOver;
+    pending_.gameStarted = PlayerManager::isGameStarted;
+    pending_.store = StoreValues(engine_.prefs());
+    runsBefore_ = RunSeeds::runsBegun();
+}
+
+void RunRecorder::SceneLoaded() {
+    if (RunSeeds::runsBegun() == runsBefore_) return;  // not a run
+    header_ = std::move(pending_);
+    header_.seed = RunSeeds::runSeed();
+    header_.daily = RunSeeds::daily();
+    header_.date = header_.daily ? RunSeeds::dailyDate() : "";
+    body_.clear();
+    recording_ = true;
+    startFrame_ = engine_.frameCount();
+    lastTicks_ = -1;
+    screenW_ = header_.screenWidth;
+    screenH_ = header_.screenHeight;
+    firstFrame_ = true;
+    mouseHeld_ = false;
+}
+
+void RunRecorder::FrameBegins() {
+    if (!recording_) return;
+    if (firstFrame_) {
+        // Set as the frame that built the scene ended, after the header was taken.
+        header_.ignorePressesUntil = engine_.input().ignoringPressesUntil();
+        firstFrame_ = false;
+    }
+    const std::int64_t ticks = Ticks(engine_.frameLength());
+    if (ticks != lastTicks_) {
+        Line("step " + StepText(ticks));
+        lastTicks_ = ticks;
+    }
+    const eng::Vector2 screen = engine_.ui().screenSize;
+    const int w = static_cast<int>(screen.x), h = static_cast<int>(screen.y);
+    if (w != screenW_ || h != screenH_) {
+        Line("screen " + std::to_string(w) + " " + std::to_string(h));
+        screenW_ = w;
+        screenH_ = h;
+    }
+}
+
+void RunRecorder::Finish() {
+    if (recording_) End(engine_.frameCount() - startFrame_);
+}
+
+void RunRecorder::End(std::int64_t frames) {
+    recording_ = false;
+    if (frames < 0) frames = 0;
+    RecordedRun run;
+    run.text = header_.Lines() + body_ + ReplayHeader::Trailer(frames, Score::scoreCount);
+    run.scene = header_.scene;
+    run.seed = header_.seed;
+    run.daily = header_.daily;
+    run.date = header_.date;
+    run.score = Score::scoreCount;
+    run.frames = frames;
+    body_.clear();
+    if (onFinished) onFinished(run);
+}
+
+void RunRecorder::Line(const std::string& text) {
+    body_ += std::to_string(engine_.inputFrame() - startFrame_);
+    body_ += ' ';
+    body_ += text;
+    body_ += '\n';
+}
+
+void RunRecorder::KeyChanged(eng::KeyCode k, bool down) {
+    if (!recording_ || k == eng::KeyCode::None || k == eng::KeyCode::F11) return;
+    Line(std::string("key ") + (down ? "down " : "up ") + eng::KeyName(k));
+}
+
+void RunRecorder::MouseChanged(Mouse what, eng::Vector2 pos) {
+    if (!recording_) return;
+    switch (what) {
+        case Mouse::Down:
+            mouseHeld_ = true;
+            Line("mouse down " + Point(pos));
+            break;
+        case Mouse::Move:
+            // A move with the button up only moves the hover: nothing a run reads.
+            if (mouseHeld_) Line("mouse move " + Point(pos));
+            break;
+        case Mouse::Up:
+            mouseHeld_ = false;
+            Line("mouse up " + Point(pos));
+            break;
+    }
+}
+
+void RunRecorder::TouchChanged(int fingerId, eng::TouchPhase phase, eng::Vector2 pos) {
+    if (!recording_) return;
+    std::string line = std::string("touch ") + PhaseName(phase) + " " + Point(pos);
+    if (fingerId != 0) line += " " + std::to_string(fingerId);
+    Line(line);
+}
+
+void RunRecorder::FocusChanged(bool focused) {
+    if (recording_) Line(focused ? "focus gained" : "focus lost");
+}
+
+void RunRecorder::PadButtonChanged(eng::PadButton b, bool down) {
+    if (!recording_ || b == eng::PadButton::None || b >= eng::PadButton::StickLeft) return;
+    Line(std::string("pad ") + (down ? "down " : "up ") + eng::PadButtonName(b));
+}
+
+void RunRecorder::PadAxisChanged(eng::PadAxis a, float value) {
+    if (!recording_ || a == eng::PadAxis::Count) return;
+    // As the input reads it: NaN is a stick at rest, and nothing lies past the ends.
+    value = value == value ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+    Line("pad axis " + eng::PadAxisName(a) + " " + eng::FloatText(value));
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#pragma once
+// Records every run as it is played, as a replay (game/replay/replay_header.h): it watches the
+// one input path (InputState), the ad presses that bypass it, the screen's size and each frame's
+// length, from the frame a run scene is built until the next scene is, or the game closes.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/input/input_observer.h"
+#include "game/replay/replay_header.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace game {
+
+// A run as it ended: its replay's text and what the shelf sorts it by.
+struct RecordedRun {
+    std::string text;
+    std::string scene;
+    std::uint64_t seed = 0;
+    bool daily = false;
+    std::string date;
+    int score = 0;
+    std::int64_t frames = 0;
+};
+
+class RunRecorder : public eng::InputObserver {
+public:
+    // Frame lengths are kept in tenths of a millisecond: the platform plays them so rounded.
+    static constexpr double kTicksPerSecond = 10000.0;
+
+    // Hooks itself to the engine (its input, scene loads and frames) and the ads network's presses.
+    explicit RunRecorder(eng::Engine& engine);
+    ~RunRecorder() override;
+    RunRecorder(const RunRecorder&) = delete;
+    RunRecorder& operator=(const RunRecorder&) = delete;
+
+    // Each run, once it has ended (the next scene, or Finish).
+    std::function<void(const RecordedRun&)> onFinished;
+    // The game is closing: a run under way is kept up to its last frame.
+    void Finish();
+    // A run is being recorded now; its replay so far, without the trailer.
+    bool recording() const { return recording_; }
+    std::string TextSoFar() const { return header_.Lines() + body_; }
+
+    // InputObserver.
+    void KeyChanged(eng::KeyCode k, bool down) override;
+    void MouseChanged(Mouse what, eng::Vector2 pos) override;
+    void TouchChanged(int fingerId, eng::TouchPhase phase, eng::Vector2 pos) override;
+    void FocusChanged(bool focused) override;
+    void PadButtonChanged(eng::PadButton b, bool down) override;
+    void PadAxisChanged(eng::PadAxis a, float value) override;
+
+    // "16.7": a frame length in ticks as the script's step verb writes it.
+    static std::string StepText(std::int64_t ticks);
+    static std::int64_t Ticks(double seconds);
+    static double Seconds(std::int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; }
+
+private:
+    void SceneLoading(const std::string& name);
+    void SceneLoaded();
+    void FrameBegins();
+    void End(std::int64_t frames);
+    void Line(const std::string& text);
+
+    eng::Engine& engine_;
+    std::function<void(const std::string&)> previousLoading_;
+    std::function<void(const eng::Scene&)> previousLoaded_;
+    std::shared_ptr<void> aliveHook_;
+    // Taken as every scene begins to load, kept if it turns out to be a run.
+    ReplayHeader pending_;
+    std::int64_t runsBefore_ = 0;
+    bool recording_ = false;
+    ReplayHeader header_;
+    std::string body_;
+    std::int64_t startFrame_ = 0;  // the frame whose end built the run's scene
+    std::int64_t lastTicks_ = -1;
+    int screenW_ = 0, screenH_ = 0;
+    bool firstFrame_ = false;
+    bool mouseHeld_ = false;
+};
+
+}  // namespace game
