@@ -26,6 +26,11 @@ TSAN_SKIP := AutopilotPassabilityTest|GoldenRunTest|TilePairTest|GroundTest|Coin
 # build draws too slowly for its timing (the wide-window drag then never reads as a swipe).
 SANITIZER_SKIP := DesktopPlayTest
 TSAN_SKIP := $(TSAN_SKIP)|$(SANITIZER_SKIP)
+# Left out under AddressSanitizer: ten-minute autopilot runs that replay the same code as the one
+# run per map that stays (the other seeds, the assist's speed, the golden figures, the coin supply);
+# build/ plays every one of them.
+ASAN_SKIP := AutopilotPassabilityTest.TenMinutesWithoutACrash/Scene(Road|Train)Seed[23]|AtSeventyPercent/
+ASAN_SKIP := $(ASAN_SKIP)|GoldenRunTest|CoinSupplyTest|$(SANITIZER_SKIP)
 
 # Seconds each fuzz harness runs in make fuzz; make test runs each for 10.
 FUZZ_SECONDS ?= 60
@@ -65,7 +70,7 @@ test: check build
 	cmake --build build-asan -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
 	      UBSAN_OPTIONS=print_stacktrace=1 \
-	      bash scripts/with-display.sh ctest --test-dir build-asan --output-on-failure -j $(JOBS) -E '$(SANITIZER_SKIP)'
+	      bash scripts/with-display.sh ctest --test-dir build-asan --output-on-failure -j $(JOBS) -E '$(ASAN_SKIP)'
 	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTRILANE_WERROR=ON -DTRILANE_SANITIZE=thread
 	cmake --build build-tsan -j $(JOBS)
 	TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/sanitizers/tsan.supp" \

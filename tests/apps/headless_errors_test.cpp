@@ -17,12 +17,7 @@ namespace {
 using testsupport::RunTrilane;
 using testsupport::TempDir;
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ReadFile;
 
 void ExpectNothingRan(const testsupport::RunResult& r) {
     EXPECT_EQ(r.exitCode, 2) << r.err;
@@ -106,12 +101,12 @@ TEST(HeadlessOptionErrors, ABadCommandLineLeavesTheStoredProgressAlone) {
     std::string prefs = dir.File("prefs");
     auto first = RunTrilane({"--frames", "1", "--prefs", prefs, "--pref", "PlayAgainCoinNum=int:7"});
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    std::string before = Read(prefs);
+    std::string before = ReadFile(prefs);
     ASSERT_FALSE(before.empty());
     auto bad =
         RunTrilane({"--frames", "1", "--prefs", prefs, "--pref", "PlayAgainCoinNum=int:9", "--dt", "-1"});
     ExpectNothingRan(bad);
-    EXPECT_EQ(Read(prefs), before);
+    EXPECT_EQ(ReadFile(prefs), before);
 }
 
 TEST(HeadlessScriptErrors, ExitTwoWithFileAndLine) {

@@ -28,12 +28,7 @@ using testsupport::TempDir;
 
 const std::string kNotice = "Progress is not being saved: ";
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ReadFile;
 
 void Write(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -50,17 +45,17 @@ bool IsLink(const std::string& path) {
 }
 
 // What the run did with the preferences, as the dump and the files tell it.
-struct Outcome {
+struct StoreOutcome {
     std::string errorLine;  // a part of the error line the log must hold, on frame 1 at the latest
     std::string notice;     // the reason on the screen; "" = no notice
     bool keepsHighScore;    // the stored 77 was read
 };
 
-struct Case {
+struct StoreCase {
     const char* name;
     // Makes the store's surroundings in dir; returns the --prefs path.
     std::function<std::string(const TempDir& dir)> setUp;
-    Outcome expected;
+    StoreOutcome expected;
     // What must hold of the files afterwards.
     std::function<void(const TempDir& dir)> check;
     bool unprivileged = false;  // run as a user the folder's permissions hold back
@@ -75,7 +70,7 @@ void ExpectStoreHolds(const std::string& path, int gems) {
     EXPECT_EQ(file.entries["HighScore"], eng::PrefValue(77)) << path;
 }
 
-std::vector<Case> Cases() {
+std::vector<StoreCase> Cases() {
     return {
         {"a FIFO",
          [](const TempDir& d) {
@@ -93,7 +88,7 @@ std::vector<Case> Cases() {
          },
          {"the preference file is a folder, not a regular file",
           "the preference file is a folder, not a regular file", false},
-         [](const TempDir& d) { EXPECT_EQ(Read(d.File("prefs") + "/inside"), "keep"); }},
+         [](const TempDir& d) { EXPECT_EQ(ReadFile(d.File("prefs") + "/inside"), "keep"); }},
         {"the zero device",
          [](const TempDir&) { return std::string("/dev/zero"); },
          {"the preference file is a character device",
@@ -153,7 +148,7 @@ std::vector<Case> Cases() {
                  if (e.path().filename().string().rfind("prefs.damaged-", 0) != 0) continue;
                  ++copies;
                  EXPECT_TRUE(e.is_regular_file() && !e.is_symlink()) << e.path();
-                 EXPECT_EQ(Read(e.path()), "\xff\xfe junk\ni HighScore 77\nend 1\n");
+                 EXPECT_EQ(ReadFile(e.path()), "\xff\xfe junk\ni HighScore 77\nend 1\n");
              }
              EXPECT_EQ(copies, 1);
              EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 2)
@@ -169,7 +164,7 @@ std::vector<Case> Cases() {
              return d.File("ro/prefs");
          },
          {"prefs: cannot write", "cannot create a temporary file: Permission denied", true},
-         [](const TempDir& d) { EXPECT_EQ(Read(d.File("ro/prefs")), ValidStore()); },
+         [](const TempDir& d) { EXPECT_EQ(ReadFile(d.File("ro/prefs")), ValidStore()); },
          true},
         {"a path through a regular file",
          [](const TempDir& d) {
@@ -177,7 +172,7 @@ std::vector<Case> Cases() {
              return d.File("blocker") + "/prefs";
          },
          {"prefs: cannot write", "cannot create a temporary file: Not a directory", false},
-         [](const TempDir& d) { EXPECT_EQ(Read(d.File("blocker")), "x"); }},
+         [](const TempDir& d) { EXPECT_EQ(ReadFile(d.File("blocker")), "x"); }},
         {"CR LF line ends",
          [](const TempDir& d) {
              Write(d.File("prefs"), ValidStore("\r\n"));
@@ -208,7 +203,7 @@ TEST(HeadlessPrefsFiles, EveryKindOfFileStartsAtOnceKeepsWhatItCanAndSaysWhatIsW
     const RunResult baseline = RunTrilane({"--frames", "2", "--prefs", plain.File("prefs")});
     ASSERT_EQ(baseline.exitCode, 0) << baseline.err;
 
-    for (const Case& c : Cases()) {
+    for (const StoreCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         std::string why;
         if (c.unprivileged && !testsupport::CanRunUnprivileged(&why)) {

@@ -18,12 +18,7 @@ using testsupport::RunResult;
 using testsupport::RunTrilane;
 using testsupport::TempDir;
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ReadFile;
 
 void ExpectPosition(const Json& p) {
     ASSERT_TRUE(p.IsArray());
@@ -138,7 +133,7 @@ TEST(HeadlessRun, RunsOneAfterAnotherInOneProcessGiveTheSameBytes) {
         ASSERT_EQ(headless::HeadlessRunner::Main(
                       {"--scene", "SceneRoad", "--frames", "600", "--autopilot", "--dump", path}),
                   headless::HeadlessRunner::kRan);
-        dumps.push_back(Slurp(path));
+        dumps.push_back(ReadFile(path));
     }
     ASSERT_FALSE(dumps[0].empty());
     EXPECT_TRUE(dumps[0] == dumps[1]) << "the second run differs from the first";

@@ -31,7 +31,7 @@ std::string TwoClicks(int frame, int x, int y1, int y2) {
     return s;
 }
 
-struct Case {
+struct PressCase {
     const char* what;
     std::vector<std::string> args;
     std::string script;
@@ -39,7 +39,7 @@ struct Case {
 };
 
 TEST(PressesInOneFrame, AClickThatCoversTheScreenStopsTheFramesLaterClicks) {
-    const std::vector<Case> cases = {
+    const std::vector<PressCase> cases = {
         {"continue offer: Watch an ad, then Continue",
          {"--scene", "SceneRoad", "--seed", "1", "--frames", "1000", "--pref", "PlayAgainCoinNum=int:3"},
          "10 tap\n" + TwoClicks(600, 540, 750, 950),
@@ -113,7 +113,7 @@ TEST(PressesInOneFrame, AClickThatCoversTheScreenStopsTheFramesLaterClicks) {
                  << "the coin ad was never shown";
          }},
     };
-    for (const Case& c : cases) {
+    for (const PressCase& c : cases) {
         SCOPED_TRACE(c.what);
         RunResult r = RunTrilane(c.args, c.script);
         ASSERT_EQ(r.exitCode, 0) << r.err;

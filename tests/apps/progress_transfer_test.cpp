@@ -18,12 +18,7 @@ using testsupport::RunResult;
 using testsupport::RunTrilane;
 using testsupport::TempDir;
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ReadFile;
 
 RunResult Transfer(const std::vector<std::string>& args) {
     RunOptions o;
@@ -39,7 +34,7 @@ TEST(ProgressTransfer, AnExportImportedElsewhereGivesTheSameBalances) {
     std::ofstream(from) << eng::PrefFile::kHeader << "\ni InGameCurrency 2147483647\ni TotalGems 12\n"
                         << "s MapName SceneTrain\nend 3\n";
     std::ofstream(to) << eng::PrefFile::kHeader << "\ni InGameCurrency 5\nend 1\n";
-    const std::string before = Read(to);
+    const std::string before = ReadFile(to);
 
     RunResult out = Transfer({"--export", file, "--prefs", from});
     ASSERT_EQ(out.exitCode, 0) << out.err;
@@ -58,7 +53,7 @@ TEST(ProgressTransfer, AnExportImportedElsewhereGivesTheSameBalances) {
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         if (e.path().filename().string().rfind("laptop.prefs.before-import-", 0) == 0) {
             ++kept;
-            EXPECT_EQ(Read(e.path().string()), before);
+            EXPECT_EQ(ReadFile(e.path().string()), before);
         }
     EXPECT_EQ(kept, 1);
 }
@@ -67,7 +62,7 @@ TEST(ProgressTransfer, AFileThatIsNotAWholeExportChangesNothing) {
     TempDir dir;
     const std::string store = dir.File("store.prefs");
     std::ofstream(store) << eng::PrefFile::kHeader << "\ni InGameCurrency 777\nend 1\n";
-    const std::string before = Read(store);
+    const std::string before = ReadFile(store);
     struct Case {
         const char* name;
         std::string content;  // "" = no file there at all
@@ -85,7 +80,7 @@ TEST(ProgressTransfer, AFileThatIsNotAWholeExportChangesNothing) {
         RunResult r = Transfer({"--import", file, "--prefs", store});
         EXPECT_EQ(r.exitCode, c.status) << c.name << ": " << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.name << ": " << r.err;
-        EXPECT_EQ(Read(store), before) << c.name;
+        EXPECT_EQ(ReadFile(store), before) << c.name;
     }
     RunResult folder = Transfer({"--import", dir.path(), "--prefs", store});
     EXPECT_EQ(folder.exitCode, 1);
@@ -93,7 +88,7 @@ TEST(ProgressTransfer, AFileThatIsNotAWholeExportChangesNothing) {
     RunResult bad = Transfer({"--import", store, "--seed", "3"});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.err.find("'--seed' does not go with --export or --import"), std::string::npos) << bad.err;
-    EXPECT_EQ(Read(store), before);
+    EXPECT_EQ(ReadFile(store), before);
 }
 
 TEST(ProgressTransfer, AnImportWaitsForTheGameUsingTheStoreToClose) {
@@ -101,13 +96,13 @@ TEST(ProgressTransfer, AnImportWaitsForTheGameUsingTheStoreToClose) {
     const std::string store = dir.File("store.prefs"), file = dir.File("progress.txt");
     std::ofstream(store) << eng::PrefFile::kHeader << "\ni InGameCurrency 777\nend 1\n";
     ASSERT_EQ(Transfer({"--export", file, "--prefs", store}).exitCode, 0);
-    const std::string before = Read(store);
+    const std::string before = ReadFile(store);
     eng::PrefLock game;  // a game running on the store
     ASSERT_EQ(game.Take(store), eng::PrefLock::State::Held);
     RunResult r = Transfer({"--import", file, "--prefs", store});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("a Trilane game is using " + store), std::string::npos) << r.err;
-    EXPECT_EQ(Read(store), before);
+    EXPECT_EQ(ReadFile(store), before);
     game.Release();
     EXPECT_EQ(Transfer({"--import", file, "--prefs", store}).exitCode, 0);
 }

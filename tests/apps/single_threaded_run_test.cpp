@@ -12,26 +12,21 @@
 
 namespace {
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ReadFile;
 
-struct Outcome {
+struct FormOutcome {
     int status = -1;
     std::string dump, prefs;
 };
 
-Outcome RunWith(const testsupport::TempDir& dir, const std::string& tag, bool threads,
-                std::vector<std::string> args, const std::string& script) {
+FormOutcome RunWith(const testsupport::TempDir& dir, const std::string& tag, bool threads,
+                    std::vector<std::string> args, const std::string& script) {
     const std::string prefs = dir.File(tag + ".prefs");
     args.insert(args.end(), {"--prefs", prefs});
     if (!threads) ::setenv("TRILANE_NO_THREADS", "1", 1);
     testsupport::RunResult r = testsupport::RunTrilane(args, script);
     ::unsetenv("TRILANE_NO_THREADS");
-    return {r.exitCode, r.dumpText, Slurp(prefs)};
+    return {r.exitCode, r.dumpText, ReadFile(prefs)};
 }
 
 // The first line where two texts differ, to keep a failure readable.
@@ -67,8 +62,8 @@ TEST(SingleThreadedForms, RunsWithAdsAndStoredProgressGiveTheSameDumpAndFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[1]);
         const std::string tag = "run" + std::to_string(n++);
-        Outcome threaded = RunWith(dir, tag + "-threads", true, c.args, c.script);
-        Outcome single = RunWith(dir, tag + "-single", false, c.args, c.script);
+        FormOutcome threaded = RunWith(dir, tag + "-threads", true, c.args, c.script);
+        FormOutcome single = RunWith(dir, tag + "-single", false, c.args, c.script);
         ASSERT_EQ(threaded.status, 0);
         ASSERT_EQ(single.status, 0);
         ASSERT_FALSE(threaded.dump.empty());

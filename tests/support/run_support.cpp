@@ -25,13 +25,6 @@ namespace testsupport {
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 bool HasOption(const std::vector<std::string>& args, const std::string& name) {
     return std::any_of(args.begin(), args.end(),
                        [&](const std::string& a) { return a == name || a.rfind(name + "=", 0) == 0; });
@@ -234,6 +227,13 @@ RunResult RunTrilane(const std::vector<std::string>& given, const std::string& s
         if (!r.dump) r.dumpError = "the dump does not parse: " + r.dumpError;
     }
     return r;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 }  // namespace testsupport

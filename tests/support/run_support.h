@@ -64,4 +64,7 @@ bool CanRunUnprivileged(std::string* why);
 // The path of the built binary.
 std::string TrilaneBinary();
 
+// A whole file's bytes ("" when it cannot be read).
+std::string ReadFile(const std::string& path);
+
 }  // namespace testsupport

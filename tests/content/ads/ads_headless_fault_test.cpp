@@ -16,7 +16,7 @@ using testsupport::Json;
 using testsupport::RunResult;
 using testsupport::RunTrilane;
 
-std::vector<std::string> Args(std::vector<std::string> more) {
+std::vector<std::string> FaultArgs(std::vector<std::string> more) {
     std::vector<std::string> args{"--scene", "SceneRoad", "--seed", "7"};
     args.insert(args.end(), more.begin(), more.end());
     return args;
@@ -28,7 +28,7 @@ bool Active(const RunResult& run, const std::string& path) {
 }
 
 TEST(AdsHeadlessFaultTest, PressesEscapeAndFocusWhileTheContinueAdShowsLeaveOneRewardAndARunningGame) {
-    RunResult plain = RunTrilane(Args({"--frames", "1200"}), "10 tap\n");
+    RunResult plain = RunTrilane(FaultArgs({"--frames", "1200"}), "10 tap\n");
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     long long crash = -1;
     for (const Json& s : (*plain.dump)["sounds"].items())
@@ -46,7 +46,7 @@ TEST(AdsHeadlessFaultTest, PressesEscapeAndFocusWhileTheContinueAdShowsLeaveOneR
                                line(press + 61, "focus gained");
     // The ad runs 5 s (300 frames) with the game suspended; the resume countdown then takes 2 s.
     const long long resumed = press + 2 + 300 + 130;
-    RunResult run = RunTrilane(Args({"--frames", std::to_string(resumed)}), script);
+    RunResult run = RunTrilane(FaultArgs({"--frames", std::to_string(resumed)}), script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_TRUE(run.dump) << run.dumpError;
     const std::vector<std::string> log = run.LogTexts();

@@ -20,7 +20,7 @@ using testsupport::RunTrilane;
 
 const std::string kPanel = "Canvas/NoInternetUI";
 
-std::vector<std::string> Args(std::vector<std::string> more) {
+std::vector<std::string> OfflineArgs(std::vector<std::string> more) {
     std::vector<std::string> args{"--scene", "SceneRoad", "--seed", "7", "--ad-fill", "0"};
     args.insert(args.end(), more.begin(), more.end());
     return args;
@@ -43,7 +43,7 @@ class AdsHeadlessNoInternetTest : public ::testing::Test {
 protected:
     // The frame of the first crash of this seed, running straight ahead.
     void SetUp() override {
-        RunResult plain = RunTrilane(Args({"--frames", "1200"}), "10 tap\n");
+        RunResult plain = RunTrilane(OfflineArgs({"--frames", "1200"}), "10 tap\n");
         ASSERT_EQ(plain.exitCode, 0) << plain.err;
         for (const Json& s : (*plain.dump)["sounds"].items())
             if (s["name"].AsString() == "GameOver") {
@@ -76,9 +76,10 @@ TEST_F(AdsHeadlessNoInternetTest, TheCheckAgainstALocalServerDecidesThePanel) {
         SCOPED_TRACE(c.outcome);
         LocalHttpServer server(c.mode);
         const long long press = crash + 10;
-        RunResult run = RunTrilane(Args({"--connectivity-url", server.Url(), "--frames",
-                                         std::to_string(press + 2), "--dump-at", std::to_string(press + 2)}),
-                                   "10 tap\n" + Press(press));
+        RunResult run =
+            RunTrilane(OfflineArgs({"--connectivity-url", server.Url(), "--frames", std::to_string(press + 2),
+                                    "--dump-at", std::to_string(press + 2)}),
+                       "10 tap\n" + Press(press));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ASSERT_TRUE(run.dump) << run.dumpError;
         const std::string line = "Connectivity check: " + server.Url() + c.outcome;
@@ -103,8 +104,8 @@ TEST_F(AdsHeadlessNoInternetTest, OfflineTwoPressesReshowThePanelAndItHidesTwoSe
     // Acting a frame after each press, the panel would hide 120 frames later.
     const long long wouldHaveHidden = first + 1 + 125, hides = second + 1 + 121;
     RunResult run = RunTrilane(
-        Args({"--offline", "--frames", std::to_string(hides), "--dump-at", std::to_string(first + 1),
-              "--dump-at", std::to_string(wouldHaveHidden), "--dump-at", std::to_string(hides)}),
+        OfflineArgs({"--offline", "--frames", std::to_string(hides), "--dump-at", std::to_string(first + 1),
+                     "--dump-at", std::to_string(wouldHaveHidden), "--dump-at", std::to_string(hides)}),
         "10 tap\n" + Press(first) + Press(second));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_TRUE(run.dump) << run.dumpError;

@@ -18,9 +18,9 @@ using Texts = std::vector<std::string>;
 
 // The ads load within 0.5 s; an ad runs 5 s (300 frames) with the game suspended.
 constexpr int kTap = 40;
-constexpr int kAdFrames = 300;
+constexpr int kRunAdFrames = 300;
 
-std::vector<std::string> Args(std::vector<std::string> more) {
+std::vector<std::string> RunArgs(std::vector<std::string> more) {
     std::vector<std::string> args{"--scene", "SceneRoad", "--seed", "7"};
     args.insert(args.end(), more.begin(), more.end());
     return args;
@@ -31,7 +31,7 @@ std::string At(long long frame, const std::string& what) {
 }
 
 // The manager's story after start-up: rewards, closes and reloads.
-Texts Story(const RunResult& run) {
+Texts RunStory(const RunResult& run) {
     Texts out;
     bool started = false;
     for (const std::string& l : run.LogTexts()) {
@@ -66,10 +66,11 @@ TEST(AdsHeadlessRunRewardsTest, AFreeBoosterFromItsBuyPanelIsUsedAtOnceAndTheRun
         const std::string script = At(kTap, "tap") + At(kTap + 10, std::string("click ") + c.offer) +
                                    At(kTap + 20, std::string("click ") + c.watch);
         // After the ad, the resume countdown of 3 s.
-        RunResult run = RunTrilane(Args({"--frames", std::to_string(kTap + 20 + kAdFrames + 240)}), script);
+        RunResult run =
+            RunTrilane(RunArgs({"--frames", std::to_string(kTap + 20 + kRunAdFrames + 240)}), script);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ASSERT_TRUE(run.dump) << run.dumpError;
-        EXPECT_EQ(Story(run), c.story);
+        EXPECT_EQ(RunStory(run), c.story);
         const Json& dump = *run.dump;
         EXPECT_EQ(dump["prefs"]["ints"][c.taken].AsInt(), 1);
         EXPECT_EQ(dump["gameState"].AsString(), "Gameplay");
@@ -82,7 +83,7 @@ TEST(AdsHeadlessRunRewardsTest, AFreeBoosterFromItsBuyPanelIsUsedAtOnceAndTheRun
 }
 
 TEST(AdsHeadlessRunRewardsTest, TheGameOverCoinsArePaidOnceByTheirCollect) {
-    RunResult plain = RunTrilane(Args({"--frames", "1200"}), At(10, "tap"));
+    RunResult plain = RunTrilane(RunArgs({"--frames", "1200"}), At(10, "tap"));
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     long long crash = -1;
     for (const Json& s : (*plain.dump)["sounds"].items())
@@ -93,16 +94,17 @@ TEST(AdsHeadlessRunRewardsTest, TheGameOverCoinsArePaidOnceByTheirCollect) {
     ASSERT_GT(crash, 10);
 
     // The offer runs out, the run's interstitial covers the game-over panel, then the coin ad.
-    const long long watch = crash + 130 + kAdFrames + 30;
-    const long long collect = watch + 2 + kAdFrames + 40;
+    const long long watch = crash + 130 + kRunAdFrames + 30;
+    const long long collect = watch + 2 + kRunAdFrames + 40;
     const std::string script = At(10, "tap") + At(watch, "click @ButtonManager.ShowCoinInGameRewardedAd") +
                                At(collect, "click @RewardManagerInGame.AddRewardedCoins") +
                                At(collect + 10, "click @RewardManagerInGame.AddRewardedCoins");
     RunResult run = RunTrilane(
-        Args({"--frames", std::to_string(collect + 20), "--dump-at", std::to_string(collect - 1)}), script);
+        RunArgs({"--frames", std::to_string(collect + 20), "--dump-at", std::to_string(collect - 1)}),
+        script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_TRUE(run.dump) << run.dumpError;
-    EXPECT_EQ(Story(run),
+    EXPECT_EQ(RunStory(run),
               (Texts{"Rewarded the user with a coin.", "Ad is closed", " Coin In Game is loaded"}));
     const Json& before = (*run.dump)["snapshots"][0];
     ASSERT_EQ(before["frame"].AsInt(), collect - 1);

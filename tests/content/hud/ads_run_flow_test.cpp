@@ -15,15 +15,15 @@ namespace {
 
 using game::GameState;
 
-constexpr const char* kOffer = "Canvas/ContinueMenu";
-constexpr const char* kGameOver = "Canvas/GameOverPanel";
+constexpr const char* kAdsOffer = "Canvas/ContinueMenu";
+constexpr const char* kAdsGameOver = "Canvas/GameOverPanel";
 
 class AdsRunFlowTest : public testing::RunSceneTest {
 protected:
     GameState State() { return game::GameStateManager::Instance().CurrentGameState; }
-    std::string Price() { return Find(std::string(kOffer) + "/Price")->GetComponent<eng::Text>()->text; }
+    std::string Price() { return Find(std::string(kAdsOffer) + "/Price")->GetComponent<eng::Text>()->text; }
     bool ContinueButtonOn() {
-        return Find(std::string(kOffer) + "/Continue")->GetComponent<eng::Button>()->interactable;
+        return Find(std::string(kAdsOffer) + "/Continue")->GetComponent<eng::Button>()->interactable;
     }
     bool Resumed() {
         return RunUntil([&] { return State() == GameState::Gameplay; });
@@ -48,12 +48,12 @@ TEST_F(AdsRunFlowTest, AWatchedAdContinuesTheRunWithoutChangingTheNextPrice) {
     ASSERT_TRUE(Click("RewardedAdInMainGame.ShowAd"));
     EXPECT_TRUE(net->IsShowing());
     Seconds(4);  // longer than the offer's countdown: the game stands still behind the ad
-    EXPECT_TRUE(Shown(kOffer));
-    EXPECT_FALSE(Shown(kGameOver));
+    EXPECT_TRUE(Shown(kAdsOffer));
+    EXPECT_FALSE(Shown(kAdsGameOver));
     ASSERT_TRUE(RunUntil([&] { return !net->IsShowing(); }));
     Frames(1);
     EXPECT_EQ(Logged("Rewarded ad granted a reward: 10 coins"), 1);
-    EXPECT_FALSE(Shown(kOffer));
+    EXPECT_FALSE(Shown(kAdsOffer));
     EXPECT_TRUE(Shown("Canvas/TimerPanel"));
     ASSERT_TRUE(Resumed());
     EXPECT_TRUE(Runner()->enabled());
@@ -63,7 +63,7 @@ TEST_F(AdsRunFlowTest, AWatchedAdContinuesTheRunWithoutChangingTheNextPrice) {
 
     CrashAndShow();
     EXPECT_EQ(Price(), "2");
-    EXPECT_FALSE(Shown(kGameOver));
+    EXPECT_FALSE(Shown(kAdsGameOver));
 }
 
 TEST_F(AdsRunFlowTest, AStockTooShortOnceKeepsTheContinueButtonOffForTheRun) {
@@ -106,7 +106,7 @@ TEST_F(AdsNoFillRunFlowTest, WithNoAdTheWatchButtonIsNotReadyAndTheOfferRunsOut)
     ASSERT_TRUE(Click("RewardedAdInMainGame.ShowAd"));
     EXPECT_EQ(Logged("Rewarded ad is not ready yet."), 1);
     EXPECT_FALSE(net->IsShowing());
-    ASSERT_TRUE(RunUntil([&] { return Shown(kGameOver); }, 200));
+    ASSERT_TRUE(RunUntil([&] { return Shown(kAdsGameOver); }, 200));
     EXPECT_EQ(State(), GameState::Paused);
     EXPECT_EQ(Logged("Interstitial ad is not ready yet."), 1) << "no interstitial either";
 }

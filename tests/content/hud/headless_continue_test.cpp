@@ -16,7 +16,7 @@ using testsupport::RunTrilane;
 
 constexpr int kTapFrame = 10;
 
-std::vector<std::string> Args(std::vector<std::string> more) {
+std::vector<std::string> ContinueArgs(std::vector<std::string> more) {
     std::vector<std::string> args{"--scene", "SceneRoad", "--seed", "7", "--pref", "PlayAgainCoinNum=int:5"};
     args.insert(args.end(), more.begin(), more.end());
     return args;
@@ -34,14 +34,14 @@ long long FirstCrash(const RunResult& run) {
     return -1;
 }
 
-const Json& SnapshotAt(const RunResult& run, long long frame) {
+const Json& ContinueSnapshotAt(const RunResult& run, long long frame) {
     for (const Json& s : (*run.dump)["snapshots"].items())
         if (s["frame"].AsInt() == frame) return s;
     static const Json none;
     return none;
 }
 
-bool ActiveIn(const Json& snapshot, const std::string& path) {
+bool ContinueActiveIn(const Json& snapshot, const std::string& path) {
     for (const Json& o : snapshot["objects"].items())
         if (o["path"].AsString() == path) return o["active"].AsBool();
     return false;
@@ -54,13 +54,14 @@ std::string TextIn(const Json& snapshot, const std::string& path) {
 }
 
 TEST(AdsHeadlessContinueTest, TheFirstTapStartsTheRunAndTheStopwatch) {
-    RunResult run = RunTrilane(Args({"--frames", "70", "--dump-at", "9", "--dump-at", "70"}), Script());
+    RunResult run =
+        RunTrilane(ContinueArgs({"--frames", "70", "--dump-at", "9", "--dump-at", "70"}), Script());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_TRUE(run.dump) << run.dumpError;
-    const Json& before = SnapshotAt(run, 9);
+    const Json& before = ContinueSnapshotAt(run, 9);
     EXPECT_FALSE(before["run"]["stopWatchActive"].AsBool());
     EXPECT_EQ(before["run"]["score"].AsInt(), 0);
-    const Json& after = SnapshotAt(run, 70);
+    const Json& after = ContinueSnapshotAt(run, 70);
     EXPECT_EQ(after["gameState"].AsString(), "Gameplay");
     EXPECT_TRUE(after["run"]["stopWatchActive"].AsBool());
     EXPECT_NEAR(after["run"]["score"].AsNumber(), 5, 1) << "a second of run at five a second";
@@ -73,7 +74,7 @@ TEST(AdsHeadlessContinueTest, TheFirstTapStartsTheRunAndTheStopwatch) {
 class AdsHeadlessRewardedContinueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RunResult plain = RunTrilane(Args({"--frames", "3600"}), Script());
+        RunResult plain = RunTrilane(ContinueArgs({"--frames", "3600"}), Script());
         ASSERT_EQ(plain.exitCode, 0) << plain.err;
         crash = FirstCrash(plain);
         ASSERT_GT(crash, kTapFrame) << "running straight ahead for a minute meets no obstacle";
@@ -97,7 +98,7 @@ TEST_F(AdsHeadlessRewardedContinueTest, AContinueInTheOffersLastFrameWinsAndTheR
     };
     for (Case c : {Case{"@RewardedAdInMainGame.ShowAd", 5}, Case{"@GameManager.SecondChance", 4}}) {
         SCOPED_TRACE(c.binding);
-        RunResult run = RunTrilane(Args({"--frames", std::to_string(expiry + 2400)}),
+        RunResult run = RunTrilane(ContinueArgs({"--frames", std::to_string(expiry + 2400)}),
                                    // pressed the frame before, released in the offer's last one
                                    Script(std::to_string(expiry - 1) + " click " + c.binding + "\n"));
         ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -122,19 +123,19 @@ TEST_F(AdsHeadlessRewardedContinueTest, AWatchedAdResumesTheRunAfterTheAd) {
     const long long press = crash + 10;
     // The ad runs 5 s (300 frames) with the game suspended; the resume countdown then takes 2 s.
     const long long resumed = press + 2 + 300 + 130;
-    RunResult run = RunTrilane(Args({"--frames", std::to_string(resumed), "--dump-at", std::to_string(crash),
-                                     "--dump-at", std::to_string(resumed)}),
+    RunResult run = RunTrilane(ContinueArgs({"--frames", std::to_string(resumed), "--dump-at",
+                                             std::to_string(crash), "--dump-at", std::to_string(resumed)}),
                                Script(std::to_string(press) + " click @RewardedAdInMainGame.ShowAd\n"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_TRUE(run.dump) << run.dumpError;
-    EXPECT_TRUE(ActiveIn(SnapshotAt(run, crash), "Canvas/ContinueMenu"));
+    EXPECT_TRUE(ContinueActiveIn(ContinueSnapshotAt(run, crash), "Canvas/ContinueMenu"));
     EXPECT_TRUE(run.LogContains("Showing rewarded ad."));
     EXPECT_TRUE(run.LogContains("Rewarded ad granted a reward: 10 coins"));
     EXPECT_TRUE(run.LogContains("Rewarded ad full screen content closed."));
-    const Json& end = SnapshotAt(run, resumed);
+    const Json& end = ContinueSnapshotAt(run, resumed);
     EXPECT_EQ(end["gameState"].AsString(), "Gameplay");
-    EXPECT_FALSE(ActiveIn(end, "Canvas/ContinueMenu"));
-    EXPECT_FALSE(ActiveIn(end, "Canvas/GameOverPanel"));
+    EXPECT_FALSE(ContinueActiveIn(end, "Canvas/ContinueMenu"));
+    EXPECT_FALSE(ContinueActiveIn(end, "Canvas/GameOverPanel"));
     EXPECT_EQ(end["prefs"]["ints"]["PlayAgainCoinNum"].AsInt(), 5) << "a watched continue costs nothing";
     const Json* price = run.Object("Canvas/ContinueMenu/Price");
     ASSERT_TRUE(price);
@@ -144,7 +145,7 @@ TEST_F(AdsHeadlessRewardedContinueTest, AWatchedAdResumesTheRunAfterTheAd) {
 TEST_F(AdsHeadlessRewardedContinueTest, WithNoFillTheButtonIsNotReadyAndTheRunEnds) {
     const long long press = crash + 10;
     const long long over = crash + 200;
-    RunResult run = RunTrilane(Args({"--ad-fill", "0", "--frames", std::to_string(over)}),
+    RunResult run = RunTrilane(ContinueArgs({"--ad-fill", "0", "--frames", std::to_string(over)}),
                                Script(std::to_string(press) + " click @RewardedAdInMainGame.ShowAd\n"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_TRUE(run.dump) << run.dumpError;
@@ -161,20 +162,21 @@ TEST_F(AdsHeadlessRewardedContinueTest, WithNoFillTheButtonIsNotReadyAndTheRunEn
 // game-over panel behind the ad already shows the run's score and coins.
 TEST_F(AdsHeadlessRewardedContinueTest, ANewRecordIsStoredWithTheCoinsBeforeTheInterstitial) {
     const long long duringAd = expiry + 30;
-    RunResult run = RunTrilane(Args({"--pref", "HighScore=int:1", "--frames", std::to_string(expiry + 400),
-                                     "--dump-at", std::to_string(duringAd)}),
-                               Script());
+    RunResult run =
+        RunTrilane(ContinueArgs({"--pref", "HighScore=int:1", "--frames", std::to_string(expiry + 400),
+                                 "--dump-at", std::to_string(duringAd)}),
+                   Script());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_TRUE(run.dump) << run.dumpError;
-    const Json& ad = SnapshotAt(run, duringAd);
+    const Json& ad = ContinueSnapshotAt(run, duringAd);
     const int score = (*run.dump)["run"]["score"].AsInt();
     ASSERT_GT(score, 1);
     EXPECT_EQ(ad["prefs"]["ints"]["HighScore"].AsInt(), score) << "stored while the ad shows";
     EXPECT_EQ(ad["prefs"]["ints"]["InGameCurrency"].AsInt(), (*run.dump)["run"]["coins"].AsInt());
-    ASSERT_TRUE(ActiveIn(ad, "Canvas/GameOverPanel"));
+    ASSERT_TRUE(ContinueActiveIn(ad, "Canvas/GameOverPanel"));
     EXPECT_EQ(TextIn(ad, "Canvas/GameOverPanel/Score"), std::to_string(score)) << "behind the ad";
     EXPECT_EQ(TextIn(ad, "Canvas/GameOverPanel/Coins"), std::to_string((*run.dump)["run"]["coins"].AsInt()));
-    EXPECT_TRUE(ActiveIn(*run.dump, "Canvas/GameOverPanel/HighScorePanel"));
+    EXPECT_TRUE(ContinueActiveIn(*run.dump, "Canvas/GameOverPanel/HighScorePanel"));
     const Json* shown = run.Object("Canvas/GameOverPanel/HighScorePanel/HighScore");
     ASSERT_TRUE(shown);
     EXPECT_EQ((*shown)["text"].AsString(), std::to_string(score));

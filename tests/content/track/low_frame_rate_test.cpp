@@ -30,21 +30,21 @@
 
 namespace {
 
-struct Case {
+struct RateCase {
     std::string scene;
     double dt;
 };
-void PrintTo(const Case& c, std::ostream* os) {
+void PrintTo(const RateCase& c, std::ostream* os) {
     *os << c.scene << " at dt " << c.dt;
 }
 
-class LowFrameRateTest : public ::testing::TestWithParam<Case> {
+class LowFrameRateTest : public ::testing::TestWithParam<RateCase> {
 protected:
     void TearDown() override { testsupport::EndRun(); }
 };
 
 TEST_P(LowFrameRateTest, TwoMinutesWithContinuesKeepTheTilesJoinedAndTheRunnerOnTheTrack) {
-    const Case& c = GetParam();
+    const RateCase& c = GetParam();
     testsupport::StartFreshRun();
     eng::Engine engine(std::make_unique<eng::VirtualClock>());
     game::AdNetworkLink::Attach(engine);
@@ -105,10 +105,10 @@ TEST_P(LowFrameRateTest, TwoMinutesWithContinuesKeepTheTilesJoinedAndTheRunnerOn
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMaps, LowFrameRateTest,
-                         ::testing::Values(Case{"SceneRoad", 1.0 / 60}, Case{"SceneTrain", 1.0 / 60},
-                                           Case{"SceneRoad", 0.2}, Case{"SceneRoad", 0.25},
-                                           Case{"SceneRoad", 1.0 / 3}, Case{"SceneTrain", 0.2},
-                                           Case{"SceneTrain", 0.25}, Case{"SceneTrain", 1.0 / 3}),
+                         ::testing::Values(RateCase{"SceneRoad", 1.0 / 60}, RateCase{"SceneTrain", 1.0 / 60},
+                                           RateCase{"SceneRoad", 0.2}, RateCase{"SceneRoad", 0.25},
+                                           RateCase{"SceneRoad", 1.0 / 3}, RateCase{"SceneTrain", 0.2},
+                                           RateCase{"SceneTrain", 0.25}, RateCase{"SceneTrain", 1.0 / 3}),
                          [](const auto& test) {
                              return test.param.scene + "Dt" +
                                     std::to_string(static_cast<int>(test.param.dt * 1000 + 0.5));

@@ -12,19 +12,19 @@
 
 namespace {
 
-struct Case {
+struct PassCase {
     std::string scene;
     std::uint64_t seed;
     int speed = 100;  // the assist mode's game speed in percent
 };
-void PrintTo(const Case& c, std::ostream* os) {
+void PrintTo(const PassCase& c, std::ostream* os) {
     *os << c.scene << " seed " << c.seed << " at " << c.speed << " %";
 }
 
-class AutopilotPassabilityTest : public ::testing::TestWithParam<Case> {};
+class AutopilotPassabilityTest : public ::testing::TestWithParam<PassCase> {};
 
 TEST_P(AutopilotPassabilityTest, TenMinutesWithoutACrash) {
-    const Case& c = GetParam();
+    const PassCase& c = GetParam();
     // Each jump plays "Jump" once, as a player's does: never on two frames in a row.
     std::size_t heard = 0;
     std::int64_t lastJump = -10;
@@ -55,9 +55,9 @@ TEST_P(AutopilotPassabilityTest, TenMinutesWithoutACrash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMaps, AutopilotPassabilityTest,
-                         ::testing::Values(Case{"SceneRoad", 1}, Case{"SceneRoad", 2}, Case{"SceneRoad", 3},
-                                           Case{"SceneTrain", 1}, Case{"SceneTrain", 2},
-                                           Case{"SceneTrain", 3}),
+                         ::testing::Values(PassCase{"SceneRoad", 1}, PassCase{"SceneRoad", 2},
+                                           PassCase{"SceneRoad", 3}, PassCase{"SceneTrain", 1},
+                                           PassCase{"SceneTrain", 2}, PassCase{"SceneTrain", 3}),
                          [](const auto& test) {
                              return test.param.scene + "Seed" + std::to_string(test.param.seed);
                          });
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(BothMaps, AutopilotPassabilityTest,
 // The assist mode's slowest game speed: every timer slows with it, and every tile can still be
 // passed.
 INSTANTIATE_TEST_SUITE_P(AtSeventyPercent, AutopilotPassabilityTest,
-                         ::testing::Values(Case{"SceneRoad", 1, 70}, Case{"SceneTrain", 1, 70}),
+                         ::testing::Values(PassCase{"SceneRoad", 1, 70}, PassCase{"SceneTrain", 1, 70}),
                          [](const auto& test) { return test.param.scene; });
 
 }  // namespace

@@ -26,7 +26,7 @@
 
 namespace {
 
-int Started(eng::Engine& engine, const std::string& name) {
+int TimesStarted(eng::Engine& engine, const std::string& name) {
     auto& s = engine.audio().started();
     return static_cast<int>(
         std::count_if(s.begin(), s.end(), [&](const eng::StartedSound& x) { return x.name == name; }));
@@ -63,7 +63,7 @@ TEST_P(TrafficSceneTest, VehiclesAndTheEnemyAreSetOffByTheRunnerAndPassed) {
                 float local = g->transform().localPosition().z;
                 comingDown += (v && v->isMoving && local < 0) || (v1 && v1->isMoving && local < 0);
             }
-            horns = Started(engine, "CarHorn");
+            horns = TimesStarted(engine, "CarHorn");
             shots = engine.log().Count("Shoot!!");
         },
         [&](eng::Engine& engine) { track_run::LimitKinds(engine, c.a, c.b); });
@@ -114,7 +114,7 @@ TEST(RunnerWithoutAPlayerTest, RunsIntoTheFirstObstacleInItsLane) {
         // The middle barrier stands at z 10, 0.4 deep; the runner's capsule reaches 0.4 ahead, so
         // it touches at 9.6 and the crash is found within about a frame's travel of that.
         EXPECT_NEAR(z, 9.6f, 0.3f);
-        EXPECT_EQ(Started(engine, "GameOver"), 1);
+        EXPECT_EQ(TimesStarted(engine, "GameOver"), 1);
         for (eng::GameObject* g : engine.objects()) {
             if (g->GetComponent<game::Obstacle>() && g->activeInHierarchy()) {
                 EXPECT_GT((g->transform().position() - runner->transform().position()).magnitude(), 15)

@@ -15,18 +15,18 @@ namespace {
 using eng::InputState;
 using eng::KeyCode;
 
-struct Frame {
+struct HeldFrame {
     std::vector<bool> reports;  // what the platform says in this frame: true = down, false = up
     bool wentDown, held, wentUp;
 };
 
-struct Case {
+struct InputCase {
     std::string name;
-    std::vector<Frame> frames;
+    std::vector<HeldFrame> frames;
 };
 
 TEST(InputStateKeys, OnlyARealChangeOfTheKeyIsAPressOrARelease) {
-    const std::vector<Case> cases = {
+    const std::vector<InputCase> cases = {
         {"held over frames with auto-repeat",
          {{{true}, true, true, false},
           {{true}, false, true, false},
@@ -39,12 +39,12 @@ TEST(InputStateKeys, OnlyARealChangeOfTheKeyIsAPressOrARelease) {
          {{{true}, true, true, false}, {{false, true}, true, true, true}, {{true}, false, true, false}}},
         {"a release with nothing held", {{{false}, false, false, false}}},
     };
-    for (const Case& c : cases) {
+    for (const InputCase& c : cases) {
         SCOPED_TRACE(c.name);
         InputState in;
         for (std::size_t i = 0; i < c.frames.size(); ++i) {
             SCOPED_TRACE("frame " + std::to_string(i));
-            const Frame& f = c.frames[i];
+            const HeldFrame& f = c.frames[i];
             for (bool down : f.reports) down ? in.KeyDown(KeyCode::UpArrow) : in.KeyUp(KeyCode::UpArrow);
             EXPECT_EQ(in.GetKeyDown(KeyCode::UpArrow), f.wentDown);
             EXPECT_EQ(in.GetKey(KeyCode::UpArrow), f.held);

@@ -16,7 +16,7 @@ namespace track_test {
 namespace {
 
 // Moves an object along z only.
-void ZTo(eng::Transform& t, float z) {
+void MoveZTo(eng::Transform& t, float z) {
     eng::Vector3 p = t.localPosition();
     p.z = z;
     t.SetLocalPosition(p);
@@ -48,7 +48,7 @@ protected:
         for (auto* t : streamer->activeTiles) z.push_back(t->transform().position().z);
         return z;
     }
-    void RunnerTo(float z) { ZTo(player->transform(), z); }
+    void RunnerTo(float z) { MoveZTo(player->transform(), z); }
 
     eng::GameObject* player = nullptr;
     std::vector<eng::GameObject*> tiles;

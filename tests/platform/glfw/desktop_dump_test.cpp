@@ -16,12 +16,7 @@ using testsupport::Json;
 using testsupport::RunTrilane;
 using testsupport::TempDir;
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ReadFile;
 
 TEST(DesktopDump, TheWindowDumpsWhenItClosesAndEachSnapshotAsSoonAsItsFrameHasRun) {
     if (!render_test::HaveDisplay()) GTEST_SKIP() << "no X display; run under scripts/with-display.sh";
@@ -50,7 +45,7 @@ TEST(DesktopDump, TheWindowDumpsWhenItClosesAndEachSnapshotAsSoonAsItsFrameHasRu
         SCOPED_TRACE(frame);
         EXPECT_EQ(d["snapshots"][i]["frame"].AsInt(), frame);
         std::string error;
-        auto own = Json::Parse(Read(dump + "." + std::to_string(frame)), &error);
+        auto own = Json::Parse(ReadFile(dump + "." + std::to_string(frame)), &error);
         ASSERT_TRUE(own) << error;
         EXPECT_EQ((*own)["frame"].AsInt(), frame);
         EXPECT_FALSE(std::filesystem::exists(dump + "." + std::to_string(frame) + ".part"));

@@ -50,12 +50,7 @@ bool OnPath(const std::string& program) {
     return false;
 }
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ReadFile;
 
 // A child process with DISPLAY set; its output goes to a file.
 pid_t Spawn(const std::vector<std::string>& args, const std::string& display, const std::string& out,
@@ -183,7 +178,7 @@ protected:
         // viewable is an X error (BadMatch), which a loaded machine makes likely.
         std::string id = Tool({"search", "--sync", "--onlyvisible", "--name", "^Trilane$"});
         window_ = id.substr(0, id.find('\n'));
-        ASSERT_FALSE(window_.empty()) << "no window: " << Read(dir_.File("game.log"));
+        ASSERT_FALSE(window_.empty()) << "no window: " << ReadFile(dir_.File("game.log"));
         // Keys go to the window whatever the pointer does.
         Tool({"windowfocus", "--sync", window_});
     }
@@ -194,8 +189,8 @@ protected:
         const std::string out = dir_.File("xdotool.out");
         std::filesystem::remove(out);
         pid_t pid = Spawn(all, display_.name(), out);
-        EXPECT_EQ(Wait(pid, seconds), 0) << "xdotool " << args[0] << ": " << Read(out);
-        return Read(out);
+        EXPECT_EQ(Wait(pid, seconds), 0) << "xdotool " << args[0] << ": " << ReadFile(out);
+        return ReadFile(out);
     }
 
     // Window coordinates (origin top-left) of a point in the game's screen pixels (origin
@@ -232,7 +227,7 @@ protected:
             const std::string path = dump_ + "." + std::to_string(nextFrame_);
             if (std::filesystem::exists(path)) {
                 std::string error;
-                auto snapshot = Json::Parse(Read(path), &error);
+                auto snapshot = Json::Parse(ReadFile(path), &error);
                 EXPECT_TRUE(snapshot) << path << ": " << error;
                 std::filesystem::remove(path);
                 nextFrame_ += kSnapshotEvery;
@@ -241,7 +236,8 @@ protected:
             }
             if (::waitpid(game_, nullptr, WNOHANG) == game_) {
                 game_ = -1;
-                ADD_FAILURE() << "the game ended waiting for " << what << ": " << Read(dir_.File("game.log"));
+                ADD_FAILURE() << "the game ended waiting for " << what << ": "
+                              << ReadFile(dir_.File("game.log"));
                 return Json();
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -271,10 +267,10 @@ protected:
             XCloseDisplay(x);
         }
 #endif
-        EXPECT_EQ(Wait(game_, 30), 0) << Read(dir_.File("game.log"));
+        EXPECT_EQ(Wait(game_, 30), 0) << ReadFile(dir_.File("game.log"));
         game_ = -1;
         std::string error;
-        auto dump = Json::Parse(Read(dump_), &error);
+        auto dump = Json::Parse(ReadFile(dump_), &error);
         EXPECT_TRUE(dump) << error;
         return dump ? *dump : Json();
     }
