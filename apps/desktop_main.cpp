@@ -24,6 +24,7 @@
 #include "platform/net/desktop_network.h"
 
 #ifdef TRILANE_HAVE_DESKTOP
+#include "apps/map_pictures.h"
 #include "platform/glfw/desktop_app.h"
 #include "platform/glfw/desktop_services.h"
 #endif
@@ -132,6 +133,8 @@ int RunDesktop(const std::vector<std::string>& args) {
         if (std::string why = headless::LoadInputScript(o.inputFile, script); !why.empty()) return Fail(why);
 
     content::StartSynthesizingClips();  // overlaps the window and renderer start-up
+    // The menu's map pictures are taken before the game's own engine exists.
+    std::vector<render::ScenePicture> pictures = TakeMapPictures();
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::SteadyClock>());
     // The game's real time is its frames' (paced on the wall clock), so every run replays.
     engine->SetRealTimeFromFrames(true);
@@ -189,6 +192,7 @@ int RunDesktop(const std::vector<std::string>& args) {
         std::fprintf(stderr, "trilane: cannot open the window: %s\n", eng::Utf8::Printable(error).c_str());
         return 1;
     }
+    desktop.renderer().SetPictures(std::move(pictures));
     if (d.fullscreen) desktop.window().ToggleFullScreen();
     // Settings' full-screen button and progress file, beside the store.
     platform::DesktopServices device(desktop.window(), store->persistent() ? store->path() : "");

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "apps/map_pictures.h"
 #include "content/content.h"
 #include "engine/ads/ad_network.h"
 #include "engine/core/engine.h"
@@ -58,6 +59,8 @@ WebGame& Game() {
 
 void Start(WebGame& g) {
     g.started = true;
+    // The menu's map pictures are taken before the game's own engine exists.
+    std::vector<render::ScenePicture> pictures = TakeMapPictures();
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::SteadyClock>(true));
     // The game's real time is its frames' (each rounded to a tenth of a millisecond): every run replays.
     engine->SetRealTimeFromFrames(true);
@@ -102,6 +105,7 @@ void Start(WebGame& g) {
         g.failed = true;
         return;
     }
+    g.app.renderer().SetPictures(std::move(pictures));
     g.engine = std::move(engine);
     g.engine->LoadSceneNow(kFirstScene);
 }

@@ -335,6 +335,7 @@ void Renderer::Shutdown() {
         if (lm.ibo) glDeleteBuffers(1, &lm.ibo);
     }
     library_.clear();
+    for (Picture& p : pictures_) p.target.reset();  // drawn again in the next context
     if (!ready_ && !shapeVbo_ && !shapes_[0].id() && !shapes_[1].id() && !sky_.id() && !ui_.id()) return;
     shapes_[0].Release();
     shapes_[1].Release();
@@ -352,9 +353,43 @@ void Renderer::Shutdown() {
     ready_ = false;
 }
 
+void Renderer::SetPictures(std::vector<ScenePicture> pictures) {
+    pictures_.clear();
+    for (ScenePicture& p : pictures) pictures_.push_back({std::move(p), nullptr});
+}
+
+void Renderer::PreparePictures(const DrawList& list, int width, int height) {
+    const float cw = list.canvasWidth > 0 ? list.canvasWidth : static_cast<float>(width);
+    const float ch = list.canvasHeight > 0 ? list.canvasHeight : static_cast<float>(height);
+    GLint outer = -1;
+    for (const UiItem& item : list.ui) {
+        if (item.picture.empty() || item.colour.a <= 0) continue;
+        const int w = static_cast<int>(std::lround(item.width * width / cw));
+        const int h = static_cast<int>(std::lround(item.height * height / ch));
+        for (Picture& p : pictures_) {
+            if (p.source.sprite != item.picture || w <= 0 || h <= 0) continue;
+            if (p.target && p.target->width() == w && p.target->height() == h) break;
+            if (outer < 0) glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);  // making a target unbinds it
+            if (!p.target) p.target = std::make_unique<RenderTarget>();
+            if (!p.target->Create(w, h, nullptr)) {
+                p.target.reset();
+                break;
+            }
+            p.target->Bind();
+            Render(p.source.scene, w, h);
+            break;
+        }
+    }
+    if (outer >= 0) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
+}
+
 void Renderer::Render(const DrawList& list, int width, int height, float sceneScale) {
     stats_ = {};
     if (!ready_ || width <= 0 || height <= 0) return;
+    if (!pictures_.empty() && !list.ui.empty()) {
+        PreparePictures(list, width, height);
+        stats_ = {};
+    }
     const float aspect = static_cast<float>(width) / height;
     // Below full scale the scene goes into a smaller target of its own, stretched over the
     // framebuffer before the UI is drawn at its full size.
@@ -693,8 +728,15 @@ void Renderer::DrawUi(const DrawList& list, int width, int height) {
         uiVertices_.insert(uiVertices_.end(), {bl, br, tr, bl, tr, tl});
     };
     std::size_t textItem = 0;
+    uiPictures_.clear();
     for (const UiItem& item : list.ui) {
         if (item.colour.a <= 0) continue;
+        if (!item.picture.empty()) {
+            for (const Picture& p : pictures_)
+                if (p.target && p.source.sprite == item.picture)
+                    uiPictures_.push_back({uiVertices_.size(), &item});
+            continue;
+        }
         if (item.kind == UiItem::Kind::Rect) {
             if (item.width <= 0 || item.height <= 0) continue;
             shapeQuad(item);
@@ -713,11 +755,60 @@ void Renderer::DrawUi(const DrawList& list, int width, int height) {
                       item.colour);
         stats_.glyphs += static_cast<int>(glyphs.size());
     }
-    if (uiVertices_.empty()) return;
+    if (uiVertices_.empty() && uiPictures_.empty()) return;
 
-    glUseProgram(ui_.id());
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glBufferData(GL_ARRAY_BUFFER, uiVertices_.size() * sizeof(UiVertex), uiVertices_.data(), GL_STREAM_DRAW);
+    BindUi(cw, ch);
+    // Pictures come from textures of their own: the vertices before each draw first, then it.
+    std::size_t from = 0;
+    for (const auto& [at, item] : uiPictures_) {
+        if (at > from) {
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(from), static_cast<GLsizei>(at - from));
+            ++stats_.drawCalls;
+            from = at;
+        }
+        DrawPicture(*item, width, height, cw, ch);
+        glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+        BindUi(cw, ch);
+    }
+    if (uiVertices_.size() > from) {
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(from), static_cast<GLsizei>(uiVertices_.size() - from));
+        ++stats_.drawCalls;
+    }
+    EnableAttributes(0);
+}
+
+void Renderer::DrawPicture(const UiItem& item, int width, int height, float cw, float ch) {
+    const RenderTarget* target = nullptr;
+    for (const Picture& p : pictures_)
+        if (p.source.sprite == item.picture) target = p.target.get();
+    if (!target) return;
+    // The picture is drawn pixel for pixel: the blit's full-screen triangle in a viewport that
+    // is the item's rect, faded by the item's alpha.
+    glViewport(static_cast<GLint>(std::lround(item.x * width / cw)),
+               static_cast<GLint>(std::lround(item.y * height / ch)), target->width(), target->height());
+    if (item.colour.a < 1) {
+        glEnable(GL_BLEND);
+        glBlendColor(0, 0, 0, item.colour.a);
+        glBlendFuncSeparate(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA, GL_ZERO, GL_ONE);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glUseProgram(blit_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+    EnableAttributes(1);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target->texture());
+    glUniform1i(blitScene_, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glViewport(0, 0, width, height);
+}
+
+void Renderer::BindUi(float cw, float ch) {
+    glUseProgram(ui_.id());
     EnableAttributes(7);
     const GLsizei stride = sizeof(UiVertex);
     auto at = [](std::size_t floats) { return reinterpret_cast<void*>(floats * sizeof(float)); };
@@ -736,9 +827,6 @@ void Renderer::DrawUi(const DrawList& list, int width, int height) {
     glUniform1i(uu_.atlas, 0);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size()));
-    ++stats_.drawCalls;
-    EnableAttributes(0);
 }
 
 }  // namespace render

@@ -2,12 +2,14 @@
 // Draws a DrawList with OpenGL ES 2 (WebGL 1): shapes lit by one directional light, fogged and
 // bent around the camera, then the sky behind them, then the UI on top.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "render/draw_list.h"
 #include "render/gl.h"
 #include "render/render_target.h"
+#include "render/scene_picture.h"
 #include "render/shader_program.h"
 #include "render/shape_mesh.h"
 #include "render/text.h"
@@ -45,6 +47,9 @@ public:
     // Frees the GL objects; the context must still be current. Called by the destructor too.
     void Shutdown();
     const FrameStats& stats() const { return stats_; }
+    // The scenes UI items may show as pictures (UiItem::picture); each is drawn into a picture of
+    // its own the first time it shows, and again at a new size. Kept across Shutdown and Init.
+    void SetPictures(std::vector<ScenePicture> pictures);
 
 private:
     struct MeshRange {
@@ -92,6 +97,10 @@ private:
     void DrawSceneTarget();
     void DrawSky(const DrawList& list, float aspect);
     void DrawUi(const DrawList& list, int width, int height);
+    // Draws the pictures list's interface shows that are not drawn yet at their size.
+    void PreparePictures(const DrawList& list, int width, int height);
+    void DrawPicture(const UiItem& item, int width, int height, float cw, float ch);
+    void BindUi(float cw, float ch);
     void UploadAtlas();
     // The phases of Init, in order.
     bool BuildShaders(std::string* error);
@@ -126,6 +135,12 @@ private:
     } uu_{};
 
     std::vector<LibraryMesh> library_;  // by the library's mesh id
+    struct Picture {
+        ScenePicture source;
+        std::unique_ptr<RenderTarget> target;  // none until it first shows
+    };
+    std::vector<Picture> pictures_;
+    std::vector<std::pair<std::size_t, const UiItem*>> uiPictures_;  // (vertex it draws before, item)
     std::vector<Prepared> opaque_, transparent_;
     std::vector<float> itemData_;
     std::vector<UiVertex> uiVertices_;

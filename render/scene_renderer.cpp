@@ -165,6 +165,12 @@ void DrawPicture(const std::string& sprite, const eng::Rect& r, Rgba base, float
             rect(0.44f, 0.12f, 0.12f, 0.2f, runner);
         }
     }
+    // Over the sketch, the renderer's picture of the scene itself where it has one.
+    if (sprite.rfind("map_", 0) == 0 || sprite.rfind("tip_", 0) == 0) {
+        UiItem picture = UiItem::Rectangle(r.x, r.y, r.width, r.height, {1, 1, 1, base.a});
+        picture.picture = sprite;
+        list.ui.push_back(picture);
+    }
 }
 
 }  // namespace

@@ -361,3 +361,39 @@ TEST_F(RendererTest, ABelowFullSceneScaleStretchesTheViewAndKeepsTheUiSharp) {
 }
 
 }  // namespace
+
+// A picture of a scene shows inside its item's rect, in the interface's order (an item listed
+// after it covers it), fades with the item's alpha, and is drawn again after the renderer is
+// made afresh (a lost context); a picture the renderer was not given draws nothing.
+TEST_F(RendererTest, PicturesOfScenesShowInTheirRectsInOrder) {
+    DrawList scene = PlainScene();
+    scene.clearColour = kBlue;
+    scene.shapes.push_back(Box({0, 0, 10}, {2, 2, 2}, kRed));  // the middle of the picture
+    renderer.SetPictures({{"map_test", scene}});
+
+    DrawList list = PlainScene();
+    UiItem picture = UiItem::Rectangle(40, 100, 100, 120, {1, 1, 1, 1});  // centre (90, 160) from the foot
+    picture.picture = "map_test";
+    list.ui.push_back(picture);
+    list.ui.push_back(UiItem::Rectangle(40, 100, 100, 10, {1, 1, 0, 1}));  // a band over its foot
+    UiItem unknown = UiItem::Rectangle(0, 280, 40, 40, {1, 1, 1, 1});
+    unknown.picture = "map_none";
+    list.ui.push_back(unknown);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "first drawn" : "after Shutdown and Init");
+        Screenshot shot = Draw(list);
+        EXPECT_TRUE(Near(shot, 90, kH - 160, kRed)) << "the scene's box in the picture's middle";
+        EXPECT_TRUE(Near(shot, 45, kH - 200, kBlue)) << "the scene's own background";
+        EXPECT_TRUE(Near(shot, 90, kH - 105, {1, 1, 0, 1})) << "the band listed after it covers it";
+        EXPECT_TRUE(Near(shot, 20, kH - 160, list.clearColour)) << "nothing outside its rect";
+        EXPECT_TRUE(Near(shot, 20, kH - 300, list.clearColour)) << "an unknown picture draws nothing";
+        renderer.Shutdown();
+        std::string error;
+        ASSERT_TRUE(renderer.Init(&error)) << error;
+    }
+    list.ui[0].colour.a = 0.5f;
+    Screenshot faded = Draw(list);
+    const Rgba grey = list.clearColour;
+    EXPECT_TRUE(Near(faded, 45, kH - 200,
+                     {(kBlue.r + grey.r) / 2, (kBlue.g + grey.g) / 2, (kBlue.b + grey.b) / 2, 1}, 0.03f));
+}
