@@ -47,12 +47,13 @@ struct DesktopArgs {
     bool fullscreen = false;
     std::string screenshot;
     bool framesGiven = false;
+    bool dtGiven = false;           // each frame advances the game by --dt, however long it really took
     std::vector<std::string> rest;  // for the shared parser
 };
 
 // Takes out the options only the window has; the rest go to the shared parser.
 std::string SplitArgs(const std::vector<std::string>& args, DesktopArgs& out) {
-    static const char* headlessOnly[] = {"--dt", "--screen"};
+    static const char* headlessOnly[] = {"--screen"};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         std::string name = a.substr(0, a.find('='));
@@ -83,6 +84,7 @@ std::string SplitArgs(const std::vector<std::string>& args, DesktopArgs& out) {
             if (!value(out.screenshot)) return "--screenshot needs a file name";
         } else {
             if (name == "--frames") out.framesGiven = true;
+            if (name == "--dt") out.dtGiven = true;
             out.rest.push_back(a);
         }
     }
@@ -97,7 +99,7 @@ std::string DesktopUsage() {
     return "       trilane [--scene NAME] [--seed N] [--prefs PATH] [--window WxH] [--fullscreen]\n"
            "               [--autopilot] [--screenshot FILE --frames N]\n"
            "               [--ad-fill P] [--ad-latency S] [--ad-error P] [--ad-length S] [--verbose]\n"
-           "               [--offline] [--connectivity-url URL] [--frames N]\n"
+           "               [--offline] [--connectivity-url URL] [--frames N] [--dt SECONDS]\n"
            "               [--dump FILE [--dump-at FRAME]...] [--input FILE] [--pref KEY=TYPE:VALUE]...\n"
            "  Without --headless the game opens a window on \"Menu\" (or --scene).\n"
            "  --window WxH      window size in screen coordinates (default 540x960)\n"
@@ -109,6 +111,8 @@ std::string DesktopUsage() {
            "                    your own progress is never overwritten\n"
            "  --verbose         echo every log line (default: warnings and errors only)\n"
            "  --frames N        close the window after frame N\n"
+           "  --dt SECONDS      every frame moves the game on by this much, however long it took\n"
+           "                    (pictures of a scripted moment come out the same on any machine)\n"
            "  --dump FILE       write the state as JSON when the window closes (as --headless does)\n"
            "  --dump-at FRAME   also snapshot after this frame, into the dump's \"snapshots\" and, as\n"
            "                    soon as the frame has run, into FILE.FRAME (run.json.300), written\n"
@@ -184,6 +188,7 @@ int RunDesktop(const std::vector<std::string>& args) {
     options.window.width = d.width;
     options.window.height = d.height;
     if (d.framesGiven) options.frames = static_cast<int>(o.frames);
+    if (d.dtGiven) options.fixedFrameTime = o.dt;
     options.screenshotPath = d.screenshot;
     options.verbose = o.verbose;
     platform::DesktopApp desktop;

@@ -57,4 +57,23 @@ TEST(DesktopDump, TheWindowDumpsWhenItClosesAndEachSnapshotAsSoonAsItsFrameHasRu
     EXPECT_NE(bad.err.find("--dump: cannot write '/nonexistent/dir/run.json'"), std::string::npos) << bad.err;
 }
 
+// With --dt every frame moves the game on by that much, however long it took to draw, so a scripted
+// picture is of the same moment on any machine; a bad frame time is refused as headless refuses it.
+TEST(DesktopDump, TheWindowMovesTheGameOnByDtEveryFrame) {
+    if (!render_test::HaveDisplay()) GTEST_SKIP() << "no X display; run under scripts/with-display.sh";
+    TempDir dir;
+    testsupport::RunOptions window;
+    window.headless = false;
+    auto r =
+        RunTrilane({"--scene", "SceneRoad", "--frames", "30", "--dt", "0.1", "--dump", dir.File("run.json")},
+                   "", window);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(r.dump) << r.dumpError;
+    EXPECT_NEAR((*r.dump)["time"].AsNumber(), 3.0, 1e-6);
+
+    auto bad = RunTrilane({"--frames", "5", "--dt", "0"}, "", window);
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("--dt: '0' is not"), std::string::npos) << bad.err;
+}
+
 }  // namespace
