@@ -359,8 +359,8 @@ Text& Text::Display() {
     return *display;
 }
 
-float TextWidth(const std::string& text, float fontSize) {
-    return Text::Shared().Width(text, fontSize);
+float TextWidth(const std::string& text, float fontSize, bool display) {
+    return (display ? Text::Display() : Text::Shared()).Width(text, fontSize);
 }
 
 }  // namespace render

@@ -93,8 +93,9 @@ private:
     mutable bool bakedOk_ = false;
 };
 
-// Font metrics for the engine's Text preferred width: the widest line at fontSize, in pixels.
-// Falls back to a fixed advance per character when the font cannot be read.
-float TextWidth(const std::string& text, float fontSize);
+// Font metrics for the engine's Text preferred width: the widest line at fontSize, in pixels, in
+// the display face (titles, numbers, buttons: what the renderer draws bold texts in) or the text
+// face. Falls back to a fixed advance per character when the font cannot be read.
+float TextWidth(const std::string& text, float fontSize, bool display = false);
 
 }  // namespace render

@@ -334,6 +334,8 @@ game::TimerOfContinueMenu& BuildContinueOffer(eng::GameObject& canvas, RunFlow& 
     Caption(continueMenu, "PriceLabel", kPriceLabel, kPriceCaption, kCaptionSize);
     f.gm.playAgainCoinNumText = &Caption(continueMenu, "Stock", kStockText, "0", kCaptionSize, ui::kCoinText);
     f.gm.playAgainPriceText = &Caption(continueMenu, "Price", kPriceText, "1", kCaptionSize, ui::kCoinText);
+    // Numbers, in the display face as every number the game shows.
+    f.gm.playAgainCoinNumText->bold = f.gm.playAgainPriceText->bold = true;
     f.gm.playAgainButton = &Button(continueMenu, "Continue", kContinueButton, kContinueLabel, ui::kPlayColor);
     f.gm.playAgainButton->Bind("GameManager.SecondChance", [g = &f.gm] { g->SecondChance(); });
     Button(continueMenu, "WatchAd", kWatchAdButton, kWatchAdLabel, ui::kChooserColor)
@@ -398,6 +400,7 @@ void BuildGameOverPanel(eng::GameObject& canvas, RunFlow& f, game::TimerOfContin
         ui::MakeImage(gameOver, "HighScorePanel", kHighScoreBox, ui::kHudPanel, ui::kCard).gameObject();
     Caption(record, "Caption", kNewRecordPlace, kNewRecordCaption, kCaptionSize, ui::kTitleColor);
     f.gm.highScoreText = &Caption(record, "HighScore", kHighScoreValue, "0", kCaptionSize, ui::kTitleColor);
+    f.gm.highScoreText->bold = true;
     record.AddComponent<ui::Celebration>();
     record.SetActive(false);
     f.gm.highScorePanel = &record;

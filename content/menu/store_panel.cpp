@@ -246,6 +246,7 @@ void BuildBoostPage(eng::GameObject& page) {
                  eng::TextAnchor::MiddleRight);
         boosters.*r.owned =
             &MakeText(cell, "Owned", kOwnedValue, "0", kOwnedSize, kValueColor, eng::TextAnchor::MiddleLeft);
+        (boosters.*r.owned)->bold = true;  // a number, in the display face
         eng::Button& buy =
             SoundingButton(cell, "Buy", kBuyButton, "Buy " + std::to_string(r.price), kButtonSize, kBuyColor);
         buy.Bind(r.binding, [&boosters, op = r.buy] { (boosters.*op)(); });

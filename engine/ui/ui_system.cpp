@@ -14,8 +14,8 @@
 
 namespace eng {
 
-float UiSystem::MeasureText(const std::string& text, int fontSize) const {
-    if (measureText) return measureText(text, fontSize);
+float UiSystem::MeasureText(const std::string& text, int fontSize, bool display) const {
+    if (measureText) return measureText(text, fontSize, display);
     return 0.5f * static_cast<float>(fontSize) * static_cast<float>(text.size());
 }
 

@@ -25,10 +25,11 @@ public:
     struct Insets {
         float left = 0, bottom = 0, right = 0, top = 0;
     } safeInsets;
-    // Width of a text in canvas units at a font size; the renderer supplies real metrics,
-    // headless uses a fixed metric of 0.5 em per character.
-    std::function<float(const std::string& text, int fontSize)> measureText;
-    float MeasureText(const std::string& text, int fontSize) const;
+    // Width of a text in canvas units at a font size, in the display face (bold texts: titles,
+    // numbers, buttons) or the text face; the renderer supplies real metrics, headless uses a
+    // fixed metric of 0.5 em per character.
+    std::function<float(const std::string& text, int fontSize, bool display)> measureText;
+    float MeasureText(const std::string& text, int fontSize, bool display = false) const;
 
     // Pointer presses on buttons: a press that starts and ends on the same interactable button
     // clicks it. A press that starts on an interactable slider drags its value until released. The press

@@ -12,7 +12,7 @@
 namespace eng {
 
 float Text::preferredWidth() const {
-    return Engine::Current().ui().MeasureText(text, fontSize);
+    return Engine::Current().ui().MeasureText(text, fontSize, bold);
 }
 
 bool Text::Fits() const {
@@ -25,7 +25,7 @@ bool Text::Fits() const {
     // Measured in canvas units against the rect brought back to them; a hair of slack for the
     // rounding of a rect laid out to whole pixels.
     const float maxWidth = r.width / scale + 0.01f;
-    auto width = [&](std::string_view piece) { return ui.MeasureText(std::string(piece), fontSize); };
+    auto width = [&](std::string_view piece) { return ui.MeasureText(std::string(piece), fontSize, bold); };
     // Lines as the renderer breaks them: at '\n', then as many words as fit the width.
     int lines = 0;
     bool wide = false;

@@ -46,8 +46,8 @@ bool DesktopApp::Open(eng::Engine& engine, const DesktopOptions& options, std::s
     window_.onCursor = [this](double x, double y) { OnCursor(x, y); };
     window_.onFocus = [this](bool focused) { OnFocus(focused); };
 
-    engine.ui().measureText = [](const std::string& text, int fontSize) {
-        return render::TextWidth(text, static_cast<float>(fontSize));
+    engine.ui().measureText = [](const std::string& text, int fontSize, bool display) {
+        return render::TextWidth(text, static_cast<float>(fontSize), display);
     };
     engine.ui().screenSize = {static_cast<float>(renderWidth()), static_cast<float>(renderHeight())};
     engine.onRender = [this] { Draw(); };

@@ -193,8 +193,8 @@ bool WebApp::Open(eng::Engine& engine, std::string* error) {
     emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE, ::platform::OnContextLost);
     emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE, ::platform::OnContextRestored);
 
-    engine.ui().measureText = [](const std::string& text, int fontSize) {
-        return render::TextWidth(text, static_cast<float>(fontSize));
+    engine.ui().measureText = [](const std::string& text, int fontSize, bool display) {
+        return render::TextWidth(text, static_cast<float>(fontSize), display);
     };
     engine.ui().screenSize = {static_cast<float>(width_), static_cast<float>(height_)};
     engine.onRender = [this] { Draw(); };
