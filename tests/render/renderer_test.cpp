@@ -360,8 +360,6 @@ TEST_F(RendererTest, ABelowFullSceneScaleStretchesTheViewAndKeepsTheUiSharp) {
     }
 }
 
-}  // namespace
-
 // A picture of a scene shows inside its item's rect, in the interface's order (an item listed
 // after it covers it), fades with the item's alpha, and is drawn again after the renderer is
 // made afresh (a lost context); a picture the renderer was not given draws nothing.
@@ -397,3 +395,5 @@ TEST_F(RendererTest, PicturesOfScenesShowInTheirRectsInOrder) {
     EXPECT_TRUE(Near(faded, 45, kH - 200,
                      {(kBlue.r + grey.r) / 2, (kBlue.g + grey.g) / 2, (kBlue.b + grey.b) / 2, 1}, 0.03f));
 }
+
+}  // namespace
