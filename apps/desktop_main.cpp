@@ -20,6 +20,7 @@
 #include "platform/headless/headless_options.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/input_script.h"
+#include "platform/headless/replay_watcher.h"
 #include "platform/headless/script_player.h"
 #include "platform/net/desktop_network.h"
 
@@ -107,6 +108,8 @@ std::string DesktopUsage() {
            "  --autopilot       the autopilot plays: a demo\n"
            "  --screenshot FILE write a PNG after frame N (--frames N) and exit\n"
            "  --input FILE      play an input script into the window, as --headless does\n"
+           "  --replay FILE     watch a replay (a recorded run): 1, 2, 4 or Space for its speed, Escape\n"
+           "                    to leave it for the menu; nothing it shows changes your progress\n"
            "  --pref K=T:V      set a preference before the first frame; only with --prefs PATH, so\n"
            "                    your own progress is never overwritten\n"
            "  --verbose         echo every log line (default: warnings and errors only)\n"
@@ -135,6 +138,16 @@ int RunDesktop(const std::vector<std::string>& args) {
     std::vector<headless::ScriptEvent> script;
     if (!o.inputFile.empty())
         if (std::string why = headless::LoadInputScript(o.inputFile, script); !why.empty()) return Fail(why);
+    // --replay opens the window on a replay: checked whole before the window opens.
+    std::string replayText;
+    if (!o.replayFile.empty()) {
+        game::ReplayHeader header;
+        std::vector<headless::ScriptEvent> events;
+        if (std::string why = headless::ReadScriptFile(o.replayFile, "--replay", replayText); !why.empty())
+            return Fail(why);
+        if (std::string why = headless::ParseReplay(replayText, o.replayFile, header, events); !why.empty())
+            return Fail("--replay: " + why);
+    }
 
     content::StartSynthesizingClips();  // overlaps the window and renderer start-up
     // The menu's map pictures are taken before the game's own engine exists.
@@ -212,7 +225,12 @@ int RunDesktop(const std::vector<std::string>& args) {
         dump.Attach(*engine);
         desktop.afterFrame = [&dump, enginePtr] { dump.FrameDone(*enginePtr); };
     }
+    // Watching a replay: the game-over panel's Watch replay, or --replay.
+    headless::ReplayWatcher watcher(*engine, &recorder);
+    desktop.SetReplayWatcher(&watcher);
     engine->LoadSceneNow(o.scene);
+    if (!replayText.empty())
+        if (std::string why; !watcher.Begin(replayText, o.replayFile, &why)) return Fail("--replay: " + why);
     if (dumping) dump.FrameDone(*engine);
     // Start-up is over when the first frame is on the screen; the log says how long it took.
     auto draw = engine->onRender;
@@ -239,6 +257,8 @@ int RunDesktop(const std::vector<std::string>& args) {
         dump.Detach(*engine);
         desktop.afterFrame = nullptr;
     }
+    desktop.SetReplayWatcher(nullptr);
+    watcher.Leave();
     engine->SetDeviceServices(nullptr);
     desktop.Close();
     return status;

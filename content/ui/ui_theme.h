@@ -53,4 +53,10 @@ inline constexpr eng::Color kAdCloseWaiting{0.3f, 0.32f, 0.36f, 1};
 inline constexpr eng::ads::AdOverlayPalette kAdOverlay{kAdShade, kAdCard, kTitleColor,   kValueColor,
                                                        kAdDim,   kAdDark, kAdCloseReady, kAdCloseWaiting};
 
+// ---- The bar over a replay being watched ---------------------------------------------------------
+inline constexpr eng::Color kReplayStrip = WithAlpha(kPanelColor, 0.85f);
+inline constexpr eng::Color kReplayButton = kTabColor;
+inline constexpr eng::Color kReplayChosen = kTitleColor;  // the speed playing, in the titles' gold
+inline constexpr eng::Color kReplayTrack = kSliderBack;
+
 }  // namespace content::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/ads/ad_network.h"
 #include "engine/core/engine.h"
@@ -53,7 +54,46 @@ struct Alive {
     RunRecorder* recorder = nullptr;
 };
 
+RunRecorder* current = nullptr;
+
 }  // namespace
+
+RunRecorder* RunRecorder::Current() {
+    return current;
+}
+
+std::string& WatchRequest::Text() {
+    static std::string text;
+    return text;
+}
+
+void WatchRequest::Ask(std::string text) {
+    Text() = std::move(text);
+}
+
+std::string WatchRequest::Take() {
+    return std::exchange(Text(), std::string());
+}
+
+bool WatchRequest::AskForThisRun() {
+    RunRecorder* r = RunRecorder::Current();
+    if (!r || !r->recording()) return false;
+    Ask(r->SoFar().text);
+    return true;
+}
+
+RecordedRun RunRecorder::SoFar() const {
+    RecordedRun run;
+    const std::int64_t frames = engine_.frameCount() - startFrame_;
+    run.text = header_.Lines() + body_ + ReplayHeader::Trailer(frames, Score::scoreCount);
+    run.scene = header_.scene;
+    run.seed = header_.seed;
+    run.daily = header_.daily;
+    run.date = header_.date;
+    run.score = Score::scoreCount;
+    run.frames = frames;
+    return run;
+}
 
 std::int64_t RunRecorder::Ticks(double seconds) {
     return std::llround(seconds * kTicksPerSecond);
@@ -64,6 +104,7 @@ std::string RunRecorder::StepText(std::int64_t ticks) {
 }
 
 RunRecorder::RunRecorder(eng::Engine& engine) : engine_(engine) {
+    current = this;
     engine.input().SetObserver(this);
     previousLoading_ = engine.onSceneLoading;
     engine.onSceneLoading = [this](const std::string& name) {
@@ -88,6 +129,7 @@ RunRecorder::RunRecorder(eng::Engine& engine) : engine_(engine) {
 }
 
 RunRecorder::~RunRecorder() {
+    if (current == this) current = nullptr;
     std::static_pointer_cast<Alive>(aliveHook_)->recorder = nullptr;
     eng::ads::AdNetwork::SetPressObserver(nullptr);
     if (engine_.input().observer() == this) engine_.input().SetObserver(nullptr);
@@ -123,7 +165,7 @@ void RunRecorder::SceneLoading(const std::string& name) {
 }
 
 void RunRecorder::SceneLoaded() {
-    if (RunSeeds::runsBegun() == runsBefore_) return;  // not a run
+    if (paused_ || RunSeeds::runsBegun() == runsBefore_) return;  // not a run, or one watched
     header_ = std::move(pending_);
     header_.seed = RunSeeds::runSeed();
     header_.daily = RunSeeds::daily();
@@ -164,16 +206,13 @@ void RunRecorder::Finish() {
 }
 
 void RunRecorder::End(std::int64_t frames) {
-    recording_ = false;
+    RecordedRun run = SoFar();
     if (frames < 0) frames = 0;
-    RecordedRun run;
-    run.text = header_.Lines() + body_ + ReplayHeader::Trailer(frames, Score::scoreCount);
-    run.scene = header_.scene;
-    run.seed = header_.seed;
-    run.daily = header_.daily;
-    run.date = header_.date;
-    run.score = Score::scoreCount;
-    run.frames = frames;
+    if (frames != run.frames) {
+        run.frames = frames;
+        run.text = header_.Lines() + body_ + ReplayHeader::Trailer(frames, Score::scoreCount);
+    }
+    recording_ = false;
     body_.clear();
     if (onFinished) onFinished(run);
 }

@@ -43,9 +43,13 @@ public:
     std::function<void(const RecordedRun&)> onFinished;
     // The game is closing: a run under way is kept up to its last frame.
     void Finish();
-    // A run is being recorded now; its replay so far, without the trailer.
+    // A run is being recorded now; its replay so far, as if it ended with the last frame run.
     bool recording() const { return recording_; }
-    std::string TextSoFar() const { return header_.Lines() + body_; }
+    RecordedRun SoFar() const;
+    // While paused (a replay being watched) no run is recorded.
+    void SetPaused(bool paused) { paused_ = paused; }
+    // The recorder of the running game, if it has one (the game-over panel's Watch replay).
+    static RunRecorder* Current();
 
     // InputObserver.
     void KeyChanged(eng::KeyCode k, bool down) override;
@@ -82,6 +86,21 @@ private:
     int screenW_ = 0, screenH_ = 0;
     bool firstFrame_ = false;
     bool mouseHeld_ = false;
+    bool paused_ = false;
+};
+
+// Asks the platform to show a replay (the game-over panel's Watch replay): taken before the next
+// frame by whoever can show one (the window, the page); nobody takes it headless.
+class WatchRequest {
+public:
+    // The run being recorded, as it is now: false (nothing asked) when there is none.
+    static bool AskForThisRun();
+    static void Ask(std::string text);
+    static bool pending() { return !Text().empty(); }
+    static std::string Take();
+
+private:
+    static std::string& Text();
 };
 
 }  // namespace game

@@ -92,6 +92,21 @@ void RunSeeds::LeaveRuns() {
     armed_ = daily_ = false;
 }
 
+RunSeeds::State RunSeeds::Save() {
+    return {base_, runSeed_, runsBegun_, armed_, daily_, today_, dailyDate_, chance_};
+}
+
+void RunSeeds::Restore(const State& s) {
+    base_ = s.base;
+    runSeed_ = s.runSeed;
+    runsBegun_ = s.runsBegun;
+    armed_ = s.armed;
+    daily_ = s.daily;
+    today_ = s.today;
+    dailyDate_ = s.dailyDate;
+    chance_ = s.chance;
+}
+
 void RunSeeds::ResetToProcessStart() {
     SetBase(1);
     runSeed_ = 1;

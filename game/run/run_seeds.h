@@ -44,6 +44,17 @@ public:
     // The interstitial's chance, apart from the track.
     static eng::RandomSource& chance() { return chance_; }
 
+    // Everything above, to set aside and put back (a replay watched in the middle of a session).
+    struct State {
+        std::uint64_t base = 1, runSeed = 1;
+        std::int64_t runsBegun = 0;
+        bool armed = false, daily = false;
+        std::string today, dailyDate;
+        eng::RandomSource chance;
+    };
+    static State Save();
+    static void Restore(const State& s);
+
     // The process-start state (base 1, no run yet, no date set): see game/run/process_state.h.
     static void ResetToProcessStart();
 

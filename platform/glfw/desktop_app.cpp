@@ -13,7 +13,9 @@
 #include "engine/ui/ui_system.h"
 #include "platform/glfw/gamepad.h"
 #include "platform/glfw/key_map.h"
+#include "platform/headless/replay_watcher.h"
 #include "render/ad_overlay_view.h"
+#include "render/replay_bar_view.h"
 #include "render/screenshot.h"
 #include "render/text.h"
 
@@ -102,7 +104,6 @@ int DesktopApp::Run() {
         double now = engine_->clock().Now();
         double dt = rounder.Next(options_.fixedFrameTime > 0 ? options_.fixedFrameTime : now - last);
         last = now;
-        if (frameLength) dt = frameLength(engine_->frameCount() + 1, dt);
         if (!Frame(dt)) break;
     }
     if (!options_.screenshotPath.empty() && !screenshotError_.empty()) {
@@ -114,18 +115,27 @@ int DesktopApp::Run() {
 
 bool DesktopApp::Frame(double dt) {
     if (!engine_ || !window_.isOpen()) return false;
-    window_.PollEvents();  // input callbacks feed the engine before its frame
-    if (engine_->input().hasFocus()) PollGamepad(engine_->input());
+    window_.PollEvents();                     // input callbacks feed the engine before its frame
+    if (watcher_) watcher_->BeginAskedFor();  // the game-over panel's Watch replay
+    if (engine_->input().hasFocus() && !Watching()) PollGamepad(engine_->input());
     if (window_.ShouldClose()) return false;
     engine_->ui().screenSize = {static_cast<float>(renderWidth()), static_cast<float>(renderHeight())};
     if (engine_->vSyncCount != swapInterval_ && options_.window.visible) {
         swapInterval_ = engine_->vSyncCount;
         glfwSwapInterval(std::max(0, swapInterval_));
     }
-    engine_->Frame(dt);
+    // A replay at 2x or 4x runs its frames two or four at a time, drawing the last of them.
+    const int frames = watcher_ ? watcher_->framesPerShownFrame() : 1;
+    const std::function<void()> draw = engine_->onRender;
+    for (int i = 0; i < frames; ++i) {
+        engine_->onRender = i + 1 == frames ? draw : nullptr;
+        engine_->Frame(watcher_ ? watcher_->BeforeFrame(dt) : dt);
+        engine_->onRender = draw;
+        if (afterFrame) afterFrame();
+        if (watcher_) watcher_->AfterFrame();
+    }
     if (audioOpen_) audio_.Update(engine_->audio().mixer());
     window_.SwapBuffers();
-    if (afterFrame) afterFrame();
     return !window_.ShouldClose();
 }
 
@@ -141,6 +151,14 @@ void DesktopApp::Draw() {
     eng::ads::AdOverlay overlay = eng::ads::AdNetwork::Instance().Overlay();
     render::AdOverlayView::Draw(overlay, content::ui::kAdOverlay, list_.canvasWidth, list_.canvasHeight,
                                 list_);
+    if (Watching()) {
+        static constexpr render::ReplayBarLook kLook{content::ui::kReplayStrip,  content::ui::kReplayButton,
+                                                     content::ui::kReplayChosen, content::ui::kButtonLabel,
+                                                     content::ui::kAdDark,       content::ui::kReplayTrack,
+                                                     content::ui::kTitleColor};
+        render::ReplayBar bar{true, watcher_->speed(), watcher_->progress(), watcher_->over()};
+        render::ReplayBarView::Draw(bar, kLook, list_.canvasWidth, list_.canvasHeight, list_);
+    }
     if (offscreen_.width() > 0) offscreen_.Bind();
     renderer_.Render(list_, w, h);
     if (!screenshotPath_.empty()) {
@@ -152,10 +170,42 @@ void DesktopApp::Draw() {
     if (offscreen_.width() > 0) render::RenderTarget::BindDefault();
 }
 
+bool DesktopApp::Watching() const {
+    return watcher_ && watcher_->watching();
+}
+
+// The watch's keys: Escape leaves, 1, 2 and 4 choose the speed, Space or Tab takes the next one.
+void DesktopApp::WatchKey(eng::KeyCode k) {
+    switch (k) {
+        case eng::KeyCode::Escape:
+            watcher_->RequestLeave();
+            break;
+        case eng::KeyCode::Alpha1:
+            watcher_->SetSpeed(1);
+            break;
+        case eng::KeyCode::Alpha2:
+            watcher_->SetSpeed(2);
+            break;
+        case eng::KeyCode::Alpha4:
+            watcher_->SetSpeed(4);
+            break;
+        case eng::KeyCode::Space:
+        case eng::KeyCode::Tab:
+            watcher_->NextSpeed();
+            break;
+        default:
+            break;
+    }
+}
+
 void DesktopApp::OnKey(int key, int action) {
     if (!engine_) return;
     eng::KeyCode k = KeyFromGlfw(key);
     if (k == eng::KeyCode::None || action == GLFW_REPEAT) return;
+    if (Watching()) {
+        if (action == GLFW_PRESS) WatchKey(k);
+        return;  // the replay plays the recorded keys, never the player's
+    }
     auto& ads = eng::ads::AdNetwork::Instance();
     if (action == GLFW_PRESS && k == eng::KeyCode::Escape && ads.IsShowing()) {
         ads.PressClose();  // Escape closes an ad once its close control shows
@@ -171,6 +221,33 @@ void DesktopApp::OnMouseButton(int button, int action) {
     if (!engine_ || button != GLFW_MOUSE_BUTTON_LEFT) return;
     auto& ads = eng::ads::AdNetwork::Instance();
     const eng::Vector2 pos{cursorX_, cursorY_};
+    if (Watching() || pressOnReplayBar_) {
+        // The replay's controls act on the release; a press never reaches the game.
+        if (action == GLFW_PRESS) {
+            pressOnReplayBar_ = true;
+        } else if (action == GLFW_RELEASE && pressOnReplayBar_) {
+            pressOnReplayBar_ = false;
+            const eng::Vector2 size = engine_->ui().screenSize;
+            render::ReplayBar bar{Watching(), 1, 0, false};
+            switch (render::ReplayBarView::HitTest(bar, size.x, size.y, pos.x, pos.y)) {
+                case render::ReplayBarView::Hit::Speed1:
+                    watcher_->SetSpeed(1);
+                    break;
+                case render::ReplayBarView::Hit::Speed2:
+                    watcher_->SetSpeed(2);
+                    break;
+                case render::ReplayBarView::Hit::Speed4:
+                    watcher_->SetSpeed(4);
+                    break;
+                case render::ReplayBarView::Hit::Exit:
+                    watcher_->RequestLeave();
+                    break;
+                case render::ReplayBarView::Hit::None:
+                    break;
+            }
+        }
+        return;
+    }
     if (action == GLFW_PRESS) {
         // A press on the ad belongs to the ad, release included; the game never sees it.
         pressOnOverlay_ = ads.IsShowing();
@@ -198,13 +275,14 @@ void DesktopApp::OnCursor(double x, double y) {
     if (!engine_) return;
     CursorToScreen(x, y, window_.windowWidth(), window_.windowHeight(), renderWidth(), renderHeight(),
                    cursorX_, cursorY_);
+    if (Watching()) return;
     engine_->input().MouseMove({cursorX_, cursorY_});
 }
 
 void DesktopApp::OnFocus(bool focused) {
     // The game decides what a lost focus means (the run pauses); the input layer lets go of
     // what was held, since its releases happen in another window.
-    if (engine_) engine_->input().FocusChanged(focused);
+    if (engine_ && !Watching()) engine_->input().FocusChanged(focused);
 }
 
 }  // namespace platform

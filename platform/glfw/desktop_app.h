@@ -20,6 +20,10 @@ namespace eng {
 class Engine;
 }  // namespace eng
 
+namespace headless {
+class ReplayWatcher;
+}
+
 namespace platform {
 
 struct DesktopOptions {
@@ -60,9 +64,9 @@ public:
     bool Frame(double dt);
     // Called after each frame the engine ran (the dump's snapshots).
     std::function<void()> afterFrame;
-    // Called before each frame with its number and its rounded wall-clock length; the length it
-    // returns is played (a replay's own).
-    std::function<double(std::int64_t frame, double dt)> frameLength;
+    // While it watches a replay, the window plays the replay's frames (as many a shown frame as
+    // its speed says) and the player's presses work its controls instead of the game. Not owned.
+    void SetReplayWatcher(headless::ReplayWatcher* watcher) { watcher_ = watcher; }
 
     // Saves the next drawn frame as PNG (at the end of that frame's render step).
     void RequestScreenshot(const std::string& path);
@@ -87,6 +91,8 @@ private:
     void OnMouseButton(int button, int action);
     void OnCursor(double x, double y);
     void OnFocus(bool focused);
+    bool Watching() const;
+    void WatchKey(eng::KeyCode k);
 
     eng::Engine* engine_ = nullptr;
     DesktopOptions options_;
@@ -101,6 +107,8 @@ private:
     int swapInterval_ = -1;
     float cursorX_ = 0, cursorY_ = 0;
     bool pressOnOverlay_ = false;
+    bool pressOnReplayBar_ = false;
+    headless::ReplayWatcher* watcher_ = nullptr;
     std::string screenshotPath_, screenshotError_;
 };
 

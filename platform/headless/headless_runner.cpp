@@ -184,18 +184,24 @@ std::string LoadInputScript(const std::string& path, std::vector<ScriptEvent>& e
     return "";
 }
 
+std::string ParseReplay(const std::string& text, const std::string& name, game::ReplayHeader& header,
+                        std::vector<ScriptEvent>& events) {
+    if (std::string why = game::ReplayHeader::Parse(text, name, header); !why.empty()) return why;
+    if (header.version != game::BuildVersion())
+        return name + " was recorded by Trilane " + header.version + " and this is Trilane " +
+               game::BuildVersion() + ": a run may go otherwise in another build, so it is not played";
+    ScriptParse sp = InputScript::Parse(text, name);
+    if (!sp.ok()) return sp.error;
+    events = std::move(sp.events);
+    if (header.frames < 0) header.frames = events.empty() ? 0 : events.back().frame;
+    return "";
+}
+
 std::string LoadReplay(const std::string& path, game::ReplayHeader& header,
                        std::vector<ScriptEvent>& events) {
     std::string text;
     if (std::string why = ReadScriptFile(path, "--replay", text); !why.empty()) return why;
-    if (std::string why = game::ReplayHeader::Parse(text, path, header); !why.empty())
-        return "--replay: " + why;
-    if (header.version != game::BuildVersion())
-        return "--replay: " + path + " was recorded by Trilane " + header.version + " and this is Trilane " +
-               game::BuildVersion() + ": a run may go otherwise in another build, so it is not played";
-    ScriptParse sp = InputScript::Parse(text, path);
-    if (!sp.ok()) return "--replay: " + sp.error;
-    events = std::move(sp.events);
+    if (std::string why = ParseReplay(text, path, header, events); !why.empty()) return "--replay: " + why;
     return "";
 }
 
@@ -261,8 +267,7 @@ int HeadlessRunner::Main(const std::vector<std::string>& args) {
         replay.emplace();
         if (std::string why = LoadReplay(o.replayFile, *replay, script); !why.empty()) return Usage(why);
         ApplyReplayHeader(*replay, o);
-        if (!o.framesGiven)
-            o.frames = replay->frames >= 0 ? replay->frames : (script.empty() ? 0 : script.back().frame);
+        if (!o.framesGiven) o.frames = replay->frames;
     }
 
     // A dump that cannot be written is known before anything runs.

@@ -34,6 +34,10 @@ std::string ReadScriptFile(const std::string& path, const std::string& option, s
 // Reads and checks a replay: its header and its script. A replay of another build is refused,
 // since that build's runs may go otherwise.
 std::string LoadReplay(const std::string& path, game::ReplayHeader& header, std::vector<ScriptEvent>& events);
+// The same from a replay's text; `name` names it in the messages. A replay without its trailer
+// (a game killed mid-run) runs to its last line.
+std::string ParseReplay(const std::string& text, const std::string& name, game::ReplayHeader& header,
+                        std::vector<ScriptEvent>& events);
 // The options a replay's header sets (its map, seed, screen, ads and network).
 void ApplyReplayHeader(const game::ReplayHeader& header, HeadlessOptions& options);
 // Writes the --pref settings into a store, in order, before the scene reads them.

@@ -69,11 +69,11 @@ eng::Slider* ScriptPlayer::FindSlider(eng::Engine& engine, const std::string& pa
 }
 
 void ScriptPlayer::Feed(eng::Engine& engine) {
-    FeedFrame(engine, engine.frameCount());
+    FeedFrame(engine, engine.frameCount() - offset_);
 }
 
 void ScriptPlayer::FeedBefore(eng::Engine& engine) {
-    FeedFrame(engine, engine.frameCount() + 1);
+    FeedFrame(engine, engine.frameCount() + 1 - offset_);
 }
 
 void ScriptPlayer::FeedFrame(eng::Engine& engine, std::int64_t frame) {

@@ -32,6 +32,8 @@ public:
     // `otherwise`.
     double NextStep(std::int64_t frame, double otherwise);
     bool hasSteps() const { return !steps_.empty(); }
+    // The script's frame 1 is the engine's frame offset + 1 (a replay watched mid-session).
+    void SetFrameOffset(std::int64_t offset) { offset_ = offset; }
 
     // Script lines after this frame are never played.
     std::int64_t lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
@@ -69,6 +71,7 @@ private:
     std::size_t stepAt_ = 0;
     double step_ = 0;
     bool hasStep_ = false;
+    std::int64_t offset_ = 0;
 };
 
 }  // namespace headless
