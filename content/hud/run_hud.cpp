@@ -25,6 +25,7 @@
 #include "game/ads/main_thread_dispatcher.h"
 #include "game/ads/rewarded_ad_in_main_game.h"
 #include "game/audio/audio_manager.h"
+#include "game/replay/run_recorder.h"
 #include "game/run/coin_counter.h"
 #include "game/run/daily_run.h"
 #include "game/run/game_manager.h"
@@ -112,7 +113,7 @@ constexpr int kOfferSeconds = 3;
 constexpr float kOfferSliderMin = 1;  // the offer runs out when the slider reads exactly this
 
 // Game-over panel.
-constexpr Place kGameOverBox{0, 0, 900, 1400};
+constexpr Place kGameOverBox{0, -90, 900, 1580};
 const std::string kGameOverTitle = "Game over";
 constexpr Place kGameOverTitlePlace{0, 480, 800, 140};
 constexpr Place kScoreLabel{-130, 340, 340, 110};
@@ -135,6 +136,8 @@ constexpr Place kMenuButton{0, -395, 620, 160};
 const std::string kPlayAgainLabel = "Play again";
 constexpr Place kCoinAdButton{0, -580, 620, 150};
 const std::string kCoinAdLabel = "Ad: more coins";
+constexpr Place kWatchReplayButton{0, -765, 620, 150};
+const std::string kWatchReplayLabel = "Watch replay";
 constexpr const char* kMenuLabel = "Menu";
 
 // The start control built with the runner, destroyed at the first tap.
@@ -416,6 +419,14 @@ void BuildGameOverPanel(eng::GameObject& canvas, RunFlow& f, game::TimerOfContin
     scope.back = &toMenu;
     BindWatchAdButton(Button(gameOver, "CoinAd", kCoinAdButton, kCoinAdLabel, ui::kChooserColor),
                       "ShowCoinInGameRewardedAd");
+    // The run just played, again: the window or the page shows it (nothing it shows is kept).
+    Button(gameOver, "WatchReplay", kWatchReplayButton, kWatchReplayLabel, ui::kNavColor)
+        .Bind("ReplayWatch.Watch", [] {
+            if (!game::WatchRequest::AskForThisRun())
+                eng::Engine::Current().log().Write(eng::LogLevel::Info,
+                                                   "Watch replay: this run was not recorded",
+                                                   eng::Engine::Current().frameCount());
+        });
     gameOver.AddComponent<ui::PanelMotion>();
     f.gm.gameOverPanel = &gameOver;
     offer.gameOverPanel = &gameOver;

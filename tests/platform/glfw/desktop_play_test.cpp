@@ -464,4 +464,39 @@ TEST_F(DesktopPlayTest, ARunPlayedInTheWindowReplaysHeadlessToTheSameFigures) {
     }
 }
 
+// Watch replay on the game-over panel plays the run again in the window, at 4x when asked, and
+// leaves for the menu on Escape; the run it shows banks nothing and counts nothing: the store after
+// it is the store before it, and only the player's own run is kept as a replay.
+TEST_F(DesktopPlayTest, WatchReplayShowsTheRunAgainAndKeepsNothingOfIt) {
+    Launch(540, 960);
+    Json s = WaitFor("the tap prompt", [](const Json& j) { return Active(j, "Canvas/StartingText"); });
+    PressAt(width_ / 2.0, height_ / 2.0);
+    s = WaitFor("the run running", [](const Json& j) { return Running(j) && Z(j) > 3; });
+    s = WaitFor("the game-over panel", [](const Json& j) { return Active(j, "Canvas/GameOverPanel"); });
+    const long long over = s["frame"].AsInt();
+    // Once the panel has come in and the run's coins are banked.
+    s = WaitFor("the panel settled", [over](const Json& j) { return j["frame"].AsInt() >= over + 90; });
+    const Json before = s["prefs"];
+    const long long coins = before["ints"]["CoinsCollected"].AsInt() + before["ints"]["TotalCoins"].AsInt();
+    PressCentreOf(s, "Canvas/GameOverPanel/WatchReplay");
+    s = WaitFor("the replay's run under way", [](const Json& j) {
+        return j["scenes"].size() == 2 && Running(j) && !Active(j, "Canvas/GameOverPanel");
+    });
+    Key("4");
+    s = WaitFor("the replay's own game over",
+                [](const Json& j) { return j["scenes"].size() == 2 && Active(j, "Canvas/GameOverPanel"); });
+    Key("Escape");
+    s = WaitFor("the menu", [](const Json& j) { return j["scene"].AsString() == "Menu"; });
+    // Every count (balances, bests, missions) as it was; the menu itself stores its volumes.
+    EXPECT_EQ(s["prefs"]["ints"].size(), before["ints"].size());
+    for (const auto& [key, value] : before["ints"].members())
+        EXPECT_EQ(s["prefs"]["ints"][key].AsInt(), value.AsInt()) << key;
+    EXPECT_EQ(s["prefs"]["ints"]["CoinsCollected"].AsInt() + s["prefs"]["ints"]["TotalCoins"].AsInt(), coins);
+    Close();
+    int runs = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dir_.File("replays")))
+        runs += f.path().filename().string().rfind("run-", 0) == 0;
+    EXPECT_EQ(runs, 1) << "the watched run is not kept";
+}
+
 }  // namespace
