@@ -3,6 +3,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/ui/ui_theme.h"
 #include "engine/ads/ad_network.h"
@@ -102,7 +103,12 @@ int DesktopApp::Run() {
         if (frame == options_.frames && !options_.screenshotPath.empty())
             RequestScreenshot(options_.screenshotPath);
         double now = engine_->clock().Now();
-        double dt = rounder.Next(options_.fixedFrameTime > 0 ? options_.fixedFrameTime : now - last);
+        // A fixed frame time (--dt) is played as it is, to the tenth of a millisecond.
+        double dt = options_.fixedFrameTime > 0
+                        ? static_cast<double>(
+                              std::llround(options_.fixedFrameTime * eng::StepRounder::kTicksPerSecond)) /
+                              eng::StepRounder::kTicksPerSecond
+                        : rounder.Next(now - last);
         last = now;
         if (!Frame(dt)) break;
     }
