@@ -22,15 +22,23 @@ DEPS += xdotool libx11-dev   # the desktop tests' real X11 input and the window'
 # main thread and whose threads (ads, store, renderer) shorter tests already start. They would
 # cost some eight CPU-minutes there; make soak plays the same ground. Add long ones here.
 TSAN_SKIP := AutopilotPassabilityTest|GoldenRunTest|TilePairTest|GroundTest|CoinSupplyTest|TrafficSceneTest|WindowFitTest|MenuScreensTest|FloatChars
+TSAN_SKIP := $(TSAN_SKIP)|LowFrameRateTest|KeysAndPadPlayTest
 # Left out under both sanitizers: drives a real window in real time with xdotool, and a sanitizer
 # build draws too slowly for its timing (the wide-window drag then never reads as a swipe).
 SANITIZER_SKIP := DesktopPlayTest
+# Two of the three looks at the exported sounds: the export (the game's code) runs sanitized in
+# SoundExport.WritesEveryEffect...; the other two add only the test's own analysis of its files.
+SANITIZER_SKIP := $(SANITIZER_SKIP)|SoundExport.(RunTracks|TheSting)
 TSAN_SKIP := $(TSAN_SKIP)|$(SANITIZER_SKIP)
 # Left out under AddressSanitizer: ten-minute autopilot runs that replay the same code as the one
 # run per map that stays (the other seeds, the assist's speed, the golden figures, the coin supply);
 # build/ plays every one of them.
 ASAN_SKIP := AutopilotPassabilityTest.TenMinutesWithoutACrash/Scene(Road|Train)Seed[23]|AtSeventyPercent/
 ASAN_SKIP := $(ASAN_SKIP)|GoldenRunTest|CoinSupplyTest|$(SANITIZER_SKIP)
+# And the layout check of each scene's widgets over twenty seconds at four sizes, which reads
+# two dozen whole dumps in the test's own code; DrawsARealPictureAtEverySize runs every scene at
+# every size sanitized.
+ASAN_SKIP := $(ASAN_SKIP)|WindowFitTest.EveryShownWidgetLiesInsideTheWindow
 
 # Seconds each fuzz harness runs in make fuzz; make test runs each for 10.
 FUZZ_SECONDS ?= 60

@@ -3,6 +3,7 @@
 // rebound in the store steers the next run while the old key no longer does.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ struct Player {
 // Down and up in one frame, as a quick press gives it.
 std::string Tap(const std::string& verb, const std::string& what) {
     return verb + " down " + what + "\n%F " + verb + " up " + what;
+}
+
+void PrintTo(const Player& p, std::ostream* os) {
+    *os << p.name;
 }
 
 class KeysAndPadPlayTest : public ::testing::TestWithParam<Player> {};

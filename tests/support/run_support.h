@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/json.h"
+#include "tests/support/sanitized.h"
 
 namespace testsupport {
 
@@ -46,8 +47,9 @@ struct RunOptions {
     // Run as a user whom file permissions hold back: as we are, unless we are root (whom they do
     // not hold back), then as nobody through setpriv. See CanRunUnprivileged.
     bool unprivileged = false;
-    // A run that hangs is killed after this long, so a hang fails the test instead of CI.
-    std::chrono::seconds timeout{180};
+    // A run that hangs is killed after this long, so a hang fails the test instead of CI: a safety
+    // net a passing run never comes near, even sanitized on two loaded cores.
+    std::chrono::seconds timeout{kSanitized ? 900 : 300};
     // false: the window's command line (no --headless, no --dump).
     bool headless = true;
     // true: no --prefs is added, so the run uses the store it picks by itself.
