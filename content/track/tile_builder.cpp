@@ -5,6 +5,7 @@
 
 #include "content/art/art_kit.h"
 #include "content/art/pickup_models.h"
+#include "content/art/street_models.h"
 #include "content/art/world_models.h"
 #include "content/runner/runner_tuning.h"
 #include "content/scenes/run_scene.h"
@@ -159,6 +160,7 @@ constexpr Vector3 kRailSize{0.1f, 0.12f, kTileLength};
 constexpr float kDashFirst = 2, kDashEvery = 6;
 constexpr Vector3 kDashSize{0.12f, 0.01f, 3};
 constexpr Vector3 kVergeSize{3.4f, 0.14f, kTileLength};
+constexpr float kPlatformHeight = 0.75f;         // the railway's verges
 constexpr float kRowFirstZ = 5, kRowEvery = 10;  // buildings along each side
 constexpr float kRowLength = 8.5f;
 constexpr float kRowJitter = 0.8f;  // sideways, by the pattern
@@ -169,7 +171,6 @@ constexpr Vector3 kCrownSize{2.2f, 2.6f, 2.2f};
 constexpr float kCrownY = 2.8f;
 constexpr Vector3 kTrunkSize{0.3f, 1.6f, 0.3f};
 constexpr float kPostZ[] = {3, 18};
-constexpr float kPostThickness = 0.16f;
 constexpr float kLampReach = 0.5f;
 constexpr Vector3 kLampSize{1.1f, 0.15f, 0.35f};
 constexpr float kFootOffset = 0.8f;
@@ -289,7 +290,13 @@ public:
         }
         for (float side : {-1.0f, 1.0f}) {
             auto& edge = Child(root_, "Verge", {side * kSideX, kVergeSize.y / 2, kTileLength / 2});
-            Look(edge, ShapeKind::Box, kVergeSize, style_.groundEdge);
+            auto& edgeLook = Look(edge, ShapeKind::Box, kVergeSize, style_.groundEdge);
+            if (map_ == MapKind::Train) {
+                // The railway's verges are station platforms.
+                art::UseModel(edgeLook, art::PlatformMesh(kVergeSize.x, kPlatformHeight, kVergeSize.z,
+                                                          kVergeSize.y / 2));
+                edgeLook.size = {-side, 1, 1};
+            }
         }
     }
 
@@ -319,9 +326,17 @@ public:
             }
             for (float z : kPostZ) {
                 bool road = map_ == MapKind::Road;
+                const bool first = z == kPostZ[0];
                 auto& post = Child(root_, road ? "Street lamp" : "Mast", {side * kPostX, 0, z});
-                Look(post, ShapeKind::Cylinder, {kPostThickness, kPostHeight, kPostThickness}, style_.gantry,
-                     ShapeLook::Plain, {0, kPostHeight / 2, 0});
+                // The post carries what stands by it: a bench and a bin or a tree on the pavement, a
+                // signal or a cantilever over the track.
+                auto& postLook = Look(post, ShapeKind::Box, {}, style_.gantry);
+                art::UseModel(postLook,
+                              road ? art::StreetLampMesh(kPostHeight, first ? art::LampSide::BenchAndBin
+                                                                            : art::LampSide::Tree)
+                                   : art::MastMesh(kPostHeight, first ? art::MastKind::Signal
+                                                                      : art::MastKind::Cantilever));
+                postLook.size = {-side, 1, 1};
                 auto& head = Child(post, "Lamp", {-side * kLampReach, kPostHeight, 0});
                 Look(head, ShapeKind::Box, kLampSize, road ? kLampLight : style_.gantry,
                      road ? ShapeLook::Glow : ShapeLook::Plain);

@@ -1,0 +1,20 @@
+#pragma once
+// The furniture along the track, each merged into the post or the edge it stands by so it adds no
+// object and no collider: street lamps with a bench and a bin or a tree of layered crowns beside
+// them (the road), masts with a signal or a cantilever over the track, and station platforms
+// with a bench (the railway). Every model is made for the right-hand side, the track towards -x,
+// and mirrored in x for the left.
+namespace content::art {
+
+enum class LampSide { BenchAndBin, Tree };
+enum class MastKind { Signal, Cantilever };
+
+// A street lamp's post rising from the origin to `height`, its arm reaching towards the road.
+int StreetLampMesh(float height, LampSide beside);
+// A mast rising from the origin to `height`.
+int MastMesh(float height, MastKind kind);
+// A platform `width` across (x) and `length` long (z), its top `height` above the ground and the
+// origin `lift` above the ground.
+int PlatformMesh(float width, float height, float length, float lift);
+
+}  // namespace content::art
