@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "apps/map_pictures.h"
+#include "content/audio/synth_clips.h"
 #include "content/content.h"
 #include "engine/ads/ad_network.h"
 #include "engine/core/engine.h"
@@ -131,6 +132,8 @@ void Tick() {
             "first frame drawn " + std::to_string(static_cast<int>(emscripten_get_now())) + " ms after start",
             g.engine->frameCount());
     }
+    // The sound effects are made after the frames are drawn, one a frame, from the first.
+    content::MakeNextClip();
 }
 
 }  // namespace

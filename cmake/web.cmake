@@ -28,6 +28,24 @@ target_link_options(trilane-headless PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 
 trilane_layer(trilane_render render)
 target_include_directories(trilane_render SYSTEM PUBLIC /usr/include/stb)
 target_link_libraries(trilane_render PUBLIC trilane_engine)
+# The page reads its faces baked at build time (metrics, kerning and the glyph atlas: a fraction
+# of the fonts' download and no atlas to bake at start-up), made under node by tools/fonts.
+target_compile_definitions(trilane_render PUBLIC TRILANE_FONT_DIR="/fonts")
+add_executable(trilane_bake_font ${PROJECT_SOURCE_DIR}/tools/fonts/bake_font.cpp)
+target_link_libraries(trilane_bake_font PRIVATE trilane_render)
+target_link_options(trilane_bake_font PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sNODERAWFS=1
+                    -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+# Plain node: the toolchain's emulator line asks for flags this node no longer takes.
+find_program(TRILANE_NODE node REQUIRED)
+set(baked_fonts ${PROJECT_BINARY_DIR}/fonts/DejaVuSans.font ${PROJECT_BINARY_DIR}/fonts/Quicksand-Bold.font)
+add_custom_command(
+  OUTPUT ${baked_fonts}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/fonts
+  COMMAND ${TRILANE_NODE} $<TARGET_FILE:trilane_bake_font> ${TRILANE_FONT} ${PROJECT_BINARY_DIR}/fonts/DejaVuSans.font
+          ${TRILANE_DISPLAY_FONT} ${PROJECT_BINARY_DIR}/fonts/Quicksand-Bold.font
+  DEPENDS trilane_bake_font ${TRILANE_FONT} ${TRILANE_DISPLAY_FONT}
+  COMMENT "Baking the page's fonts")
+add_custom_target(trilane_baked_fonts DEPENDS ${baked_fonts})
 file(GLOB web_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/*.cpp)
 list(REMOVE_ITEM web_srcs ${PROJECT_SOURCE_DIR}/platform/web/node_network.cpp)
 add_library(trilane_web STATIC ${web_srcs} ${PROJECT_SOURCE_DIR}/platform/openal/openal_output.cpp)
@@ -43,8 +61,10 @@ target_link_options(trilane PRIVATE
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1
   # SHELL: keeps each flag with its file (CMake drops a repeated option word otherwise).
-  "SHELL:--embed-file ${TRILANE_FONT}@${TRILANE_FONT}"
-  "SHELL:--embed-file ${TRILANE_DISPLAY_FONT}@${TRILANE_DISPLAY_FONT}")
+  "SHELL:--embed-file ${PROJECT_BINARY_DIR}/fonts/DejaVuSans.font@/fonts/DejaVuSans.font"
+  "SHELL:--embed-file ${PROJECT_BINARY_DIR}/fonts/Quicksand-Bold.font@/fonts/Quicksand-Bold.font")
+add_dependencies(trilane trilane_baked_fonts)
+set_property(TARGET trilane APPEND PROPERTY LINK_DEPENDS ${baked_fonts})
 
 # The site around it (build-web/site/): index.html, trilane.js + .wasm, the manifest, the service
 # worker (keyed by this build) and the icons. The icons come from the native icon painter (make web builds it).

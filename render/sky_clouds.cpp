@@ -38,23 +38,35 @@ std::vector<uint8_t> SkyClouds::Build() {
             blobs.push_back({bu, bv, r * kDegU, r * kDegV * 0.8f});
         }
     }
-    std::vector<uint8_t> out(static_cast<size_t>(kWidth) * kHeight, 0);
-    for (int y = 0; y < kHeight; ++y) {
-        float v = (y + 0.5f) / kHeight;
-        for (int x = 0; x < kWidth; ++x) {
-            float u = (x + 0.5f) / kWidth;
-            float sum = 0;
-            for (const Blob& b : blobs) {
+    // Each pixel sums its puffs in the order above. A puff adds nothing visible beyond e < -12,
+    // where |du| > su * sqrt(12) or |dv| > sv * sqrt(12): it is only visited over the columns and
+    // rows inside that box (a pixel or two wider, the test below still decides), so the sky is
+    // made in a few million steps instead of a hundred million.
+    std::vector<float> sum(static_cast<size_t>(kWidth) * kHeight, 0.0f);
+    const float reach = std::sqrt(12.0f);
+    for (const Blob& b : blobs) {
+        const int y0 = std::max(0, static_cast<int>(std::floor((b.v - b.sv * reach) * kHeight)) - 1);
+        const int y1 = std::min(kHeight - 1, static_cast<int>(std::ceil((b.v + b.sv * reach) * kHeight)) + 1);
+        const int halfW = std::min((kWidth - 1) / 2, static_cast<int>(std::ceil(b.su * reach * kWidth)) + 2);
+        const int xc = static_cast<int>(std::floor(b.u * kWidth));
+        for (int y = y0; y <= y1; ++y) {
+            const float v = (y + 0.5f) / kHeight;
+            for (int i = xc - halfW; i <= xc + halfW; ++i) {
+                const int x = ((i % kWidth) + kWidth) % kWidth;
+                const float u = (x + 0.5f) / kWidth;
                 float du = u - b.u;
                 du -= std::round(du);  // the panorama wraps round the horizon
-                float dv = v - b.v;
-                float e = -(du * du) / (b.su * b.su) - (dv * dv) / (b.sv * b.sv);
-                if (e > -12.0f) sum += std::exp(e);  // farther puffs add nothing visible
+                const float dv = v - b.v;
+                const float e = -(du * du) / (b.su * b.su) - (dv * dv) / (b.sv * b.sv);
+                if (e > -12.0f) sum[static_cast<size_t>(y) * kWidth + x] += std::exp(e);
             }
-            float a = std::clamp((sum - 0.35f) / 0.45f, 0.0f, 1.0f);
-            a = a * a * (3 - 2 * a);
-            out[static_cast<size_t>(y) * kWidth + x] = static_cast<uint8_t>(a * 255 + 0.5f);
         }
+    }
+    std::vector<uint8_t> out(sum.size(), 0);
+    for (size_t k = 0; k < sum.size(); ++k) {
+        float a = std::clamp((sum[k] - 0.35f) / 0.45f, 0.0f, 1.0f);
+        a = a * a * (3 - 2 * a);
+        out[k] = static_cast<uint8_t>(a * 255 + 0.5f);
     }
     return out;
 }

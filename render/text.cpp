@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -26,6 +27,8 @@ constexpr int kAsciiFirst = 32, kAsciiLast = 126, kLatinFirst = 160, kLatinLast 
 constexpr int kSlotCount = (kAsciiLast - kAsciiFirst + 1) + (kLatinLast - kLatinFirst + 1);
 constexpr int kAtlasWidth = 512;
 constexpr int kSolidBlock = 4;
+// The first bytes of a baked font file (a TrueType file starts with 00 01 00 00, "true" or "OTTO").
+constexpr unsigned char kBakedMagic[] = {'T', 'L', 'F', 'A', 'T', 'L', 'A', 'S', '1', '\n'};
 
 // Decodes the UTF-8 code point at s[i] and moves i past it; a malformed sequence becomes '?' so a
 // bad string still shows something. Works in place: measuring and laying out allocate nothing.
@@ -100,6 +103,9 @@ bool Text::LoadFile(const std::string& path, std::string* error) {
 }
 
 bool Text::LoadMemory(std::vector<unsigned char> ttf, const std::string& name, std::string* error) {
+    if (ttf.size() >= sizeof(kBakedMagic) &&
+        std::equal(kBakedMagic, kBakedMagic + sizeof(kBakedMagic), ttf.begin()))
+        return LoadBaked(ttf, name, error);
     auto info = std::make_unique<stbtt_fontinfo>();
     int offset = ttf.size() >= 12 ? stbtt_GetFontOffsetForIndex(ttf.data(), 0) : -1;
     if (offset < 0 || !stbtt_InitFont(info.get(), ttf.data(), offset)) {
@@ -140,6 +146,170 @@ bool Text::LoadMemory(std::vector<unsigned char> ttf, const std::string& name, s
     baked_.clear();
     atlas_.clear();
     bakedOk_ = false;
+    loaded_ = true;
+    return true;
+}
+
+// A baked font file, little-endian: the magic; ascent, descent, line gap and the scale for one
+// pixel of height (float bits); per slot the advance (float bits) and the atlas rectangle and
+// offsets (int16 each); the kerning pairs that are not zero (count, then slot, slot, value as
+// int16); the atlas size and its pixels, each row stored as differences from the pixel on its
+// left (a distance field is mostly smooth ramps, which then compress to almost nothing).
+namespace {
+
+class BakedWriter {
+public:
+    explicit BakedWriter(std::vector<unsigned char>& out) : out_(out) {}
+    void U32(uint32_t v) {
+        for (int k = 0; k < 4; ++k) out_.push_back(static_cast<unsigned char>(v >> (8 * k)));
+    }
+    void I16(int v) {
+        const auto u = static_cast<uint16_t>(v);
+        out_.push_back(static_cast<unsigned char>(u & 0xFF));
+        out_.push_back(static_cast<unsigned char>(u >> 8));
+    }
+    void F32(float f) {
+        uint32_t v = 0;
+        std::memcpy(&v, &f, sizeof v);
+        U32(v);
+    }
+
+private:
+    std::vector<unsigned char>& out_;
+};
+
+class BakedReader {
+public:
+    explicit BakedReader(const std::vector<unsigned char>& in) : in_(in) {}
+    bool Ok() const { return ok_; }
+    size_t Left() const { return ok_ ? in_.size() - at_ : 0; }
+    uint32_t U32() {
+        if (!Take(4)) return 0;
+        uint32_t v = 0;
+        for (int k = 0; k < 4; ++k) v |= static_cast<uint32_t>(in_[at_ - 4 + k]) << (8 * k);
+        return v;
+    }
+    int I16() {
+        if (!Take(2)) return 0;
+        return static_cast<int16_t>(static_cast<uint16_t>(in_[at_ - 2] | (in_[at_ - 1] << 8)));
+    }
+    float F32() {
+        const uint32_t v = U32();
+        float f = 0;
+        std::memcpy(&f, &v, sizeof f);
+        return f;
+    }
+    const unsigned char* Bytes(size_t n) { return Take(n) ? in_.data() + at_ - n : nullptr; }
+
+private:
+    bool Take(size_t n) {
+        ok_ = ok_ && in_.size() - at_ >= n;
+        if (ok_) at_ += n;
+        return ok_;
+    }
+    const std::vector<unsigned char>& in_;
+    size_t at_ = 0;
+    bool ok_ = true;
+};
+
+}  // namespace
+
+std::vector<unsigned char> Text::WriteBaked() const {
+    std::vector<unsigned char> out;
+    if (!loaded_) return out;
+    Bake();
+    BakedWriter w(out);
+    out.insert(out.end(), kBakedMagic, kBakedMagic + sizeof(kBakedMagic));
+    w.F32(ascent_);
+    w.F32(descent_);
+    w.F32(lineGap_);
+    w.F32(unitsPerPixelHeight_);
+    for (int s = 0; s < kSlotCount; ++s) {
+        const Glyph& g = baked_[s];
+        w.F32(g.advance);
+        for (float v : {float(g.atlasX), float(g.atlasY), float(g.w), float(g.h), g.xOff, g.yOff})
+            w.I16(static_cast<int>(v));
+    }
+    uint32_t pairs = 0;
+    for (int16_t k : kern_) pairs += k != 0;
+    w.U32(pairs);
+    for (size_t i = 0; i < kern_.size(); ++i) {
+        if (kern_[i] == 0) continue;
+        w.I16(static_cast<int>(i / kSlotCount));
+        w.I16(static_cast<int>(i % kSlotCount));
+        w.I16(kern_[i]);
+    }
+    w.U32(static_cast<uint32_t>(atlasW_));
+    w.U32(static_cast<uint32_t>(atlasH_));
+    for (int y = 0; y < atlasH_; ++y) {
+        unsigned char left = 0;
+        for (int x = 0; x < atlasW_; ++x) {
+            const unsigned char v = atlas_[static_cast<size_t>(y) * atlasW_ + x];
+            out.push_back(static_cast<unsigned char>(v - left));
+            left = v;
+        }
+    }
+    return out;
+}
+
+bool Text::LoadBaked(const std::vector<unsigned char>& bytes, const std::string& name, std::string* error) {
+    auto fail = [&](const std::string& what) {
+        if (error) *error = "font file " + name + ": " + what;
+        return false;
+    };
+    BakedReader r(bytes);
+    r.Bytes(sizeof(kBakedMagic));
+    const float ascent = r.F32(), descent = r.F32(), gap = r.F32(), scale = r.F32();
+    std::vector<Glyph> glyphs(kSlotCount);
+    for (Glyph& g : glyphs) {
+        g.advance = r.F32();
+        g.atlasX = r.I16();
+        g.atlasY = r.I16();
+        g.w = r.I16();
+        g.h = r.I16();
+        g.xOff = static_cast<float>(r.I16());
+        g.yOff = static_cast<float>(r.I16());
+    }
+    const uint32_t pairs = r.U32();
+    if (!r.Ok() || pairs > r.Left() / 6) return fail("cut short in its glyphs or kerning");
+    std::vector<int16_t> kern(static_cast<size_t>(kSlotCount) * kSlotCount, 0);
+    for (uint32_t p = 0; p < pairs; ++p) {
+        const int a = r.I16(), b = r.I16(), v = r.I16();
+        if (a < 0 || a >= kSlotCount || b < 0 || b >= kSlotCount)
+            return fail("a kerning pair names no glyph");
+        kern[static_cast<size_t>(a) * kSlotCount + b] = static_cast<int16_t>(v);
+    }
+    const uint32_t aw = r.U32(), ah = r.U32();
+    if (!r.Ok() || aw == 0 || ah == 0 || aw > 4096 || ah > 4096 || r.Left() != size_t(aw) * ah)
+        return fail("the atlas is not " + std::to_string(aw) + " x " + std::to_string(ah) + " pixels");
+    for (const Glyph& g : glyphs)
+        if (g.w < 0 || g.h < 0 || g.atlasX < 0 || g.atlasY < 0 || g.atlasX + g.w > static_cast<int>(aw) ||
+            g.atlasY + g.h > static_cast<int>(ah))
+            return fail("a glyph lies outside the atlas");
+    const unsigned char* px = r.Bytes(size_t(aw) * ah);
+    std::vector<uint8_t> atlas(size_t(aw) * ah);
+    for (size_t y = 0; y < ah; ++y) {
+        unsigned char left = 0;
+        for (size_t x = 0; x < aw; ++x) {
+            left = static_cast<unsigned char>(left + px[y * aw + x]);
+            atlas[y * aw + x] = left;
+        }
+    }
+    font_.reset();
+    data_.clear();
+    ascent_ = ascent;
+    descent_ = descent;
+    lineGap_ = gap;
+    unitsPerPixelHeight_ = scale;
+    codepoints_.clear();
+    glyphs_ = glyphs;
+    baked_ = std::move(glyphs);
+    kern_ = std::move(kern);
+    atlas_ = std::move(atlas);
+    atlasW_ = static_cast<int>(aw);
+    atlasH_ = static_cast<int>(ah);
+    bakedOk_ = true;
+    loaded_ = true;
     return true;
 }
 
@@ -156,16 +326,16 @@ float Text::Kern(int a, int b) const {
 }
 
 float Text::LineHeight(float fontSize) const {
-    if (!font_) return fontSize * 1.15f;
+    if (!loaded_) return fontSize * 1.15f;
     return (ascent_ - descent_ + lineGap_) * unitsPerPixelHeight_ * fontSize;
 }
 
 float Text::Ascent(float fontSize) const {
-    return font_ ? ascent_ * unitsPerPixelHeight_ * fontSize : fontSize * 0.8f;
+    return loaded_ ? ascent_ * unitsPerPixelHeight_ * fontSize : fontSize * 0.8f;
 }
 
 float Text::Descent(float fontSize) const {
-    return font_ ? descent_ * unitsPerPixelHeight_ * fontSize : fontSize * -0.2f;
+    return loaded_ ? descent_ * unitsPerPixelHeight_ * fontSize : fontSize * -0.2f;
 }
 
 float Text::Width(std::string_view text, float fontSize) const {
@@ -173,7 +343,7 @@ float Text::Width(std::string_view text, float fontSize) const {
     int prev = -1;
     size_t count = 0;
     auto endLine = [&] {
-        float w = font_ ? units * unitsPerPixelHeight_ * fontSize : count * fontSize * 0.5f;
+        float w = loaded_ ? units * unitsPerPixelHeight_ * fontSize : count * fontSize * 0.5f;
         widest = std::max(widest, w);
         units = 0;
         count = 0;
@@ -186,7 +356,7 @@ float Text::Width(std::string_view text, float fontSize) const {
             continue;
         }
         ++count;
-        if (!font_) continue;
+        if (!loaded_) continue;
         int s = Slot(cp);
         if (prev >= 0) units += Kern(prev, s);
         units += glyphs_[s].advance;
@@ -205,7 +375,7 @@ std::vector<std::string> Text::Lines(const std::string& text, float fontSize, fl
 }
 
 void Text::Layout(const UiItem& item, std::vector<GlyphQuad>& out) const {
-    if (!font_ || item.text.empty() || item.fontSize <= 0) return;
+    if (!loaded_ || item.text.empty() || item.fontSize <= 0) return;
     Bake();
     if (!bakedOk_) return;
     const float size = item.fontSize;

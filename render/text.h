@@ -1,7 +1,9 @@
 #pragma once
 // The UI font: DejaVu Sans read with stb_truetype. Metrics (for layout and a Text's preferred
 // width) load on their own and need no GPU; the glyph atlas is baked as a signed distance field
-// on first use so one small texture serves every font size.
+// on first use so one small texture serves every font size. A baked font file (WriteBaked, made
+// at build time by tools/fonts for the page) holds the metrics and the finished atlas instead of
+// the outlines: a fraction of the download, and nothing to bake at start-up.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,9 +24,14 @@ struct GlyphQuad {
 
 class Text {
 public:
+#ifdef TRILANE_FONT_DIR  // the page: the faces baked at build time, embedded in the build
+    static constexpr const char* kDefaultFontPath = TRILANE_FONT_DIR "/DejaVuSans.font";
+    static constexpr const char* kDisplayFontPath = TRILANE_FONT_DIR "/Quicksand-Bold.font";
+#else
     static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     // The display face of titles, numbers and button labels: round and bold, read at a glance.
     static constexpr const char* kDisplayFontPath = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+#endif
     // The atlas is baked at this pixel height; other sizes scale the distance field.
     static constexpr float kBakeSize = 40;
     static constexpr int kPadding = 5;
@@ -35,10 +42,15 @@ public:
     Text(const Text&) = delete;
     Text& operator=(const Text&) = delete;
 
-    // False with a message naming the file and what is wrong.
+    // A TrueType font or a baked font file. False with a message naming the file and what is wrong.
     bool LoadFile(const std::string& path, std::string* error);
-    bool LoadMemory(std::vector<unsigned char> ttf, const std::string& name, std::string* error);
-    bool Loaded() const { return font_ != nullptr; }
+    bool LoadMemory(std::vector<unsigned char> bytes, const std::string& name, std::string* error);
+    bool Loaded() const {
+        return loaded_;
+    }
+    // This face as a baked font file: metrics, kerning and the atlas; LoadMemory reads it back
+    // to the same widths, layout and atlas. Empty when nothing is loaded.
+    std::vector<unsigned char> WriteBaked() const;
 
     // Width of the widest line, in the same pixels as fontSize. Allocates nothing.
     float Width(std::string_view text, float fontSize) const;
@@ -60,8 +72,12 @@ public:
     float SolidU() const;
     float SolidV() const;
     // Distance-field value change per atlas pixel (0..1 units).
-    static constexpr float DistancePerPixel() { return (kOnEdge / 255.0f) / kPadding; }
-    static constexpr float EdgeValue() { return kOnEdge / 255.0f; }
+    static constexpr float DistancePerPixel() {
+        return (kOnEdge / 255.0f) / kPadding;
+    }
+    static constexpr float EdgeValue() {
+        return kOnEdge / 255.0f;
+    }
 
     // The process-wide font, loaded from kDefaultFontPath (or $TRILANE_FONT) on first use.
     static Text& Shared();
@@ -79,9 +95,11 @@ private:
     int Slot(uint32_t codepoint) const;
     float Kern(int a, int b) const;
     void Bake() const;
+    bool LoadBaked(const std::vector<unsigned char>& bytes, const std::string& name, std::string* error);
 
     std::vector<unsigned char> data_;
-    std::unique_ptr<stbtt_fontinfo> font_;
+    std::unique_ptr<stbtt_fontinfo> font_;  // null for a baked font
+    bool loaded_ = false;
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;  // font units
     float unitsPerPixelHeight_ = 1;                 // stbtt scale for 1 pixel of height
     std::vector<Glyph> glyphs_;                     // one per slot

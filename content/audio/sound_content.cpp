@@ -63,7 +63,7 @@ const std::vector<SoundEntry> kSounds{
 // Where nothing can be heard (headless, or no sound device) a sound keeps its name and plays
 // silence: making the clips would cost more than a short run itself, for sounds nobody hears.
 eng::AudioClipPtr ClipFor(const std::string& name, bool audible) {
-    if (audible) return SynthesizeClip(name);
+    if (audible) return SynthesizeClipSoon(name);
     auto silent = std::make_shared<eng::AudioClip>();
     silent->name = name;
     silent->sampleRate = kSynthSampleRate;

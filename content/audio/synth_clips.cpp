@@ -420,6 +420,51 @@ std::shared_ptr<music::MusicSynth> Music() {
     return synth;
 }
 
+namespace {
+
+struct LaterClip {
+    std::shared_ptr<eng::AudioClip> clip;  // its samples are filled in later
+    Samples (*maker)();
+};
+
+std::vector<LaterClip>& Later() {
+    static std::vector<LaterClip> later;
+    return later;
+}
+
+}  // namespace
+
+eng::AudioClipPtr SynthesizeClipSoon(const std::string& name) {
+    auto maker = Makers().find(name);
+    if (eng::Threads::Available() || maker == Makers().end()) return SynthesizeClip(name);
+    std::lock_guard<std::mutex> lock(CacheMutex());
+    auto it = Cache().find(name);
+    if (it != Cache().end()) return it->second.get();
+    auto clip = std::make_shared<eng::AudioClip>();
+    clip->name = name;
+    clip->sampleRate = kSynthSampleRate;
+    Later().push_back({clip, maker->second});
+    // Asked for by name before its turn: made then, in place.
+    Cache().emplace(name,
+                    std::async(std::launch::deferred, [clip, make = maker->second]() -> eng::AudioClipPtr {
+                        if (clip->samples.empty()) clip->samples = make();
+                        return clip;
+                    }).share());
+    return clip;
+}
+
+bool MakeNextClip() {
+    LaterClip next;
+    {
+        std::lock_guard<std::mutex> lock(CacheMutex());
+        if (Later().empty()) return false;
+        next = Later().front();
+        Later().erase(Later().begin());
+    }
+    if (next.clip->samples.empty()) next.clip->samples = next.maker();
+    return true;
+}
+
 std::vector<std::string> SynthesizedEffectNames() {
     std::vector<std::string> names;
     for (auto& [name, maker] : Makers()) names.push_back(name);

@@ -23,6 +23,12 @@ eng::AudioClipPtr SynthesizeClip(const std::string& name);
 // Starts making every clip on threads of its own, so the work overlaps the rest of start-up;
 // SynthesizeClip then waits for the one it asks for.
 void StartSynthesizingClips();
+// The clip SynthesizeClip makes, but where there are no threads (the page) it comes back without
+// its samples, to be made in place by MakeNextClip between frames: the sounds never hold up the
+// first frame. Playing a clip before it is made plays nothing; SynthesizeClip makes it at once.
+eng::AudioClipPtr SynthesizeClipSoon(const std::string& name);
+// Makes the oldest clip SynthesizeClipSoon left without samples; false when none is left.
+bool MakeNextClip();
 // The names of the effects SynthesizeClip makes (the theme is not one of them).
 std::vector<std::string> SynthesizedEffectNames();
 

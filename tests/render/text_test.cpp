@@ -182,6 +182,61 @@ TEST_F(TextTest, LabelsAreLaidOutAgainOnlyWhenTheyChange) {
     EXPECT_EQ(cache.layouts(), before) << "a colour is not a layout";
 }
 
+// The page's faces are baked at build time: read back, a baked file measures, lays out and draws
+// exactly as the TrueType face it came from, in both faces.
+TEST(TextBakedTest, ABakedFaceIsTheFaceItCameFrom) {
+    for (const char* path : {Text::kDefaultFontPath, Text::kDisplayFontPath}) {
+        SCOPED_TRACE(path);
+        Text face, baked;
+        std::string error;
+        ASSERT_TRUE(face.LoadFile(path, &error)) << error;
+        ASSERT_TRUE(baked.LoadMemory(face.WriteBaked(), "baked", &error)) << error;
+        EXPECT_EQ(baked.Atlas(), face.Atlas());
+        EXPECT_EQ(baked.AtlasHeight(), face.AtlasHeight());
+        for (const char* text :
+             {"AVATAR Tokyo, 1 234 m", "T\xC3\xA9l\xC3\xA9phone \xC2\xBF?\nWo", "\xE2\x82\xAC"}) {
+            EXPECT_EQ(baked.Width(text, 27), face.Width(text, 27)) << text;
+            UiItem item =
+                UiItem::Label(text, 10, 20, 120, 300, 33, {1, 1, 1, 1}, HAlign::Center, VAlign::Middle);
+            item.wrap = true;
+            std::vector<render::GlyphQuad> a, b;
+            face.Layout(item, a);
+            baked.Layout(item, b);
+            ASSERT_EQ(a.size(), b.size());
+            for (size_t i = 0; i < a.size(); ++i)
+                EXPECT_TRUE(a[i].x0 == b[i].x0 && a[i].y1 == b[i].y1 && a[i].u0 == b[i].u0 &&
+                            a[i].v1 == b[i].v1);
+        }
+        EXPECT_EQ(baked.LineHeight(31), face.LineHeight(31));
+        EXPECT_EQ(baked.WriteBaked(), face.WriteBaked());
+    }
+}
+
+TEST(TextBakedTest, ADamagedBakedFileIsRefusedByNameAndKeepsTheFace) {
+    Text face;
+    std::string error;
+    ASSERT_TRUE(face.LoadFile(Text::kDefaultFontPath, &error)) << error;
+    const std::vector<unsigned char> good = face.WriteBaked();
+    const float width = face.Width("Trilane", 20);
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> bytes;
+    };
+    std::vector<unsigned char> wrongAtlas = good;
+    wrongAtlas.pop_back();
+    const Case cases[] = {
+        {"cut short", std::vector<unsigned char>(good.begin(), good.begin() + 200)},
+        {"the atlas", wrongAtlas},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_FALSE(face.LoadMemory(c.bytes, "fonts/DejaVuSans.font", &error));
+        EXPECT_NE(error.find("fonts/DejaVuSans.font"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.what), std::string::npos) << error;
+        EXPECT_EQ(face.Width("Trilane", 20), width) << "the loaded face stays";
+    }
+}
+
 TEST(TextLoadTest, BadFontFilesAreReportedByName) {
     Text t;
     std::string error;

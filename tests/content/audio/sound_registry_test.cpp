@@ -15,6 +15,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/core/threads.h"
 #include "game/audio/audio_manager.h"
 
 namespace {
@@ -106,6 +107,27 @@ TEST(SynthClips, ClipsAreMadeOnceAndUnknownNamesGiveNothing) {
     EXPECT_EQ(content::SynthesizeClip("Jump"), content::SynthesizeClip("Jump"));
     EXPECT_EQ(content::SynthesizeClip("jump"), nullptr);
     EXPECT_EQ(content::SynthesizeClip(""), nullptr);
+}
+
+// The page has no threads: its effects come without samples and are made one a frame after the
+// first is drawn, in place, so the registry's clips fill in; one asked for by name is made then.
+TEST(SynthClips, WithoutThreadsTheEffectsAreMadeBetweenFrames) {
+    eng::Threads::SetSingleThreadedForTests(true);
+    eng::AudioClipPtr warn = content::SynthesizeClipSoon("PowerWarn");
+    eng::AudioClipPtr whoosh = content::SynthesizeClipSoon("Whoosh");
+    ASSERT_TRUE(warn && whoosh);
+    EXPECT_EQ(warn->name, "PowerWarn");
+    EXPECT_TRUE(warn->samples.empty());
+    EXPECT_TRUE(content::MakeNextClip());
+    EXPECT_GT(Rms(*warn), 0.01);
+    EXPECT_TRUE(whoosh->samples.empty());
+    EXPECT_EQ(content::SynthesizeClip("Whoosh"), whoosh);
+    EXPECT_GT(Rms(*whoosh), 0.01);
+    EXPECT_EQ(content::SynthesizeClipSoon("Whoosh"), whoosh);
+    EXPECT_EQ(content::SynthesizeClipSoon("MainTheme"), content::SynthesizeClip("MainTheme"));
+    EXPECT_TRUE(content::MakeNextClip());  // Whoosh's turn: already made
+    EXPECT_FALSE(content::MakeNextClip());
+    eng::Threads::SetSingleThreadedForTests(false);
 }
 
 TEST(SoundRegistryContent, HoldsEverySoundWithTheThemeLoopingIntoMusic) {
