@@ -454,10 +454,33 @@ void AppendEntry(std::string& out, const std::string& key, const PrefValue& valu
 
 }  // namespace
 
+namespace {
+
+// What Escape makes of `in`, in bytes, without making it: the store sizes every write by it.
+std::size_t EscapedSize(std::string_view in, bool escapeSpace) {
+    std::size_t size = in.size();
+    for (char ch : in) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '\\' || c == '\n' || c == '\r' || c == '\t' || (c == ' ' && escapeSpace))
+            size += 1;
+        else if (c != ' ' && IsControl(c))
+            size += 3;
+    }
+    return size;
+}
+
+}  // namespace
+
 std::size_t PrefFile::EncodedSize(const std::string& key, const PrefValue& value) {
-    std::string line;
-    AppendEntry(line, key, value);
-    return line.size();
+    std::size_t size = 2 + EscapedSize(key, true) + 1 + 1;  // "i ", the key, ' ', the '\n'
+    if (const int* i = std::get_if<int>(&value)) {
+        char digits[16];
+        auto [end, ec] = std::to_chars(digits, digits + sizeof digits, *i);
+        (void)ec;
+        return size + static_cast<std::size_t>(end - digits);
+    }
+    if (const float* f = std::get_if<float>(&value)) return size + FormatFloat(*f).size();
+    return size + EscapedSize(std::get<std::string>(value), false);
 }
 
 std::string PrefFile::Encode(const std::map<std::string, PrefValue>& entries) {

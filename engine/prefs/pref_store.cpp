@@ -204,10 +204,8 @@ void PrefStore::HandOver(Fill fill) {
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
-        if (pending_.empty()) {
-            firstPendingAt_ = Clock::now();
-            wake = true;
-        }
+        // The writer sleeps until something is pending; a change that joins others waits with them.
+        wake = pending_.empty();
         fill(pending_);
     }
     if (wake) wake_.notify_one();
@@ -233,7 +231,10 @@ void PrefStore::Put(std::string_view keyView, PrefValue v) {
     // Unchanged values cost no disk write (and make no string of the key); some callers write
     // every frame.
     if (it != values_.end() && SameValue(it->second, v)) return;
-    const std::string key(keyView);
+    // A stored key is its own string; only a new one is copied.
+    std::string newKey;
+    if (it == values_.end()) newKey = keyView;
+    const std::string& key = it != values_.end() ? it->first : newKey;
     std::size_t oldSize = it != values_.end() ? PrefFile::EncodedSize(key, it->second) : 0;
     std::size_t newSize = PrefFile::EncodedSize(key, v);
     if (encodedBytes_ - oldSize + newSize + PrefFile::kFrameBytes > PrefFile::kMaxFileBytes) {
@@ -436,9 +437,7 @@ void PrefStore::WriterLoop() {
             continue;
         }
         if (!urgent) {
-            Clock::time_point due = failing_           ? retryAt_
-                                    : pending_.empty() ? Clock::now()
-                                                       : firstPendingAt_ + kGatherWindow;
+            Clock::time_point due = DueAt();
             if (Clock::now() < due) {
                 wake_.wait_until(lock, due);
                 continue;
@@ -456,16 +455,18 @@ void PrefStore::WriterLoop() {
     }
 }
 
+PrefStore::Clock::time_point PrefStore::DueAt() const {
+    // Not on a tick: a change that finds the last write old enough goes at once.
+    return failing_ ? retryAt_ : lastWriteAt_ + kWriteInterval;
+}
+
 bool PrefStore::WriteDue(bool urgent) const {
     if (pending_.empty() && !dirty_) return false;
-    if (urgent) return true;
-    Clock::time_point due = failing_           ? retryAt_
-                            : pending_.empty() ? Clock::now()
-                                               : firstPendingAt_ + kGatherWindow;
-    return Clock::now() >= due;
+    return urgent || Clock::now() >= DueAt();
 }
 
 void PrefStore::WriteBatch(std::unique_lock<std::mutex>& lock) {
+    lastWriteAt_ = Clock::now();
     batch_.swap(pending_);
     lock.unlock();
     for (auto& [key, value] : batch_) mirror_.insert_or_assign(key, std::move(value));

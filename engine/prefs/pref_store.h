@@ -1,7 +1,9 @@
 #pragma once
 // The preference store: int, float and string values by key, answered from memory and kept on
-// disk by a background writer. A write reaches the disk within a quarter of a second without the
-// game asking; the file is always replaced whole, so a crash leaves the old or the new file.
+// disk by a background writer. A change is written as soon as it arrives when the last write
+// started kWriteInterval or longer ago, else as soon as that much time has passed: it waits at
+// most the interval and one write (a file write and an fsync) before it is on disk, without the
+// game asking. The file is always replaced whole, so a crash leaves the old or the new file.
 //
 // Threads: one thread owns the store (the game's main thread) and calls the getters, setters,
 // snapshots and Poll. Flush may be called from any thread. The error sink is only ever called on
@@ -43,8 +45,8 @@ class PrefStore {
 public:
     using ErrorSink = std::function<void(const std::string&)>;
 
-    // Writes are gathered this long before they go to disk together.
-    static constexpr std::chrono::milliseconds kGatherWindow{100};
+    // Writes start at most this often; changes made meanwhile go to disk together.
+    static constexpr std::chrono::milliseconds kWriteInterval{100};
     // After a failed write, the next attempt waits this long (unless someone flushes).
     static constexpr std::chrono::milliseconds kRetryDelay{1000};
 
@@ -151,6 +153,7 @@ private:
     void WriterLoop();
     // Writes pending_ (and a dirty mirror) to disk; called with the lock held, dropped meanwhile.
     void WriteBatch(std::unique_lock<std::mutex>& lock);
+    Clock::time_point DueAt() const;   // under mutex_: when what is pending should be written
     bool WriteDue(bool urgent) const;  // under mutex_
     void WriteNowIfDue(bool urgent);   // the writer's single-threaded form
 
@@ -179,9 +182,9 @@ private:
     std::condition_variable wake_;     // writer waits here
     std::condition_variable flushed_;  // Flush waits here
     std::unordered_map<std::string, PrefValue> pending_;
-    Clock::time_point firstPendingAt_;
-    bool dirty_ = false;    // the file is behind mirror_ (a failed write, or a damaged file loaded)
-    bool failing_ = false;  // the last write failed: wait kRetryDelay before trying again
+    Clock::time_point lastWriteAt_;  // when the last write began (the epoch before the first)
+    bool dirty_ = false;             // the file is behind mirror_ (a failed write, or a damaged file loaded)
+    bool failing_ = false;           // the last write failed: wait kRetryDelay before trying again
     Clock::time_point retryAt_;
     bool stop_ = false;
     unsigned long flushWanted_ = 0;

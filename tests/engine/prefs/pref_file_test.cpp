@@ -1,5 +1,6 @@
 #include "engine/prefs/pref_file.h"
 
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -165,6 +166,16 @@ TEST(PrefsFile, EncodedEntriesParseBackExactly) {
     std::map<std::string, PrefValue> back(parsed.entries.begin(), parsed.entries.end());
     EXPECT_EQ(back, entries);
     EXPECT_EQ(PrefFile::Encode({}), std::string(PrefFile::kHeader) + "\nend 0\n");
+
+    // The store sizes every write without encoding it: the count must be the line's own.
+    const std::size_t frame = PrefFile::Encode({}).size();
+    for (const auto& [key, value] :
+         std::map<std::string, PrefValue>{{"i", -2147483647 - 1},
+                                          {"f", -0.0f},
+                                          {"nan", std::numeric_limits<float>::quiet_NaN()},
+                                          {"k\x01 \\\t\x7f\xff", std::string("v \x02\r\n\\\x7f\xc3\xa9")}}) {
+        EXPECT_EQ(PrefFile::EncodedSize(key, value), PrefFile::Encode({{key, value}}).size() - frame) << key;
+    }
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(PrefsFrameDriven, PollWritesWhatFellDueAndFlushAndTheEndWriteAtOnce) {
     {
         PrefStore store(path, errors.Sink());
         store.SetInt("InGameCurrency", 5);
-        // Frames come and go; within the gather window plus some slack the value is on disk.
+        // Frames come and go; within the write interval plus some slack the value is on disk.
         testsupport::Eventually([&] { return StoredInt(path, "InGameCurrency") == 5; },
                                 [&] { store.Poll(); });
         EXPECT_EQ(StoredInt(path, "InGameCurrency"), 5);
@@ -53,6 +53,21 @@ TEST(PrefsFrameDriven, PollWritesWhatFellDueAndFlushAndTheEndWriteAtOnce) {
     EXPECT_EQ(again.GetInt("InGameCurrency"), 6);
     EXPECT_TRUE(errors.Has("kept aside")) << errors.All();
     again.Flush();
+    EXPECT_EQ(StoredInt(path, "InGameCurrency"), 6);
+}
+
+// Not on a tick: a change that finds the last write old enough is written by the set itself;
+// changes made soon after it wait for the interval to pass and then go together.
+TEST(PrefsFrameDriven, AChangeAfterAQuietSpellIsWrittenAtOnceTheNextOnesWhenTheIntervalHasPassed) {
+    SingleThreaded single;
+    TempDir dir;
+    const std::string path = dir.File("prefs");
+    PrefStore store(path);
+    store.SetInt("InGameCurrency", 5);
+    EXPECT_EQ(StoredInt(path, "InGameCurrency"), 5) << "written as it was set, with no poll";
+    store.SetInt("InGameCurrency", 6);
+    store.SetInt("GemTakeNum", 1);
+    testsupport::Eventually([&] { return StoredInt(path, "GemTakeNum") == 1; }, [&] { store.Poll(); });
     EXPECT_EQ(StoredInt(path, "InGameCurrency"), 6);
 }
 
