@@ -205,12 +205,20 @@ int RunDesktop(const std::vector<std::string>& args) {
     options.screenshotPath = d.screenshot;
     options.verbose = o.verbose;
     platform::DesktopApp desktop;
+    // The display gone (the X server ended): what is owed is written before the process must end.
+    desktop.onDisplayLost = [&dump, &store, enginePtr, dumping = !o.dumpFile.empty()] {
+        if (dumping) dump.Finish(*enginePtr);
+        store->Flush();
+    };
     std::string error;
     if (!desktop.Open(*engine, options, &error)) {
         std::fprintf(stderr, "trilane: cannot open the window: %s\n", eng::Utf8::Printable(error).c_str());
         return 1;
     }
     desktop.renderer().SetPictures(std::move(pictures));
+    // SIGTERM, SIGINT, SIGHUP, SIGQUIT: the store is flushed at once, then the loop ends as a close
+    // does, so the dump is written whole; the process then ends with the signal.
+    eng::SetPrefsSignalEndsLoop([&desktop](int) { desktop.RequestEnd(); });
     if (d.fullscreen) desktop.window().ToggleFullScreen();
     // Settings' full-screen button and progress file, beside the store.
     platform::DesktopServices device(desktop.window(), store->persistent() ? store->path() : "");
@@ -261,6 +269,7 @@ int RunDesktop(const std::vector<std::string>& args) {
     watcher.Leave();
     engine->SetDeviceServices(nullptr);
     desktop.Close();
+    eng::EndWithPendingSignal();
     return status;
 #endif
 }

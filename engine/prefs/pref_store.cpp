@@ -31,6 +31,8 @@ bool SameValue(const PrefValue& a, const PrefValue& b) {
 struct SignalTarget {
     std::mutex mutex;
     PrefStore* store = nullptr;
+    std::function<void(int)> endLoop;  // set: a signal asks the loop to end
+    int pendingSignal = 0;             // the signal that asked
 };
 
 SignalTarget& TheSignalTarget() {
@@ -522,7 +524,7 @@ void OnFlushSignal(int sig) {
 
 bool gWatcherThread = false;
 
-void FlushAndDie(int sig) {
+[[noreturn]] void FlushAndDie(int sig) {
     {
         SignalTarget& target = TheSignalTarget();
         std::lock_guard lock(target.mutex);
@@ -537,12 +539,28 @@ void FlushAndDie(int sig) {
     ::_exit(128 + sig);  // only if the signal did not end the process
 }
 
+// True when a loop was asked to end instead: the store is flushed already, and the loop ends
+// the process once it has written what it owes.
+bool AskLoopToEnd(int sig) {
+    SignalTarget& target = TheSignalTarget();
+    std::lock_guard lock(target.mutex);
+    if (!target.endLoop) return false;
+    if (target.store) target.store->Flush();
+    target.pendingSignal = sig;
+    std::exchange(target.endLoop, nullptr)(sig);
+    return true;
+}
+
 void WatchFlushSignals() {
     for (;;) {
         unsigned char sig = 0;
         ssize_t n = ::read(gSignalPipe[0], &sig, 1);
         if (n < 0 && errno == EINTR) continue;
         if (n != 1) return;
+        if (AskLoopToEnd(sig)) {
+            // A loop that never comes back (a window stuck in the driver) is ended anyway.
+            std::this_thread::sleep_for(kSignalGrace);
+        }
         FlushAndDie(sig);
     }
 }
@@ -551,7 +569,7 @@ void WatchFlushSignals() {
 void PollFlushSignal() {
     if (gWatcherThread || gSignalPipe[0] < 0) return;
     unsigned char sig = 0;
-    if (::read(gSignalPipe[0], &sig, 1) == 1) FlushAndDie(sig);
+    if (::read(gSignalPipe[0], &sig, 1) == 1 && !AskLoopToEnd(sig)) FlushAndDie(sig);
 }
 
 bool StartSignalWatcher() {
@@ -574,6 +592,23 @@ bool StartSignalWatcher() {
 }
 
 }  // namespace
+
+void SetPrefsSignalEndsLoop(std::function<void(int)> ask) {
+    SignalTarget& target = TheSignalTarget();
+    std::lock_guard lock(target.mutex);
+    target.endLoop = std::move(ask);
+}
+
+void EndWithPendingSignal() {
+    int sig = 0;
+    {
+        SignalTarget& target = TheSignalTarget();
+        std::lock_guard lock(target.mutex);
+        target.endLoop = nullptr;
+        sig = target.pendingSignal;
+    }
+    if (sig != 0) FlushAndDie(sig);
+}
 
 void InstallPrefsSignalFlush(PrefStore* store) {
     static const bool started = StartSignalWatcher();

@@ -206,4 +206,14 @@ private:
 // Without threads the store's Poll does the watcher's work.
 void InstallPrefsSignalFlush(PrefStore*);
 
+// For a loop that owes something at its end (the window's dump): from now on such a signal
+// flushes the store, then calls ask(signal) (on the watcher thread, once: it must only set a
+// flag the loop reads) instead of ending the process. The loop ends, writes what it owes and
+// calls EndWithPendingSignal. A loop that has not ended within kSignalGrace is ended as before,
+// and so is the process at a second signal. Passing nullptr gives the plain behaviour back.
+void SetPrefsSignalEndsLoop(std::function<void(int)> ask);
+inline constexpr std::chrono::seconds kSignalGrace{5};
+// After the loop: when a signal asked it to end, flushes the store and dies of that signal.
+void EndWithPendingSignal();
+
 }  // namespace eng

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_system.h"
 #include "platform/glfw/gamepad.h"
 #include "platform/glfw/key_map.h"
+#include "platform/glfw/x11_watch.h"
 #include "platform/headless/replay_watcher.h"
 #include "render/ad_overlay_view.h"
 #include "render/replay_bar_view.h"
@@ -30,6 +31,8 @@ bool DesktopApp::Open(eng::Engine& engine, const DesktopOptions& options, std::s
     Close();
     options_ = options;
     if (!window_.Open(options.window, error)) return false;
+    X11Watch::Start(window_.handle());
+    X11Watch::onLost = onDisplayLost;
     if (!renderer_.Init(error)) {
         window_.Close();
         return false;
@@ -74,15 +77,17 @@ void DesktopApp::Close() {
         if (engine_->urlOpener() == &urlOpener_) engine_->SetUrlOpener(nullptr);
         engine_ = nullptr;
     }
+    X11Watch::onLost = nullptr;
     audio_.Close();
     audioOpen_ = false;
-    if (window_.isOpen()) {
-        // The GL objects need their context.
+    if (window_.isOpen() && !X11Watch::windowGone()) {
+        // The GL objects need their context (and a window destroyed from outside has none).
         glfwMakeContextCurrent(window_.handle());
         offscreen_.Release();
         renderer_.Shutdown();
     }
     window_.Close();
+    X11Watch::Stop();
 }
 
 int DesktopApp::renderWidth() const {
@@ -120,8 +125,9 @@ int DesktopApp::Run() {
 }
 
 bool DesktopApp::Frame(double dt) {
-    if (!engine_ || !window_.isOpen()) return false;
-    window_.PollEvents();                     // input callbacks feed the engine before its frame
+    if (!engine_ || !window_.isOpen() || endRequested_.load()) return false;
+    window_.PollEvents();  // input callbacks feed the engine before its frame
+    if (!WindowStillThere()) return false;
     if (watcher_) watcher_->BeginAskedFor();  // the game-over panel's Watch replay
     if (engine_->input().hasFocus() && !Watching()) PollGamepad(engine_->input());
     if (window_.ShouldClose()) return false;
@@ -142,7 +148,13 @@ bool DesktopApp::Frame(double dt) {
     }
     if (audioOpen_) audio_.Update(engine_->audio().mixer());
     window_.SwapBuffers();
-    return !window_.ShouldClose();
+    return WindowStillThere() && !window_.ShouldClose() && !endRequested_.load();
+}
+
+bool DesktopApp::WindowStillThere() {
+    for (const std::string& line : X11Watch::TakeErrors())
+        engine_->log().Write(eng::LogLevel::Warning, line, engine_->frameCount());
+    return !X11Watch::windowGone();
 }
 
 void DesktopApp::RequestScreenshot(const std::string& path) {

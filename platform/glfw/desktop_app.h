@@ -2,6 +2,7 @@
 // The desktop platform: a GLFW window with OpenGL ES 2, the renderer, OpenAL sound and the
 // keyboard and mouse, hooked to an engine. The app makes the engine (with the real clock),
 // loads its first scene, then calls Open and Run.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,6 +68,11 @@ public:
     // While it watches a replay, the window plays the replay's frames (as many a shown frame as
     // its speed says) and the player's presses work its controls instead of the game. Not owned.
     void SetReplayWatcher(headless::ReplayWatcher* watcher) { watcher_ = watcher; }
+    // Ends Run after the frame in progress, as a close does. Any thread (a signal's watcher).
+    void RequestEnd() { endRequested_.store(true); }
+    // Run when the X display goes away under the game, before the process ends: the last chance
+    // to write what is owed (the store, the dump). Set before Open.
+    std::function<void()> onDisplayLost;
 
     // Saves the next drawn frame as PNG (at the end of that frame's render step).
     void RequestScreenshot(const std::string& path);
@@ -93,6 +99,8 @@ private:
     void OnFocus(bool focused);
     bool Watching() const;
     void WatchKey(eng::KeyCode k);
+    // Logs what X said since the last look; false once the window is gone.
+    bool WindowStillThere();
 
     eng::Engine* engine_ = nullptr;
     DesktopOptions options_;
@@ -110,6 +118,7 @@ private:
     bool pressOnReplayBar_ = false;
     headless::ReplayWatcher* watcher_ = nullptr;
     std::string screenshotPath_, screenshotError_;
+    std::atomic<bool> endRequested_{false};
 };
 
 }  // namespace platform

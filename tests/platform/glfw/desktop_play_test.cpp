@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/prefs/pref_file.h"
 #include "tests/support/json.h"
 #include "tests/support/run_support.h"
 
@@ -119,6 +120,13 @@ public:
         }
     }
     const std::string& name() const { return display_; }
+    // The X server goes away under whoever uses it.
+    void Stop() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        Wait(pid_, 30);
+        pid_ = -1;
+    }
 
 private:
     pid_t pid_ = -1;
@@ -149,7 +157,8 @@ protected:
     }
 
     // Opens the game's window on a scene (the run's, unless told).
-    void Launch(int width, int height, const std::string& scene = "SceneRoad") {
+    void Launch(int width, int height, const std::string& scene = "SceneRoad",
+                const std::vector<std::string>& extra = {}) {
         width_ = width, height_ = height;
         dump_ = dir_.File("run" + std::to_string(++launches_) + ".json");
         nextFrame_ = kSnapshotEvery;
@@ -172,6 +181,7 @@ protected:
             args.push_back("--dump-at");
             args.push_back(std::to_string(f));
         }
+        args.insert(args.end(), extra.begin(), extra.end());
         game_ = Spawn(args, display_.name(), dir_.File("game.log"));
         ASSERT_GT(game_, 0);
         // Waits until the window is mapped as well as named: focusing a window that is not yet
@@ -497,6 +507,68 @@ TEST_F(DesktopPlayTest, WatchReplayShowsTheRunAgainAndKeepsNothingOfIt) {
     for (const auto& f : std::filesystem::directory_iterator(dir_.File("replays")))
         runs += f.path().filename().string().rfind("run-", 0) == 0;
     EXPECT_EQ(runs, 1) << "the watched run is not kept";
+}
+
+// However the window is ended from outside, what the game owes is written first: the dump whole
+// and the store holding what the game held. A signal then ends the process with that signal; a
+// window destroyed by another client ends the game as a close does; a display that goes away
+// ends it with status 1 (Xlib cannot go on without it). Last, since it takes the display along.
+TEST_F(DesktopPlayTest, ASignalAWindowDestroyedOrTheDisplayGoneLeaveTheDumpWholeAndTheStoreWritten) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+        int signal, status;  // how the process must end: a signal, else an exit status
+    };
+    const std::vector<Case> cases = {
+        {"SIGTERM", [this] { ::kill(game_, SIGTERM); }, SIGTERM, 0},
+        {"SIGHUP", [this] { ::kill(game_, SIGHUP); }, SIGHUP, 0},
+        {"xdotool windowclose",
+         [this] {
+             Tool({"windowclose", window_});
+         },
+         0, 0},
+        {"the display gone", [this] { display_.Stop(); }, 0, 1},
+    };
+    int stock = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++stock;
+        Launch(540, 960, "SceneRoad", {"--pref", "HeadStartNum=int:" + std::to_string(stock)});
+        Json s = WaitFor("the tap prompt", [](const Json& j) { return Active(j, "Canvas/StartingText"); });
+        c.end();
+
+        int status = 0;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (::waitpid(game_, &status, WNOHANG) != game_) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the game did not end";
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        game_ = -1;
+        const std::string log = ReadFile(dir_.File("game.log"));
+        if (c.signal) {
+            ASSERT_TRUE(WIFSIGNALED(status)) << log;
+            EXPECT_EQ(WTERMSIG(status), c.signal);
+        } else {
+            ASSERT_TRUE(WIFEXITED(status)) << log;
+            EXPECT_EQ(WEXITSTATUS(status), c.status) << log;
+        }
+
+        std::string error;
+        auto dump = Json::Parse(ReadFile(dump_), &error);
+        ASSERT_TRUE(dump) << "the dump is not whole: " << error << "\n" << log;
+        EXPECT_GE((*dump)["frame"].AsInt(), s["frame"].AsInt());
+        const eng::PrefFileContents stored = eng::PrefFile::Read(dir_.File("prefs"));
+        EXPECT_TRUE(stored.problems.empty());
+        for (const auto& [key, value] : (*dump)["prefs"]["ints"].members()) {
+            auto it = stored.entries.find(key);
+            ASSERT_NE(it, stored.entries.end()) << key << " is not in the file";
+            EXPECT_EQ(std::get<int>(it->second), value.AsInt()) << key;
+        }
+        EXPECT_EQ(std::get<int>(stored.entries.at("HeadStartNum")), stock);
+        if (std::string(c.name) == "xdotool windowclose") {
+            EXPECT_NE(log.find("the window was closed from outside"), std::string::npos) << log;
+        }
+    }
 }
 
 }  // namespace
