@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "content/ui/landscape_place.h"
 #include "content/ui/ui_theme.h"
 #include "content/ui/ui_widgets.h"
 #include "engine/core/engine.h"
@@ -46,6 +47,7 @@ constexpr int kButtonSize = 64;
 
 // A band across the lower screen: it tells, and lets presses through to what lies beneath.
 constexpr Place kNoInternetPlace{0, -560, 960, 200};
+constexpr Place kNoInternetSide{0, 380, 960, 200};  // a run on its side: high, between the corners
 constexpr int kNoInternetSize = 60;
 
 const std::string kRewardTitleText = "Reward!";
@@ -97,6 +99,7 @@ void NoInternetPanel(eng::GameObject& canvas) {
     ui::MakeText(band.gameObject(), "Text", {0, 0, kNoInternetPlace.width, kNoInternetPlace.height},
                  kNoInternetText, kNoInternetSize, kLabel)
         .bold = true;
+    band.gameObject().AddComponent<ui::LandscapePlace>().landscape = kNoInternetSide;
     band.gameObject().SetActive(false);
     SceneAdButtonsUI().noInternetUI = &band.gameObject();
 }

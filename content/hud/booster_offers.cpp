@@ -5,6 +5,8 @@
 
 #include "content/ads/ad_scenes.h"
 #include "content/hud/run_hud_parts.h"
+#include "content/ui/landscape_layout.h"
+#include "content/ui/landscape_place.h"
 #include "content/ui/panel_motion.h"
 #include "content/ui/ui_theme.h"
 #include "content/ui/ui_widgets.h"
@@ -12,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button_shortcut.h"
 #include "engine/ui/focus_scope.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 #include "game/boosters/disabling_head_start.h"
 #include "game/boosters/disabling_score_booster.h"
@@ -38,6 +41,9 @@ constexpr int kScoreBoosterPrice = 300;
 // The offers sit low on the screen, clear of the centre where the player swipes.
 constexpr Place kHeadStartOffer{-250, -640, 420, 220};
 constexpr Place kScoreBoosterOffer{250, -640, 420, 220};
+// On a screen on its side, low in the middle, clear of the corners' counters.
+constexpr Place kHeadStartOfferSide{-250, -360, 420, 220};
+constexpr Place kScoreBoosterOfferSide{250, -360, 420, 220};
 constexpr Place kOfferLabel{45, 40, 310, 90};
 constexpr Place kOfferIcon{-150, 40, 84, 84};
 constexpr Place kOfferCount{0, -55, 400, 90};
@@ -64,6 +70,7 @@ constexpr eng::PadButton kHeadStartPad = eng::PadButton::X;
 constexpr eng::KeyCode kScoreBoosterKey = eng::KeyCode::Alpha2;
 constexpr eng::PadButton kScoreBoosterPad = eng::PadButton::Y;
 constexpr int kTitleSize = 88;
+constexpr float kSideBySideOffset = 470;  // on a screen on its side, the panel's halves' centres
 constexpr int kTextSize = 50;
 constexpr int kButtonSize = 60;
 
@@ -78,8 +85,8 @@ eng::Button& PanelButton(eng::GameObject& parent, const std::string& name, Place
 
 // The offer: one button with its name and the stock (or "GET"); its own object is what the run's
 // start list shows, and what its disabling step takes away again.
-eng::Button& Offer(eng::GameObject& inGame, const std::string& name, Place at, const std::string& label,
-                   Color color, const std::string& icon, eng::Text*& count) {
+eng::Button& Offer(eng::GameObject& inGame, const std::string& name, Place at, Place side,
+                   const std::string& label, Color color, const std::string& icon, eng::Text*& count) {
     // Each slides in from its own side of the screen.
     const float fromSide = at.x < 0 ? -kOfferSlide : kOfferSlide;
     eng::Button& button = ui::MakeButton(inGame, name, at, "", kOfferLabelSize, color, ui::kButtonLabel);
@@ -91,6 +98,7 @@ eng::Button& Offer(eng::GameObject& inGame, const std::string& name, Place at, c
     motion.slide = ui::PanelMotion::Slide::Itself;
     motion.slideFrom = {fromSide, 0};
     motion.inSeconds = kOfferSlideSeconds;
+    button.gameObject().AddComponent<ui::LandscapePlace>().landscape = side;
     button.gameObject().SetActive(false);
     return button;
 }
@@ -120,6 +128,9 @@ BuyPanel MakeBuyPanel(eng::GameObject& canvas, const std::string& name, const st
     scope.first = p.buy;
     scope.back = p.close;
     screen.AddComponent<ui::PanelMotion>();
+    auto& layout = screen.AddComponent<ui::LandscapeLayout>();
+    layout.columnOffset = kSideBySideOffset;
+    layout.box = screen.transform().Find("Box")->gameObject().GetComponent<eng::RectTransform>();
     screen.SetActive(false);
     p.panel = &screen;
     return p;
@@ -135,8 +146,9 @@ void BuildBoosterOffers(eng::GameObject& canvas, eng::GameObject& inGame, game::
     scoreBooster.buyPrice = kScoreBoosterPrice;
 
     // ---- Head start ----
-    eng::Button& headStartButton = Offer(inGame, "HeadStart", kHeadStartOffer, "Head start", kHeadStartColor,
-                                         ui::kIconHeadStart, headStart.headStartNumberText);
+    eng::Button& headStartButton =
+        Offer(inGame, "HeadStart", kHeadStartOffer, kHeadStartOfferSide, "Head start", kHeadStartColor,
+              ui::kIconHeadStart, headStart.headStartNumberText);
     headStartButton.Bind("HeadStart.HeadStartGo", [h = &headStart] { h->HeadStartGo(); });
     headStart.headStartButton = &headStartButton;
     headStartButton.gameObject().AddComponent<game::DisablingHeadStart>().headStartAnimator =
@@ -144,8 +156,8 @@ void BuildBoosterOffers(eng::GameObject& canvas, eng::GameObject& inGame, game::
 
     // ---- Score booster ----
     eng::Button& scoreButton =
-        Offer(inGame, "ScoreBooster", kScoreBoosterOffer, "Score x2", kScoreBoosterColor,
-              ui::kIconScoreBooster, scoreBooster.scoreBosterNumberText);
+        Offer(inGame, "ScoreBooster", kScoreBoosterOffer, kScoreBoosterOfferSide, "Score x2",
+              kScoreBoosterColor, ui::kIconScoreBooster, scoreBooster.scoreBosterNumberText);
     scoreButton.Bind("ScoreBoster.ScoreBost", [s = &scoreBooster] { s->ScoreBost(); });
     scoreBooster.scoreBosterButton = &scoreButton;
     scoreButton.gameObject().AddComponent<game::DisablingScoreBooster>().scoreBosterAnimator =

@@ -11,6 +11,7 @@
 #include "content/menu/save_notice.h"
 #include "content/scenes/run_scene.h"
 #include "content/ui/celebration.h"
+#include "content/ui/landscape_layout.h"
 #include "content/ui/panel_motion.h"
 #include "content/ui/rolling_counter.h"
 #include "content/ui/stored_number.h"
@@ -144,6 +145,7 @@ constexpr const char* kMenuLabel = "Menu";
 const std::string kStartPrompt = "StartingText";
 
 constexpr int kTitleSize = 96;
+constexpr float kSideBySideOffset = 470;
 constexpr int kCaptionSize = 56;
 constexpr int kButtonSize = 64;
 
@@ -155,6 +157,14 @@ eng::GameObject& Panel(eng::GameObject& canvas, const std::string& name, Place b
     ui::MakeImage(screen, "Box", box, ui::kHudBox, ui::kCard);
     screen.SetActive(false);
     return screen;
+}
+
+// On a screen wider than tall, a tall panel shows its top and bottom beside each other in a
+// wider box.
+void SideBySide(eng::GameObject& panel) {
+    auto& layout = panel.AddComponent<ui::LandscapeLayout>();
+    layout.columnOffset = kSideBySideOffset;
+    layout.box = panel.transform().Find("Box")->gameObject().GetComponent<eng::RectTransform>();
 }
 
 eng::Button& Button(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
@@ -375,6 +385,7 @@ game::TimerOfContinueMenu& BuildContinueOffer(eng::GameObject& canvas, RunFlow& 
     auto& motion = continueMenu.AddComponent<ui::PanelMotion>();
     motion.slide = ui::PanelMotion::Slide::None;
     motion.fadeIn = false;
+    SideBySide(continueMenu);
     return offer;
 }
 
@@ -428,6 +439,7 @@ void BuildGameOverPanel(eng::GameObject& canvas, RunFlow& f, game::TimerOfContin
                                                    eng::Engine::Current().frameCount());
         });
     gameOver.AddComponent<ui::PanelMotion>();
+    SideBySide(gameOver);
     f.gm.gameOverPanel = &gameOver;
     offer.gameOverPanel = &gameOver;
     f.pause.gameOverPanel = &gameOver;
@@ -456,6 +468,7 @@ void HandOverToPlayerManager(RunSceneParts& parts, eng::GameObject& canvas, InRu
 
 void BuildRunHud(RunSceneParts& parts) {
     if (!parts.canvas) parts.canvas = ui::MakeCanvas("HUD").GetComponent<eng::Canvas>();
+    parts.canvas->landscapeResolution = ui::kLandscapeReference;
     eng::GameObject& canvas = parts.canvas->gameObject();
     RunFlow flow = BuildRunFlow();
     InRunHud hud = BuildInRunHud(canvas, flow);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/scenes/run_scene.h"
+#include "content/ui/landscape_layout.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -38,6 +39,7 @@ eng::GameObject& BuildStartControl(RunSceneParts& parts) {
         auto& canvasObject = eng::GameObject::Create(kCanvasName);
         canvasObject.AddComponent<eng::RectTransform>();
         parts.canvas = &canvasObject.AddComponent<eng::Canvas>();
+        parts.canvas->landscapeResolution = ui::kLandscapeReference;
     }
     eng::GameObject& canvas = parts.canvas->gameObject();
 
