@@ -73,7 +73,7 @@ constexpr Place kCoins{kPillTextX, 0, kPillTextWidth, 60, ui::kTopRight};
 constexpr Place kCoinsLabel{kPillTextX, 0, kPillTextWidth, 36, ui::kTopRight};
 constexpr float kValueDrop = -16, kCaptionRise = 30;  // from the pill's centre
 
-constexpr Place kPauseButton{-100, -100, 130, 130, ui::kTopRight};
+constexpr Place kPauseButton{-100, -100, 140, 140, ui::kTopRight};
 const std::string kPauseLabel = "II";
 // What the score shows before the run starts (a std::string: g++ 12 warns falsely, -Wrestrict,
 // on assigning the literal here).

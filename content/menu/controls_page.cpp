@@ -20,7 +20,7 @@ constexpr float kFirstRowY = 560;
 constexpr float kRowStep = 170;
 constexpr Place kRowLabel{-420, 0, 200, 100};
 constexpr float kSlotX[4] = {-220, -20, 190, 390};
-constexpr float kSlotWidth = 190, kSlotHeight = 120;
+constexpr float kSlotWidth = 190, kSlotHeight = 140;
 constexpr Place kKeysCaption{-120, 700, 400, 70};
 constexpr Place kPadCaption{290, 700, 400, 70};
 constexpr Place kStatus{0, -320, 1000, 90};
