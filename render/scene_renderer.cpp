@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
+#include "render/particle_look.h"
 #include "render/ui_look.h"
 
 namespace render {
@@ -175,22 +176,9 @@ void DrawPicture(const std::string& sprite, const eng::Rect& r, Rgba base, float
 
 }  // namespace
 
-namespace {
-
-// The narrowest view the scenes are made for: a phone held upright. A narrower window keeps this
-// view's width (all three lanes and their verges) and sees more above and below instead.
-constexpr float kNarrowestAspect = 1080.0f / 1920.0f;
-
-float WidenedFov(float fovY, float aspect) {
-    if (aspect >= kNarrowestAspect || aspect <= 0) return fovY;
-    const float halfTan = std::tan(fovY * kPi / 360.0f) * kNarrowestAspect / aspect;
-    return std::atan(halfTan) * 360.0f / kPi;
-}
-
-}  // namespace
-
 void SceneRenderer::Build(eng::Engine& engine, DrawList& list, int width, int height) {
     list.Clear();
+    screenEffects_.clear();
     ApplyEnvironment(engine.environment());
     list.light = light;
     list.fog = fog;
@@ -214,7 +202,8 @@ void SceneRenderer::Build(eng::Engine& engine, DrawList& list, int width, int he
             const eng::Vector2 d = cam->ShakeOffset(static_cast<float>(engine.time()));
             list.camera.position = list.camera.position + list.camera.Right() * d.x + list.camera.Up() * d.y;
         }
-        list.camera.fovY = WidenedFov(cam->fieldOfView, static_cast<float>(width) / std::max(height, 1));
+        list.camera.fovY =
+            eng::Camera::ViewFieldOfView(cam->fieldOfView, static_cast<float>(width) / std::max(height, 1));
         list.camera.nearPlane = cam->nearClipPlane;
         list.camera.farPlane = cam->farClipPlane;
         list.clearColour = ToRgba(cam->backgroundColor);
@@ -233,6 +222,8 @@ void SceneRenderer::Build(eng::Engine& engine, DrawList& list, int width, int he
     list.canvasHeight = screen.y > 0 ? screen.y : static_cast<float>(height);
     realTime_ = engine.RealTime();
     WalkUi(engine, list);
+    for (const eng::ParticleSystem* ps : screenEffects_)
+        particle_look::AddScreen(*ps, 0, 0, engine.time(), list);
 }
 
 void SceneRenderer::ApplyEnvironment(const eng::Environment& e) {
@@ -307,8 +298,13 @@ void SceneRenderer::WalkShapes(eng::GameObject& object, const Mat4& parentWorld,
                 AddShadow(foot, shape->shadow, std::max(shape->shadow, depth), list);
             }
         } else if (auto* ps = dynamic_cast<const eng::ParticleSystem*>(c.get())) {
-            if (ps->enabled() && ps->isPlaying())
-                AddParticles(*ps, world, list, eng::Engine::Current().time());
+            // An effect on a UI object draws with its rect, in the UI walk.
+            if (!ps->enabled() || !ps->isPlaying() || object.GetComponent<eng::RectTransform>()) continue;
+            if (particle_look::OnScreen(*ps))
+                screenEffects_.push_back(ps);  // over the whole UI, once it is drawn
+            else
+                particle_look::AddWorld(*ps, world.Translation() + ToVec(ps->offset),
+                                        eng::Engine::Current().time(), list);
         }
     }
     for (eng::Transform* child : t.children()) WalkShapes(child->gameObject(), world, time, list);
@@ -325,31 +321,6 @@ void SceneRenderer::AddShadow(Vec3 above, float width, float depth, DrawList& li
     blob.colour = {0.05f, 0.06f, 0.1f, kShadowAlpha / (1 + height * 0.35f)};
     blob.look = Look::Shadow;
     list.shapes.push_back(blob);
-}
-
-void SceneRenderer::AddParticles(const eng::ParticleSystem& effect, const Mat4& world, DrawList& list,
-                                 double time) {
-    const eng::ParticleSystem* ps = &effect;
-    if (ps->duration <= 0) return;
-    // A burst: sparks fly out on fixed directions, shrink and fade over the effect's life.
-    const float life = static_cast<float>(std::clamp((time - ps->startedAt()) / ps->duration, 0.0, 1.0));
-    const Vec3 origin = world.Translation();
-    const int sparks = 14;
-    for (int i = 0; i < sparks; ++i) {
-        float y = 1 - 2 * (i + 0.5f) / sparks;  // spread evenly over a sphere
-        float r = std::sqrt(std::max(0.0f, 1 - y * y));
-        float a = i * 2.39996f;
-        Vec3 dir{r * std::cos(a), y * 0.6f + 0.4f, r * std::sin(a)};
-        ShapeItem spark;
-        spark.kind = ShapeKind::Sphere;
-        spark.world = Mat4::Translate(origin + dir * ((0.3f + 1.8f * life) * ps->size));
-        float s = (0.28f * (1 - life) + 0.04f) * ps->size;
-        spark.size = {s, s, s};
-        spark.colour = ToRgba(ps->color);
-        spark.colour.a *= 1 - life * 0.9f;
-        spark.look = Look::Glow;
-        list.shapes.push_back(spark);
-    }
 }
 
 void SceneRenderer::WalkUi(eng::Engine& engine, DrawList& list) {
@@ -484,6 +455,9 @@ void SceneRenderer::AddUiElement(eng::GameObject& g, bool disabled, DrawList& li
         }
         list.ui.push_back(label);
     }
+    if (auto* ps = g.GetComponent<eng::ParticleSystem>(); ps && ps->enabled() && ps->isPlaying())
+        particle_look::AddScreen(*ps, r.x + r.width / 2, r.y + r.height / 2, eng::Engine::Current().time(),
+                                 list);
     // A slider without pictures of its own among its children (a caption or an icon may be one) gets a track,
     // a fill and a handle.
     auto ownLook = [&g] {

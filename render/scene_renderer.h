@@ -56,7 +56,6 @@ private:
     void WalkShapes(eng::GameObject& object, const Mat4& parentWorld, float time, DrawList& list);
     // A soft shadow on the ground under a point, footprint wide along x and deep along z.
     void AddShadow(Vec3 above, float width, float depth, DrawList& list);
-    void AddParticles(const eng::ParticleSystem& effect, const Mat4& world, DrawList& list, double time);
     void WalkUi(eng::Engine& engine, DrawList& list);
     void AddUiElement(eng::GameObject& object, bool disabled, DrawList& list);
     double realTime_ = 0;  // for the moment a press shows
@@ -87,6 +86,7 @@ private:
     };
     FocusMark focus_;
     std::vector<UiRoot> uiRoots_;
+    std::vector<const eng::ParticleSystem*> screenEffects_;  // world objects' effects drawn over the UI
     std::vector<UiEntry> uiStack_;
 };
 

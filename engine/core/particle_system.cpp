@@ -1,5 +1,8 @@
 #include "engine/core/particle_system.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/engine.h"
 
 namespace eng {
@@ -11,7 +14,14 @@ void ParticleSystem::Play() {
 }
 
 bool ParticleSystem::isPlaying() const {
-    return playing_ && Engine::Current().time() - startedAt_ < duration;
+    return playing_ && (loop || Engine::Current().time() - startedAt_ < duration);
+}
+
+float ParticleSystem::Life(double t) const {
+    if (duration <= 0) return 1;
+    const double life = (t - startedAt_) / duration;
+    if (loop) return static_cast<float>(life - std::floor(life));
+    return static_cast<float>(std::clamp(life, 0.0, 1.0));
 }
 
 }  // namespace eng

@@ -448,3 +448,130 @@ TEST_F(SceneRendererTest, ParticleBurstsShowWhilePlaying) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each kind of effect draws its pieces where it belongs (the world, or over the screen) while it
+// plays, and nothing once it is over; a looping one plays until stopped.
+TEST_F(SceneRendererTest, EveryKindOfEffectDrawsItsPiecesWhereItBelongs) {
+    using eng::ParticleKind;
+    struct Case {
+        ParticleKind kind;
+        bool onScreen;
+        std::size_t pieces;  // with count 6
+    };
+    const Case cases[] = {{ParticleKind::Burst, false, 6},   {ParticleKind::Ring, false, 6},
+                          {ParticleKind::Dust, false, 6},    {ParticleKind::Aura, false, 7},
+                          {ParticleKind::Confetti, true, 6}, {ParticleKind::Flight, true, 3},
+                          {ParticleKind::Flash, true, 2}};
+    MainCamera();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        GameObject& fx = GameObject::Create("Fx");
+        fx.transform().SetLocalPosition({0, 0, 8});
+        auto& ps = fx.AddComponent<eng::ParticleSystem>();
+        ps.kind = c.kind;
+        ps.count = 6;
+        ps.duration = 0.5f;
+        ps.from = {100, 100};
+        ps.to = {400, 900};
+        Build();
+        EXPECT_TRUE(list.shapes.empty() && list.ui.empty()) << "not played yet";
+        ps.Play();
+        engine.Frame(0.1);
+        Build();
+        EXPECT_EQ(list.shapes.size(), c.onScreen ? 0 : c.pieces);
+        EXPECT_EQ(list.ui.size(), c.onScreen ? c.pieces : 0);
+        for (int i = 0; i < 10; ++i) engine.Frame(0.1);
+        Build();
+        EXPECT_TRUE(list.shapes.empty() && list.ui.empty()) << "over";
+        ps.loop = true;
+        ps.Play();
+        for (int i = 0; i < 10; ++i) engine.Frame(0.1);
+        Build();
+        EXPECT_FALSE(list.shapes.empty() && list.ui.empty()) << "looping";
+        ps.Stop();
+        Build();
+        EXPECT_TRUE(list.shapes.empty() && list.ui.empty()) << "stopped";
+        eng::DestroyImmediate(fx);
+    }
+}
+
+TEST_F(SceneRendererTest, ACoinsFlightGoesFromItsStartToItsEndOverEverythingElse) {
+    MainCamera();
+    GameObject& canvas = Canvas();
+    eng::Image& panel = Ui(canvas, "Panel", 0, 0, 540, 960).AddComponent<eng::Image>();
+    panel.color = {0, 0, 0, 1};
+    GameObject& coin = GameObject::Create("Coin sparkle");  // a world object: no rect of its own
+    auto& flight = coin.AddComponent<eng::ParticleSystem>();
+    flight.kind = eng::ParticleKind::Flight;
+    flight.duration = 0.5f;
+    flight.size = 40;
+    flight.from = {100, 200};
+    flight.to = {450, 880};
+    flight.Play();
+    Build();
+    ASSERT_GE(list.ui.size(), 2u);
+    const UiItem& start = list.ui.back();  // the lead piece comes last, over its trail
+    EXPECT_NEAR(start.x + start.width / 2, 100, 0.5f);
+    EXPECT_NEAR(start.y + start.height / 2, 200, 0.5f);
+    EXPECT_EQ(list.ui.front().colour.a, 1) << "the panel first, the flight over it";
+    for (int i = 0; i < 29; ++i) engine.Frame(1.0 / 60);
+    Build();
+    const UiItem& end = list.ui.back();
+    EXPECT_NEAR(end.x + end.width / 2, 450, 40) << "all but there, a frame before the end";
+    EXPECT_NEAR(end.y + end.height / 2, 880, 40);
+    EXPECT_LT(end.width, 40) << "smaller as it lands";
+}
+
+TEST_F(SceneRendererTest, AnEffectOnAUiObjectDrawsAtTheMiddleOfItsRect) {
+    GameObject& canvas = Canvas();
+    GameObject& counter = Ui(canvas, "Counter", 100, 300, 200, 60);
+    auto& flash = counter.AddComponent<eng::ParticleSystem>();
+    flash.kind = eng::ParticleKind::Flash;
+    flash.size = 100;
+    flash.Play();
+    Build();
+    ASSERT_EQ(list.ui.size(), 2u);
+    const eng::Vector2 centre = counter.GetComponent<eng::RectTransform>()->ScreenRect().center();
+    for (const UiItem& u : list.ui) {
+        EXPECT_NEAR(u.x + u.width / 2, centre.x, 0.5f);
+        EXPECT_NEAR(u.y + u.height / 2, centre.y, 0.5f);
+    }
+    EXPECT_GT(list.ui[1].stroke, 0) << "a ring over the glow";
+}
+
+}  // namespace
+
+namespace {
+
+// The game places screen effects (a coin's flight) where the renderer draws a world point: the
+// two projections agree, the world's bend and a narrow window's wider view included.
+TEST_F(SceneRendererTest, TheCamerasScreenPointIsWhereTheRendererDrawsAWorldPoint) {
+    GameObject& cam = MainCamera();
+    cam.transform().SetLocalPosition({0.5f, 4, -6});
+    cam.transform().SetLocalRotation(Quaternion::Euler(14, 3, 0));
+    cam.GetComponent<eng::Camera>()->fieldOfView = 62;
+    engine.shaderGlobals()["_CurveStrength"] = 0.002f;
+    for (eng::Vector2 screen : {eng::Vector2{540, 960}, eng::Vector2{400, 960}}) {
+        SCOPED_TRACE(screen.x);
+        engine.ui().screenSize = screen;
+        scene.Build(engine, list, static_cast<int>(screen.x), static_cast<int>(screen.y));
+        const render::Mat4 clip = list.camera.Projection(screen.x / screen.y) * list.camera.View();
+        for (Vector3 p : {Vector3{0, 1, 2}, Vector3{-2.5f, 0.5f, 12}, Vector3{2, 3, 40}}) {
+            eng::Vector2 at;
+            ASSERT_TRUE(cam.GetComponent<eng::Camera>()->WorldToScreenPoint(p, screen, at));
+            const float d = p.z - cam.transform().position().z;
+            const render::Vec3 bent{p.x, p.y - 0.002f * d * d, p.z};
+            const render::Vec3 c = clip.TransformPoint(bent);
+            const float w =
+                clip.At(3, 0) * bent.x + clip.At(3, 1) * bent.y + clip.At(3, 2) * bent.z + clip.At(3, 3);
+            EXPECT_NEAR(at.x, (c.x / w * 0.5f + 0.5f) * screen.x, 0.5f);
+            EXPECT_NEAR(at.y, (c.y / w * 0.5f + 0.5f) * screen.y, 0.5f);
+        }
+        eng::Vector2 behind;
+        EXPECT_FALSE(cam.GetComponent<eng::Camera>()->WorldToScreenPoint({0, 4, -10}, screen, behind));
+    }
+}
+
+}  // namespace
