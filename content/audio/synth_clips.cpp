@@ -310,11 +310,12 @@ Samples LootOpen() {
     Samples out = Blank(1.3);
     Noise noise;
     for (int i = 0; i < 10; ++i) AddNoise(out, i * 0.045, 0.04, 0.5, 0.3, 0.2 + 0.03 * i, 0.001, 2, noise);
-    AddSweep(out, 0.46, 0.12, 200, 60, 0.7, Sine, 0.001, 2);
-    AddNoise(out, 0.46, 0.15, 0.9, 0.2, 0.5, 0.001, 1.5, noise);
+    const double pop = kLootOpenBurstSeconds;
+    AddSweep(out, pop, 0.12, 200, 60, 0.7, Sine, 0.001, 2);
+    AddNoise(out, pop, 0.15, 0.9, 0.2, 0.5, 0.001, 1.5, noise);
     static constexpr int notes[] = {84, 88, 91, 96, 100};
     for (int i = 0; i < 5; ++i)
-        AddTone(out, 0.55 + i * 0.06, 0.5, MidiToHz(notes[i]), 0.2, Triangle, 0.002, 2);
+        AddTone(out, pop + 0.09 + i * 0.06, 0.5, MidiToHz(notes[i]), 0.2, Triangle, 0.002, 2);
     Normalize(out, 0.7f);
     return out;
 }

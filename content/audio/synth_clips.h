@@ -16,6 +16,10 @@ inline constexpr int kSynthSampleRate = 44100;
 
 inline constexpr const char* kThemeName = "MainTheme";
 
+// "LootOpen" rattles while the box shakes, pops as it bursts at this many seconds and sparkles as
+// the reward shows: the shop's opening is drawn to the same beat.
+inline constexpr double kLootOpenBurstSeconds = 0.46;
+
 // 44.1 kHz mono clips named after their sound: the short effects ("ButtonClick", "Jump",
 // "Roll", "GameOver", "PickUp", ...), each made once per process and then shared, and
 // "MainTheme", a clip without samples whose stream is Music(). An unknown name gives null.

@@ -4,6 +4,7 @@
 
 #include "content/hud/run_hud_parts.h"
 #include "content/hud/time_left.h"
+#include "content/juice/mission_flash.h"
 #include "content/ui/ui_theme.h"
 #include "content/ui/ui_widgets.h"
 #include "engine/core/game_object.h"
@@ -12,6 +13,7 @@
 #include "game/pickups/play_again_coin_manager.h"
 #include "game/pickups/power_up_manager.h"
 #include "game/progression/currency_ui_manager.h"
+#include "game/schema/pref_keys.h"
 
 namespace content {
 
@@ -121,6 +123,10 @@ void BuildPowerUpHud(eng::GameObject& inGame) {
         &Counter(inGame, "GliderTakeNum", kGlidersTaken, "Gliders ", kGliderColor, ui::kIconGlider);
     power.scoreMultiplierTakenNumText = &Counter(inGame, "ScoreMultiplierTakenNum", kMultipliersTaken,
                                                  "Triples ", kMultiplierColor, ui::kIconMultiplier);
+    // Each flashes when a run brings it to its mission's target.
+    juice::MissionFlash::AddTo(*power.magnetTakeNumText, game::keys::MagnetSliderMaxValue);
+    juice::MissionFlash::AddTo(*power.gliderTakeNumText, game::keys::GliderSliderMaxValue);
+    juice::MissionFlash::AddTo(*power.scoreMultiplierTakenNumText, game::keys::ScoreMultiplierSliderMaxValue);
     auto& stock = inGame.AddComponent<game::CurrencyUIManager>();
     stock.playAgainCoinText =
         &Counter(inGame, "PlayAgainCoins", kPlayAgainStock, "Continues ", kStockColor, ui::kIconPlayAgain);

@@ -8,6 +8,7 @@
 #include "content/hud/crash_feedback.h"
 #include "content/hud/pause_shortcut.h"
 #include "content/hud/run_hud_parts.h"
+#include "content/juice/sound_confetti.h"
 #include "content/menu/save_notice.h"
 #include "content/scenes/run_scene.h"
 #include "content/ui/celebration.h"
@@ -477,6 +478,7 @@ void BuildRunHud(RunSceneParts& parts) {
     game::TimerOfContinueMenu& offer = BuildContinueOffer(canvas, flow);
     BuildGameOverPanel(canvas, flow, offer);
     BuildBoosterOffers(canvas, hud.inGame, flow.gm);
+    juice::SoundConfetti::AddTo(canvas);  // a booster bought, a new record
     HandOverToPlayerManager(parts, canvas, hud);
 }
 

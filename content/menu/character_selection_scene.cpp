@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ads/ad_scenes.h"
+#include "content/juice/sound_confetti.h"
 #include "content/menu/menu_theme.h"
 #include "content/runner/character_animation.h"
 #include "content/runner/characters.h"
@@ -135,6 +136,7 @@ void BuildCharacterSelectionScene(int variant) {
     auto& scope = canvas.AddComponent<eng::FocusScope>();
     scope.first = &next;
     scope.back = &back;
+    juice::SoundConfetti::AddTo(canvas);  // a character bought
     BuildCharacterMenuAds(canvas, variant);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ads/ad_scenes.h"
+#include "content/juice/sound_confetti.h"
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_theme.h"
 #include "content/menu/save_notice.h"
@@ -226,6 +227,7 @@ void BuildMenuScene() {
     menuUpdated.storeMenuPanel = &menu::BuildStorePanel(canvas, shopButton);
     eng::GameObject& settings = menu::BuildSettingsPanel(canvas, menuUpdated);
     settingsButton.Bind("GameObject.SetActive", [&settings] { settings.SetActive(true); });
+    juice::SoundConfetti::AddTo(canvas);  // over the shop: a purchase
     BuildMenuAds(canvas);
     menu::MakeSaveNotice(canvas);
     // Rewards a closed game left before their Collect are paid as the menu opens.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ads/ad_scenes.h"
+#include "content/juice/loot_box_reveal.h"
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_theme.h"
 #include "content/ui/level_pips.h"
@@ -134,6 +135,8 @@ void BuildStorePage(eng::GameObject& store, eng::GameObject& page) {
         store, "LootBoxReward", kLootRewardTitle, "LootBoxUI.GivePLayerlootBoxReward",
         [&boxes] { boxes.GivePLayerlootBoxReward(); }, &amount);
     amount->text = std::to_string(kLootBoxReward);
+    if (eng::Transform* card = boxes.lootBoxRewardPanel->transform().Find("Box"))
+        juice::LootBoxReveal::AddTo(*boxes.lootBoxRewardPanel, card->gameObject(), *amount);
 
     struct AdRow {
         const char* name;

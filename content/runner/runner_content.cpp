@@ -1,6 +1,9 @@
 // The runner's part of a run scene: the spawner with one template per character, the camera that
 // follows the runner, the swipe input, the start control, the frame pacing and the guard that
 // turns a fall below the track into a crash.
+#include "content/juice/landing_dust.h"
+#include "content/juice/power_up_glow.h"
+#include "content/juice/speed_view.h"
 #include "content/runner/characters.h"
 #include "content/runner/start_control.h"
 #include "content/scenes/run_scene.h"
@@ -11,6 +14,7 @@
 #include "game/runner/camera_follow_by_me.h"
 #include "game/runner/enable_player.h"
 #include "game/runner/frame_rate_manager.h"
+#include "game/runner/player_controller_v2.h"
 #include "game/runner/swipe_manager.h"
 
 namespace content {
@@ -44,6 +48,12 @@ void BuildRunner(RunSceneParts& parts) {
     parts.playerManager = &spawner;
     // Spawned now rather than in Awake, so the rest of the scene can be handed the runner.
     parts.player = playerManager.SpawnSelectedCharacter();
+    game::PlayerControllerV2* runner = nullptr;
+    if (parts.player) {
+        juice::PowerUpGlow::AddTo(*parts.player);
+        parts.player->AddComponent<juice::LandingDust>();
+        runner = parts.player->GetComponent<game::PlayerControllerV2>();
+    }
 
     auto& camera = eng::GameObject::Create("Main Camera");
     camera.tag = "MainCamera";
@@ -54,6 +64,7 @@ void BuildRunner(RunSceneParts& parts) {
     cam.fieldOfView = kCameraFieldOfView;
     cam.farClipPlane = kCameraFar;
     camera.AddComponent<game::CameraFollowByMe>();
+    camera.AddComponent<juice::SpeedView>().runner = runner;
     parts.camera = &camera;
 
     auto& input = eng::GameObject::Create("SwipeManager");

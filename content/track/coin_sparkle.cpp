@@ -1,9 +1,8 @@
 #include "content/track/coin_sparkle.h"
 
-#include "content/scenes/run_scene.h"
-#include "engine/core/engine.h"
+#include "content/juice/coin_flight.h"
+#include "content/juice/effect_spawn.h"
 #include "engine/core/game_object.h"
-#include "engine/core/particle_system.h"
 #include "engine/physics/collider.h"
 #include "game/settings/accessibility.h"
 
@@ -17,15 +16,12 @@ void CoinSparkle::OnTriggerEnter(eng::Collider& other) {
     // The coin's own pickup has just run: it takes the coin away at the end of this frame.
     if (shown_ || !other.gameObject().CompareTag("Player Bubble") || !gameObject().destroyPending()) return;
     shown_ = true;
-    auto& burst = eng::GameObject::Create("Coin sparkle");
-    burst.layer = kWorldLayer;  // moves with the world if it shifts meanwhile
-    burst.transform().SetLocalPosition(transform().position());
-    auto& sparks = burst.AddComponent<eng::ParticleSystem>();
-    sparks.duration = kSeconds;
-    sparks.color = kGoldSpark;
-    sparks.size = kSize * game::Accessibility::MotionScale();
-    sparks.Play();
-    eng::Destroy(burst, kSeconds);
+    const eng::Vector3 at = transform().position();
+    eng::ParticleSystem& sparks = juice::SpawnEffect(
+        "Coin sparkle", at,
+        {eng::ParticleKind::Burst, kSeconds, kGoldSpark, kSize * game::Accessibility::MotionScale(), kSparks},
+        juice::kCoinFlightSeconds);
+    juice::FlyToCounter(sparks, at);
 }
 
 }  // namespace content

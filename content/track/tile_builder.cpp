@@ -7,6 +7,7 @@
 #include "content/art/pickup_models.h"
 #include "content/art/street_models.h"
 #include "content/art/world_models.h"
+#include "content/juice/pickup_burst.h"
 #include "content/runner/runner_tuning.h"
 #include "content/scenes/run_scene.h"
 #include "content/track/coin_sparkle.h"
@@ -123,6 +124,11 @@ constexpr float kPickupBob = 0.12f;
 constexpr float kPickupShadow = 0.75f;
 
 constexpr Color kGem{0.3f, 0.9f, 1.0f, 1};
+// The burst where a pickup is taken, in the pickup's own colour: magnet, glider, multiplier; the
+// loot box and the play-again coin.
+constexpr Color kPowerUpBursts[] = {{1.0f, 0.3f, 0.25f, 1}, {0.45f, 0.8f, 1.0f, 1}, {0.85f, 0.5f, 1.0f, 1}};
+constexpr Color kLootBoxBurst{1.0f, 0.7f, 0.2f, 1};
+constexpr Color kPlayAgainBurst{0.4f, 1.0f, 0.5f, 1};
 constexpr Color kLampLight{1.0f, 0.9f, 0.2f, 1};
 constexpr Color kEnemyColor{0.35f, 0.1f, 0.4f, 1};
 constexpr Color kBulletColor{1.0f, 0.35f, 0.1f, 1};
@@ -624,6 +630,7 @@ private:
             auto& model = Child(pickup, "Model", {});
             PickupLook(model, models[i], ShapeLook::Sparkle);
             model.AddComponent<game::Rotator>().rotationSpeed = {0, kItemSpin, 0};
+            pickup.AddComponent<juice::PickupBurst>().color = kPowerUpBursts[i];  // before the pickup
             switch (static_cast<PowerUpKind>(i)) {
                 case PowerUpKind::Magnet:
                     pickup.AddComponent<game::Magnet>();
@@ -652,18 +659,21 @@ private:
     GameObject& GemItem(GameObject& parent, Vector3 local) {
         auto& gem = ItemBase(parent, "Gem", local);
         PickupLook(gem, art::PickupModel::Gem, ShapeLook::Sparkle);
+        gem.AddComponent<juice::PickupBurst>().color = kGem;
         gem.AddComponent<game::Gem>();
         return gem;
     }
     GameObject& LootBoxItem(GameObject& parent) {
         auto& box = ItemBase(parent, "LootBox", {});
         PickupLook(box, art::PickupModel::LootBox);
+        box.AddComponent<juice::PickupBurst>().color = kLootBoxBurst;
         box.AddComponent<game::LootBox>();
         return box;
     }
     GameObject& PlayAgainCoinItem(GameObject& parent) {
         auto& coin = ItemBase(parent, "PlayAgainCoin", {});
         PickupLook(Child(coin, "Model", {}), art::PickupModel::PlayAgainCoin, ShapeLook::Sparkle);
+        coin.AddComponent<juice::PickupBurst>().color = kPlayAgainBurst;
         coin.AddComponent<game::PlayAgainCoin>();
         return coin;
     }
