@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/hover_sound.h"
 #include "content/audio/music/music_director.h"
 #include "content/audio/sound_registry.h"
 #include "content/audio/synth_clips.h"
@@ -35,6 +36,7 @@ const std::vector<SoundEntry> kSounds{
     // The music's peaks (0.85 of full scale at its level) stay above every effect's.
     {"MainTheme", 0.75f, 1.0f, true, "music"},
     {"ButtonClick", 0.7f, 1.0f, false, "SFX"},
+    {"ButtonHover", 0.3f, 1.0f, false, "SFX"},  // under the click: heard, never in the way
     {"Jump", 0.7f, 1.0f, false, "SFX"},
     {"Roll", 0.7f, 1.0f, false, "SFX"},
     {"GameOver", 0.75f, 1.0f, false, "SFX"},
@@ -93,6 +95,7 @@ void BuildSoundRegistry() {
         s.mixer = mixer.FindGroup(e.group);
         registry.sounds.push_back(std::move(s));
     }
+    obj.AddComponent<HoverSound>();
     // Where the music is heard, what it plays follows the screen.
     if (audio.output()) obj.AddComponent<music::MusicDirector>().music = Music();
 }

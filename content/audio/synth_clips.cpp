@@ -118,6 +118,15 @@ Samples ButtonClick() {
     return out;
 }
 
+Samples ButtonHover() {
+    // A soft, high tick: much quieter and shorter than the press.
+    Samples out = Blank(0.045);
+    AddTone(out, 0, 0.04, 2400, 0.5, Sine, 0.001, 5);
+    AddTone(out, 0, 0.03, 3600, 0.15, Sine, 0.001, 6);
+    Normalize(out, 0.45f);
+    return out;
+}
+
 Samples Jump() {
     Samples out = Blank(0.26);
     AddSweep(out, 0, 0.25, 330, 880, 0.5, SoftSquare, 0.005, 1.5);
@@ -348,6 +357,7 @@ Samples NewRecord() {
 
 const std::map<std::string, Samples (*)()>& Makers() {
     static const std::map<std::string, Samples (*)()> makers{{"ButtonClick", ButtonClick},
+                                                             {"ButtonHover", ButtonHover},
                                                              {"Jump", Jump},
                                                              {"Roll", Roll},
                                                              {"GameOver", GameOver},

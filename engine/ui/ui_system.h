@@ -55,6 +55,8 @@ public:
 
     // The topmost interactable button active in the hierarchy under a screen point.
     Button* ButtonAt(Vector2 screen) const;
+    // The button a mouse rests over with no button held (desktop only), or null.
+    Button* hoveredButton() const { return hovered_.get(); }
     // Where a player presses a button: the centre of its rect, in whole screen pixels.
     static Vector2 PressPoint(const Button& button);
     // Why a player could not press the button now (inactive, disabled, not interactable, off
