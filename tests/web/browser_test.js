@@ -471,6 +471,88 @@ test('a second tab says the game is open elsewhere and plays from memory', async
   await second.close();
 });
 
+// ---- the browser's own devices: a gamepad, vibration, the system's reduced motion ----
+// A pad with the standard mapping and a counting vibrate, put in the page before it loads (the
+// game asks whether the browser can vibrate as it starts).
+async function stubDevices(context) {
+  await context.addInitScript(() => {
+    const pad = { id: 'test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+      buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })), axes: [0, 0, 0, 0] };
+    window.testPad = pad;
+    window.vibrations = [];
+    Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: () => [pad, null, null, null] });
+    Object.defineProperty(navigator, 'vibrate', { configurable: true,
+      value: (ms) => { window.vibrations.push(ms); return true; } });
+  });
+}
+// Holds a pad button (the standard mapping's number) for a few frames, then lets go.
+async function padPress(page, button) {
+  for (const down of [true, false]) {
+    await page.evaluate(([b, v]) => { window.testPad.buttons[b].pressed = v; window.testPad.buttons[b].value = v ? 1 : 0; },
+      [button, down]);
+    const f = (await dump(page)).frame;
+    await waitFor(page, `pad button ${button} ${down ? 'down' : 'up'} seen`, (s) => s.frame >= f + 3);
+  }
+}
+const PAD_A = 0, PAD_DPAD_LEFT = 14;
+const vibrations = (page) => page.evaluate(() => window.vibrations.length);
+// Reads the game as fast as it answers from its crash on: the shake lasts 0.4 s.
+async function crashShake(page) {
+  const deadline = Date.now() + WAIT_MS;
+  let d;
+  while (!(d = await dump(page)).sounds.some((x) => x.name === 'GameOver'))
+    if (Date.now() > deadline) throw new Error('no crash');
+  let most = d.run.cameraShake, reads = 1;
+  for (const until = Date.now() + 800; Date.now() < until; ++reads) most = Math.max(most, (await dump(page)).run.cameraShake);
+  return { most, reads, crash: d };
+}
+
+test('a standard-mapping gamepad plays the menu and the run; a crash vibrates and shakes the view', async ({ page, url, context }) => {
+  await stubDevices(context);
+  await page.goto(url);
+  await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+  await padPress(page, PAD_A);  // the menu's first button: Play
+  let d = await waitFor(page, 'a run scene', runSettled);
+  assert.strictEqual(d.run.stopWatchActive, false, 'the run waits for its first press');
+  await padPress(page, PAD_A);
+  d = await waitFor(page, 'the run to start', (s) => s.run && s.run.stopWatchActive);
+  assert.ok(!d.sounds.some((x) => x.name === 'Jump'), 'A starts the run and does not also jump');
+  await padPress(page, PAD_DPAD_LEFT);
+  d = await waitFor(page, 'a lane change', (s) => s.run.side === 'Left' || s.gameState === 'Paused');
+  assert.strictEqual(d.run.side, 'Left', 'the d-pad moved the runner a lane to the left');
+  assert.strictEqual(await vibrations(page), 0, 'no pulse before the crash');
+  const shake = await crashShake(page);
+  assert.ok(shake.most > 0, `the crash shakes the view (${shake.reads} reads)`);
+  assert.strictEqual(await vibrations(page), 1, 'one pulse for the crash');
+});
+
+test('with the system asking for reduced motion a crash moves no camera; a purchase vibrates', async ({ page, url, context }) => {
+  await stubDevices(context);
+  await page.emulateMedia({ reducedMotion: 'reduce' });
+  const crafted = path.join(BUILD, 'progress-coins.txt');
+  const prefs = 'trilane-prefs 1\ni InGameCurrency 1000\nend 1\n';
+  fs.writeFileSync(crafted, `trilane-progress 1\nprefs ${prefs.length}\n${prefs}end\n`);
+  await page.goto(url);
+  await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+  await importProgress(page, crafted);
+  await waitFor(page, 'the imported coins', (s) => s.scene === 'Menu' && s.prefs.ints.InGameCurrency === 1000);
+  await tapPath(page, 'Canvas/Shop');
+  await tapButton(page, 'ShopMenu.SwitchToBoostPanel');
+  await tapPath(page, 'Canvas/StorePanel/BoostPage/HeadStart/Buy');
+  let d = await waitFor(page, 'the head start bought', (s) => s.prefs.ints.HeadStartNum === 1);
+  assert.strictEqual(d.prefs.ints.InGameCurrency, 500);
+  assert.strictEqual(await vibrations(page), 1, 'one pulse for the purchase');
+  await tapPath(page, 'Canvas/StorePanel/Close');
+
+  await tapPath(page, 'Canvas/Play');
+  await waitFor(page, 'a run scene', runSettled);
+  await page.touchscreen.tap(PHONE.viewport.width / 2, PHONE.viewport.height / 2);
+  await waitFor(page, 'the run to start', (s) => s.run && s.run.stopWatchActive);
+  const shake = await crashShake(page);
+  assert.strictEqual(shake.most, 0, `no camera offset on the crash (${shake.reads} reads)`);
+  assert.strictEqual(await vibrations(page), 2, 'and one pulse for the crash');
+});
+
 (async () => {
   const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: CHROMIUM_ARGS });
   let failed = 0;
