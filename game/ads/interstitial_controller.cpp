@@ -97,7 +97,11 @@ void InterstitialController::RegisterEventHandlers(InterstitialAd& ad) {
     ad.OnAdClicked([report] { report([] { Debug::Log("Interstitial ad was clicked."); }); });
     ad.OnAdFullScreenContentOpened(
         [report] { report([] { Debug::Log("Interstitial ad full screen content opened."); }); });
-    ad.OnAdFullScreenContentClosed([onMain] { onMain([](InterstitialController& me) { me.Closed(); }); });
+    // The close is reported too; only a controller still in its scene loads the next ad.
+    ad.OnAdFullScreenContentClosed([report, onMain] {
+        report([] { Debug::Log("Interstitial ad full screen content closed."); });
+        onMain([](InterstitialController& me) { me.Closed(); });
+    });
     ad.OnAdFullScreenContentFailed([report](std::optional<AdError> error) {
         report([error] {
             Debug::LogError("Interstitial ad failed to open full screen content with error : " +
@@ -107,7 +111,6 @@ void InterstitialController::RegisterEventHandlers(InterstitialAd& ad) {
 }
 
 void InterstitialController::Closed() {
-    Debug::Log("Interstitial ad full screen content closed.");
     if (reloadAfterClose_) LoadAd();
 }
 

@@ -95,8 +95,13 @@ TEST(AdsHeadlessRewardsTest, TheCharacterShopIsReachedPastTheInterstitialsAndBac
     EXPECT_EQ(scenes, (Texts{"Menu", "Character Selection 2", "Menu"}));
     const Texts log = run.LogTexts();
     EXPECT_EQ(std::count(log.begin(), log.end(), "Showing interstitial ad."), 2);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "Interstitial ad full screen content closed."), 0)
-        << "each controller has gone with its scene by the time its ad closes";
+    // Each ad's events are logged as they happen, though its controller has gone with the scene
+    // it was shown from; no controller is left to load another.
+    for (const char* event :
+         {"Interstitial ad full screen content opened.", "Interstitial ad recorded an impression.",
+          "Interstitial ad paid 10000 USD.", "Interstitial ad full screen content closed."})
+        EXPECT_EQ(std::count(log.begin(), log.end(), event), 2) << event;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Loading interstitial ad."), 3) << "one per scene start";
     EXPECT_EQ((*run.dump)["scene"].AsString(), "Menu");
 }
 
