@@ -7,6 +7,7 @@
 #include "apps/desktop_main.h"
 #include "apps/windowed_main.h"
 #include "content/audio/sound_export.h"
+#include "engine/core/wiring.h"
 #include "game/replay/replay_header.h"
 #include "platform/headless/headless_options.h"
 #include "platform/headless/headless_runner.h"
@@ -46,6 +47,9 @@ int Run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     game::SetBuildVersion(TRILANE_VERSION);
+#ifndef NDEBUG
+    eng::Wiring::SetStrict(true);  // a debug build stops at a scene that lacks a reference it needs
+#endif
     if (Has(args, "--help") || Has(args, "-h")) {
         PrintHelp();
         return 0;

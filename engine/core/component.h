@@ -13,6 +13,7 @@ class GameObject;
 class Transform;
 class Behaviour;
 class Collider;
+class Wiring;
 struct ControllerColliderHit;
 
 class Component : public Object {
@@ -63,6 +64,9 @@ public:
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& other) {}
     virtual void OnControllerColliderHit(const ControllerColliderHit& hit) {}
+    // Names the references the scene must have set (see engine/core/wiring.h); called once,
+    // right after Start.
+    virtual void CheckWiring(Wiring& wiring) const {}
 
 protected:
     // Lower runs earlier in every pass of a frame; equal ones run in the order they were added.

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/url_opener.h"
+#include "engine/core/wiring.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/pref_store.h"
@@ -523,6 +524,10 @@ void Engine::RunPendingStarts() {
             b->started_ = true;
             Recheck(*b);
             b->Start();
+            if (b->IsAlive()) {
+                Wiring wiring(*b);
+                b->CheckWiring(wiring);
+            }
         }
         startBatch_.clear();
     }

@@ -96,4 +96,8 @@ eng::Coroutine UIManagerOfAdButtons::CheckConnectivity() {
     Network::ReportConnectivity(result.outcome == WebOutcome::Answered);
 }
 
+void UIManagerOfAdButtons::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(noInternetUI, "UIManagerOfAdButtons.noInternetUI");
+}
+
 }  // namespace game

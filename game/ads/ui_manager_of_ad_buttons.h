@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/ref.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class GameObject;
@@ -14,6 +15,7 @@ namespace game {
 
 class UIManagerOfAdButtons : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     // ---- values at the top ----
     // Long enough to read "No internet connection", short enough not to stand in the way.
     static constexpr float kNoInternetSeconds = 2.0f;

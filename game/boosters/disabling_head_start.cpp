@@ -19,4 +19,8 @@ eng::Coroutine DisablingHeadStart::CloseLater() {
     gameObject().SetActive(false);
 }
 
+void DisablingHeadStart::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(headStartAnimator, "DisablingHeadStart.headStartAnimator");
+}
+
 }  // namespace game

@@ -19,4 +19,8 @@ eng::Coroutine DisablingScoreBooster::CloseLater() {
     gameObject().SetActive(false);
 }
 
+void DisablingScoreBooster::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(scoreBosterAnimator, "DisablingScoreBooster.scoreBosterAnimator");
+}
+
 }  // namespace game

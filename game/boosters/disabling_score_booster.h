@@ -2,6 +2,7 @@
 // Takes the score-booster offer off the screen 5 s after it shows: the closing animation at 4 s.
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class Animator;
@@ -11,6 +12,7 @@ namespace game {
 
 class DisablingScoreBooster : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     eng::Animator* scoreBosterAnimator = nullptr;
 
     void OnEnable() override;

@@ -88,4 +88,10 @@ void HeadStart::CloseHeadStartBuyPanel() {
     if (Timer::Instance) Timer::Instance->StartTimer();
 }
 
+void HeadStart::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(headStartButton, "HeadStart.headStartButton")
+        .Require(headStartBuyPanel, "HeadStart.headStartBuyPanel")
+        .Require(playerController, "HeadStart.playerController");
+}
+
 }  // namespace game

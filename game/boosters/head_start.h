@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/ref.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class Button;
@@ -17,6 +18,7 @@ class PlayerControllerV2;
 
 class HeadStart : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     // Length of the flight a head start gives.
     static constexpr float kFlightSeconds = 20;
 

@@ -80,4 +80,11 @@ void ScoreBoster::AddCurrency() {
     PlayerPrefs::AddInt(keys::InGameCurrency, buyPrice);
 }
 
+void ScoreBoster::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(scoreBoosterBuyButton, "ScoreBoster.scoreBoosterBuyButton")
+        .Require(scoreBosterButton, "ScoreBoster.scoreBosterButton")
+        .Require(scoreBosterBuyPanel, "ScoreBoster.scoreBosterBuyPanel")
+        .Require(testNumOfCurrency, "ScoreBoster.testNumOfCurrency");
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 // from the stock, or through a buy panel that holds the run while the stock is empty.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class Button;
@@ -15,6 +16,7 @@ namespace game {
 // "Boster", here and in the members below, is the spelling the scenes and the store use: keep it.
 class ScoreBoster : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     // What one booster does to the score rate.
     static constexpr float kBoost = 2;
 

@@ -67,4 +67,8 @@ void CoinByMe::MoveTowardsPlayer() {
                                             moveSpeed * eng::Time::deltaTime()));
 }
 
+void CoinByMe::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(playerTransform, "CoinByMe.playerTransform");
+}
+
 }  // namespace game

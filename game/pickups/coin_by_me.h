@@ -1,6 +1,7 @@
 #pragma once
 // A coin: collected by the runner's pickup volume, drawn to the runner once the magnet touches it.
 #include "engine/core/component.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class Transform;
@@ -13,6 +14,7 @@ class CoinMoveByMe;
 // "CoinByMe" is the name the scenes and the dump use: keep it as it is.
 class CoinByMe : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     eng::Transform* playerTransform = nullptr;  // tagged "Player", found before the first frame
     float moveSpeed = 17;
     bool coinMove = false;

@@ -13,4 +13,8 @@ void CoinMoveByMe::Update() {
     if (coinScript) coinScript->MoveTowardsPlayer();
 }
 
+void CoinMoveByMe::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(coinScript, "CoinMoveByMe.coinScript");
+}
+
 }  // namespace game

@@ -17,4 +17,8 @@ eng::Coroutine GliderBubbleEnabler::ShowBubble() {
     if (gliderBubble) gliderBubble->SetActive(true);
 }
 
+void GliderBubbleEnabler::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(gliderBubble, "GliderBubbleEnabler.gliderBubble");
+}
+
 }  // namespace game

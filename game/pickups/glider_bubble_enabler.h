@@ -2,6 +2,7 @@
 // Shows the glider's bubble one second after its object comes on, and hides it with the object.
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class GameObject;
@@ -11,6 +12,7 @@ namespace game {
 
 class GliderBubbleEnabler : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     static constexpr float kDelay = 1;
 
     eng::GameObject* gliderBubble = nullptr;

@@ -12,4 +12,8 @@ void GliderDisableManager::OnTriggerEnter(eng::Collider& other) {
     if (gliderObj) gliderObj->SetActive(false);
 }
 
+void GliderDisableManager::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(gliderObj, "GliderDisableManager.gliderObj");
+}
+
 }  // namespace game

@@ -197,4 +197,8 @@ void PowerUpManager::ScoreMultiplierOff() {
     Fill(scoreMultiplierSlider);
 }
 
+void PowerUpManager::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(playerController, "PowerUpManager.playerController");
+}
+
 }  // namespace game

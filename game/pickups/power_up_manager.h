@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/ref.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class GameObject;
@@ -17,6 +18,7 @@ class PlayerControllerV2;
 
 class PowerUpManager : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     // The first manager keeps the slot.
     static eng::Ref<PowerUpManager> Instance;
 

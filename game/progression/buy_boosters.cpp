@@ -65,4 +65,11 @@ void BuyBoosters::RewardedAdForHeadStart() {
     eng::Debug::Log("Give the player '1' HeadStart");
 }
 
+void BuyBoosters::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(headStartBuyButton, "BuyBoosters.headStartBuyButton")
+        .Require(headStartNumberText, "BuyBoosters.headStartNumberText")
+        .Require(scoreBoosterBuyButton, "BuyBoosters.scoreBoosterBuyButton")
+        .Require(scoreBoosterNumberText, "BuyBoosters.scoreBoosterNumberText");
+}
+
 }  // namespace game

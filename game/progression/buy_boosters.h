@@ -2,6 +2,7 @@
 // The shop's booster panel: the head-start and score-booster stocks and their buy buttons,
 // each enabled exactly while the coin balance covers its price.
 #include "engine/core/component.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class Button;
@@ -13,6 +14,7 @@ namespace game {
 
 class BuyBoosters : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     eng::GameObject* boostersPanel = nullptr;  // the per-frame work runs only while it shows
     eng::Text* scoreBoosterNumberText = nullptr;
     eng::Text* headStartNumberText = nullptr;

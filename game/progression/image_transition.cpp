@@ -45,4 +45,8 @@ eng::Coroutine ImageTransition::Slideshow() {
     }
 }
 
+void ImageTransition::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(backImage, "ImageTransition.backImage").Require(frontImage, "ImageTransition.frontImage");
+}
+
 }  // namespace game

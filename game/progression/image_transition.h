@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class Image;
@@ -14,6 +15,7 @@ namespace game {
 
 class ImageTransition : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     eng::Image* frontImage = nullptr;
     eng::Image* backImage = nullptr;
     std::vector<std::string> sprites;  // picture names, shown in order

@@ -51,4 +51,12 @@ void LootBoxUI::GivePLayerlootBoxReward() {
         eng::PlayerPrefs::AddInt(keys::LootBoxRewardsOwed, -1);
 }
 
+void LootBoxUI::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(lootBoxInfo, "LootBoxUI.lootBoxInfo")
+        .Require(lootBoxOpenButton, "LootBoxUI.lootBoxOpenButton")
+        .Require(lootBoxPanel, "LootBoxUI.lootBoxPanel")
+        .Require(lootBoxRewardPanel, "LootBoxUI.lootBoxRewardPanel")
+        .Require(lootBoxText, "LootBoxUI.lootBoxText");
+}
+
 }  // namespace game

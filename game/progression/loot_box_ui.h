@@ -2,6 +2,7 @@
 // The loot-box panel: opens the boxes picked up in runs one at a time; the reward panel's
 // collect button pays a fixed number of coins per box.
 #include "engine/core/component.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class Button;
@@ -13,6 +14,7 @@ namespace game {
 
 class LootBoxUI : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     eng::Text* lootBoxText = nullptr;
     eng::Text* lootBoxInfo = nullptr;
     eng::GameObject* lootBoxPanel = nullptr;  // the per-frame work runs only while it shows

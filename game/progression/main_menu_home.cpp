@@ -27,4 +27,8 @@ void MainMenuHome::BackButton() {
     eng::SceneManager::LoadScene("Menu");
 }
 
+void MainMenuHome::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(loveText, "MainMenuHome.loveText");
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The home menu: gems and love coins shown every frame, and its scene buttons.
 #include "engine/core/component.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class Text;
@@ -10,6 +11,7 @@ namespace game {
 
 class MainMenuHome : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     eng::Text* gemsText = nullptr;  // "TotalGems"
     eng::Text* loveText = nullptr;  // "LoveCoin"
 

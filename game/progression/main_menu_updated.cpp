@@ -68,4 +68,14 @@ void MainMenuUpdated::SetSFXVolume() {
     eng::PlayerPrefs::SetFloat(keys::SFX, sfxSlider->value());
 }
 
+void MainMenuUpdated::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(missionMenuPanel, "MainMenuUpdated.missionMenuPanel")
+        .Require(mixer, "MainMenuUpdated.mixer")
+        .Require(musicSwitchText, "MainMenuUpdated.musicSwitchText")
+        .Require(sfxSlider, "MainMenuUpdated.sfxSlider")
+        .Require(sfxSwitchText, "MainMenuUpdated.sfxSwitchText")
+        .Require(storeMenuPanel, "MainMenuUpdated.storeMenuPanel")
+        .Require(volumeSlider, "MainMenuUpdated.volumeSlider");
+}
+
 }  // namespace game

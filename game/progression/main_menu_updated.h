@@ -2,6 +2,7 @@
 // The newer main menu: opens the missions and store panels, loads its character shop, and holds
 // the music and effects volume sliders, applied to the mixer and stored at every menu start.
 #include "engine/core/component.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class AudioMixer;
@@ -14,6 +15,7 @@ namespace game {
 
 class MainMenuUpdated : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     eng::GameObject* missionMenuPanel = nullptr;
     eng::GameObject* storeMenuPanel = nullptr;
     eng::Slider* volumeSlider = nullptr;  // music level in decibels

@@ -56,4 +56,8 @@ void MapSelector::ShowTrain() {
     if (subwayDesign) subwayDesign->SetActive(true);
 }
 
+void MapSelector::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(roadDesign, "MapSelector.roadDesign").Require(subwayDesign, "MapSelector.subwayDesign");
+}
+
 }  // namespace game

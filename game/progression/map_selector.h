@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class GameObject;
@@ -12,6 +13,7 @@ namespace game {
 
 class MapSelector : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     eng::GameObject* roadDesign = nullptr;    // picture of the road map
     eng::GameObject* subwayDesign = nullptr;  // picture of the train map
     std::string mapName;                      // the scene StartGame loads

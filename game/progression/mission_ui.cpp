@@ -196,4 +196,10 @@ void MissionUI::IncreasingScoreBoosterNum() {
     Increase(8, 1);
 }
 
+void MissionUI::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(gemSlider, "MissionUI.gemSlider")
+        .Require(missionRewardPanel, "MissionUI.missionRewardPanel")
+        .Require(rewardAmountText, "MissionUI.rewardAmountText");
+}
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class Button;
@@ -16,6 +17,7 @@ namespace game {
 
 class MissionUI : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     int rewardForMission = 0;
     eng::GameObject* missionRewardPanel = nullptr;
     eng::Text* rewardAmountText = nullptr;

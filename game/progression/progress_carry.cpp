@@ -99,4 +99,8 @@ void ProgressCarry::TakeImport(const std::string& text) {
     engine.LoadScene(engine.activeScene().name);
 }
 
+void ProgressCarry::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(statusText, "ProgressCarry.statusText");
+}
+
 }  // namespace game

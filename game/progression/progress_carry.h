@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class Text;
@@ -15,6 +16,7 @@ namespace game {
 
 class ProgressCarry : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     eng::Text* statusText = nullptr;  // says what the last press did
 
     void Start() override;

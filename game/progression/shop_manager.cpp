@@ -114,4 +114,10 @@ void ShopManager::AddCurrency() {
     eng::PlayerPrefs::AddInt(keys::InGameCurrency, 1000);
 }
 
+void ShopManager::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(buyButton, "ShopManager.buyButton")
+        .Require(selectCharacterButton, "ShopManager.selectCharacterButton")
+        .Require(selectedButtonText, "ShopManager.selectedButtonText");
+}
+
 }  // namespace game

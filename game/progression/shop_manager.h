@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/wiring.h"
 #include "game/progression/shop_element.h"
 
 namespace eng {
@@ -16,6 +17,7 @@ namespace game {
 
 class ShopManager : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     std::vector<ShopElement> characters;
     int characterIndex = 0;                        // the character on show
     std::vector<eng::GameObject*> shopCharacters;  // one preview per character, same order

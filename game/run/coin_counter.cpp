@@ -20,4 +20,8 @@ void CoinCounter::Update() {
     if (coinText) coinText->text = std::to_string(coins);
 }
 
+void CoinCounter::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(coinText, "CoinCounter.coinText");
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 // The coins picked up in this run; banked into the balance when the run ends.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class Text;
@@ -11,6 +12,7 @@ namespace game {
 
 class CoinCounter : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     static eng::Ref<CoinCounter> Instance;
 
     int coins = 0;

@@ -132,4 +132,13 @@ void GameManager::Update() {
         highScoreText->text = std::to_string(PlayerPrefs::GetInt(BestKey(), 0));
 }
 
+void GameManager::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(continueMenu, "GameManager.continueMenu")
+        .Require(highScorePanel, "GameManager.highScorePanel")
+        .Require(playAgainCoinNumText, "GameManager.playAgainCoinNumText")
+        .Require(playAgainPriceText, "GameManager.playAgainPriceText")
+        .Require(playerController, "GameManager.playerController")
+        .Require(scoreAchieved, "GameManager.scoreAchieved");
+}
+
 }  // namespace game

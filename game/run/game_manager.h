@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/ref.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class Button;
@@ -19,6 +20,7 @@ class PlayerControllerV2;
 
 class GameManager : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     static eng::Ref<GameManager> Instance;
 
     // Activated at the run's start and again 2 s after each continue (the booster offers).

@@ -22,4 +22,8 @@ void ObstacleToRemove::RemoveObstacle() {
             obstacle->SetActive(false);
 }
 
+void ObstacleToRemove::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(player, "ObstacleToRemove.player");
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 // Switches off every obstacle near the runner, so a continued run does not start inside one.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class GameObject;
@@ -11,6 +12,7 @@ namespace game {
 
 class ObstacleToRemove : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     // The newest instance always takes the slot.
     static eng::Ref<ObstacleToRemove> Instance;
 

@@ -43,4 +43,9 @@ void PauseController::EndRun() {
     if (GameManager* gm = GameManager::Instance.get()) gm->CheckIfThisIsHighScore(Score::scoreCount);
 }
 
+void PauseController::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(gameOverPanel, "PauseController.gameOverPanel")
+        .Require(pausePanel, "PauseController.pausePanel");
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Behind the pause panel: pause, resume through the countdown, and end the run.
 #include "engine/core/component.h"
+#include "engine/core/wiring.h"
 #include "game/run/game_state.h"
 
 namespace eng {
@@ -11,6 +12,7 @@ namespace game {
 
 class PauseController : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     eng::GameObject* pausePanel = nullptr;
     eng::GameObject* gameOverPanel = nullptr;
 

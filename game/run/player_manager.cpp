@@ -85,4 +85,10 @@ eng::GameObject* PlayerManager::SpawnSelectedCharacter() {
     return spawned_.get();
 }
 
+void PlayerManager::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(gemsText, "PlayerManager.gemsText")
+        .Require(inGameStuff, "PlayerManager.inGameStuff")
+        .Require(loveCoinText, "PlayerManager.loveCoinText");
+}
+
 }  // namespace game

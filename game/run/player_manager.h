@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class GameObject;
@@ -16,6 +17,7 @@ namespace game {
 
 class PlayerManager : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     // Process-wide run flags; every run scene clears them before its first frame.
     static bool gameOver;
     static bool isGameStarted;

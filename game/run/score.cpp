@@ -44,4 +44,8 @@ void Score::Update() {
     }
 }
 
+void Score::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(scoreText, "Score.scoreText");
+}
+
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class Text;
@@ -15,6 +16,7 @@ namespace game {
 
 class Score : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     static eng::Ref<Score> Instance;
     // Process-wide: a reloaded run scene keeps the last run's value until the next first tap.
     static bool stopWatchActive;

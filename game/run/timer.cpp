@@ -61,4 +61,8 @@ void Timer::Update() {
     }
 }
 
+void Timer::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(timerPanel, "Timer.timerPanel");
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 // the run goes back to Gameplay. Used after a pause, a continue and the booster buy panels.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/wiring.h"
 #include "game/run/game_state.h"
 
 namespace eng {
@@ -14,6 +15,7 @@ namespace game {
 
 class Timer : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     static eng::Ref<Timer> Instance;
 
     eng::GameObject* timerPanel = nullptr;

@@ -61,4 +61,11 @@ void TimerOfContinueMenu::Update() {
     }
 }
 
+void TimerOfContinueMenu::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(continueMenu, "TimerOfContinueMenu.continueMenu")
+        .Require(currentTimeText, "TimerOfContinueMenu.currentTimeText")
+        .Require(gameOverPanel, "TimerOfContinueMenu.gameOverPanel")
+        .Require(timeSlider, "TimerOfContinueMenu.timeSlider");
+}
+
 }  // namespace game

@@ -4,6 +4,7 @@
 // frame opens the game-over panel and banks the run's coins, and the next one hides the offer.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class GameObject;
@@ -15,6 +16,7 @@ namespace game {
 
 class TimerOfContinueMenu : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     static eng::Ref<TimerOfContinueMenu> Instance;
 
     eng::Slider* timeSlider = nullptr;

@@ -31,4 +31,8 @@ void EnablePlayer::StartGame() {
     if (playercontroller) playercontroller->GameStart();
 }
 
+void EnablePlayer::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(playercontroller, "EnablePlayer.playercontroller");
+}
+
 }  // namespace game

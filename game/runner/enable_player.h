@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class GameObject;
@@ -15,6 +16,7 @@ class PlayerControllerV2;
 
 class EnablePlayer : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     std::vector<eng::GameObject*> characterPrefabs;  // one placed model per character, shop order
     eng::GameObject* player = nullptr;
     PlayerControllerV2* playercontroller = nullptr;

@@ -155,4 +155,8 @@ void PlayerControllerV2::MoveOnGlider() {
     playerController->Move(velocity * dt);
 }
 
+void PlayerControllerV2::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(animator, "PlayerControllerV2.animator");
+}
+
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/math.h"
+#include "engine/core/wiring.h"
 #include "game/run/game_state.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/game_state_subscription.h"
@@ -21,6 +22,7 @@ namespace game {
 
 class PlayerControllerV2 : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     // Radius of the ground probe at the feet.
     static constexpr float kGroundProbeRadius = 0.17f;
     // The glider climbs at this rate up to this altitude, then flies level.

@@ -23,4 +23,8 @@ void Enemy::Shoot() {
     }
 }
 
+void Enemy::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(animatorEnemy, "Enemy.animatorEnemy");
+}
+
 }  // namespace game

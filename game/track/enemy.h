@@ -2,6 +2,7 @@
 // An enemy that fires its one projectile down the track at the runner.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class Animator;
@@ -13,6 +14,7 @@ namespace game {
 
 class Enemy : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     // The push of a shot per second of frame time, along world -z.
     static constexpr float kShotImpulse = 400;
 

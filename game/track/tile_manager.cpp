@@ -67,4 +67,8 @@ void TileManager::DeleteTile() {
     activeTiles.erase(activeTiles.begin());
 }
 
+void TileManager::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(playerTransform, "TileManager.playerTransform");
+}
+
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 class GameObject;
@@ -14,6 +15,7 @@ namespace game {
 
 class TileManager : public eng::Behaviour {
 public:
+    void CheckWiring(eng::Wiring& wiring) const override;
     // Entry k is the first instance of kind k, k + 14 its second and k + 21 its third.
     static constexpr int kSecondInstance = 14;
     static constexpr int kThirdInstance = 21;

@@ -1,6 +1,7 @@
 #include "game_ads_support.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/wiring.h"
 #include "game/ads/ad_network_link.h"
 #include "game/ads/main_thread_dispatcher.h"
 
@@ -15,6 +16,7 @@ eng::ads::AdSettings AdsEngineTest::Settings() {
 }
 
 void AdsEngineTest::SetUp() {
+    eng::Wiring::SetQuiet(true);  // each test builds only the pieces of a scene it needs
     net = &eng::ads::AdNetwork::Reset(Settings());
     AdNetworkLink::Attach(engine);
     eng::GameObject::Create("MainThreadDispatcher").AddComponent<MainThreadDispatcher>();
@@ -23,6 +25,7 @@ void AdsEngineTest::SetUp() {
 void AdsEngineTest::TearDown() {
     // Drops every pending delivery before the scene's objects go.
     eng::ads::AdNetwork::Reset();
+    eng::Wiring::SetQuiet(false);
 }
 
 void AdsEngineTest::Frames(int n, double dt) {

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/url_opener.h"
+#include "engine/core/wiring.h"
 #include "game/progression/links.h"
 #include "game/progression/load_menu.h"
 #include "game/progression/main_menu_home.h"
@@ -23,7 +24,9 @@ protected:
     eng::Engine engine{std::make_unique<eng::VirtualClock>()};
     eng::GameObject* holder = nullptr;
 
+    void TearDown() override { eng::Wiring::SetQuiet(false); }
     void SetUp() override {
+        eng::Wiring::SetQuiet(true);  // each test wires only the buttons it presses
         for (const char* name :
              {"Menu", "Level", "SceneRoad", "SceneTrain", "Character Selection", "Character Selection 2"})
             engine.RegisterScene(name, [] {});
