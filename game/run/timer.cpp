@@ -26,7 +26,13 @@ void Timer::Start() {
 void Timer::StartTimer() {
     timerActive = true;
     if (timerPanel) timerPanel->SetActive(true);
-    AudioManager::Play("Countdown");
+    // A reward that continues the run comes while its ad still covers the silenced game: the
+    // first beep waits for the game to go on, or the player would never hear it.
+    const eng::Engine& engine = eng::Engine::Current();
+    if (engine.isSuspended && engine.isSuspended())
+        firstBeepOwed_ = true;
+    else
+        AudioManager::Play("Countdown");
 }
 
 void Timer::StopTimer() {
@@ -45,6 +51,10 @@ void Timer::HoldTimer() {
 }
 
 void Timer::Update() {
+    if (firstBeepOwed_) {
+        firstBeepOwed_ = false;
+        if (timerActive) AudioManager::Play("Countdown");
+    }
     if (timerActive) {
         const float before = currentTime;
         currentTime -= eng::Time::deltaTime();

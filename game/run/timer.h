@@ -39,6 +39,7 @@ private:
     GameState newGameState = GameState::Gameplay;  // nothing changes it
     // The value the label was last written for: the label is written again only when it changes.
     float shownTime_ = 0;
+    bool firstBeepOwed_ = false;  // started behind an ad: the first beep waits for the game
     eng::Text* shownOn_ = nullptr;
 };
 

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/ads/ad_network.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "game/ads/interstitial_in_main_game.h"
 #include "game/ads/rewarded_ad_in_main_game.h"
+#include "game/audio/audio_manager.h"
 #include "game/run/game_manager.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/timer.h"
@@ -153,6 +155,38 @@ TEST_F(AdsRewardedContinueTest, TheContinueAdHoldsTheOffersClockAndAFailedOneLet
     EXPECT_EQ(engine.log().Count("Rewarded ad granted a reward: 10 coins"), 1);
     EXPECT_TRUE(offer->activeSelf()) << "the reward resumes nothing";
     EXPECT_FALSE(timer->timerActive);
+}
+
+// An ad the player closes himself: its reward continues the run the moment it comes, the ad
+// still on the screen; the countdown's first beep waits for the close, or it would go unheard.
+TEST_F(AdsRewardedContinueTest, AContinueEarnedBehindTheAdBeepsOnceTheAdCloses) {
+    auto s = Settings();
+    s.autoClose = false;
+    net->SetSettings(s);
+    engine.BeginBuild();
+    auto& sounds = eng::GameObject::Create("AudioManager").AddComponent<AudioManager>();
+    auto countdown = std::make_shared<eng::AudioClip>();
+    countdown->name = "Countdown";
+    countdown->samples.assign(441, 0.25f);
+    sounds.sounds.push_back({"Countdown", countdown, 1.0f, 1.0f, false, nullptr, nullptr});
+    engine.EndBuild();
+    ASSERT_TRUE(Ready());
+    gm->GameOver();
+    auto beeps = [&] {
+        int n = 0;
+        for (const auto& started : engine.audio().started()) n += started.name == "Countdown";
+        return n;
+    };
+    ad->ShowAd();
+    ASSERT_TRUE(RunUntil([&] { return net->IsCloseAvailable(); }));
+    Frames(5);
+    EXPECT_EQ(engine.log().Count("Rewarded ad granted a reward: 10 coins"), 1) << "earned under the ad";
+    EXPECT_FALSE(offer->activeSelf());
+    EXPECT_TRUE(timer->timerActive);
+    EXPECT_EQ(beeps(), 0) << "behind the ad";
+    ASSERT_TRUE(net->PressClose());
+    Frames(2);
+    EXPECT_EQ(beeps(), 1);
 }
 
 }  // namespace
