@@ -165,6 +165,7 @@ bool Renderer::Init(std::string* error, const Text* font, const Text* display) {
         return false;
     }
     ready_ = true;
+    framesDrawn_ = 0;
     return true;
 }
 
@@ -326,6 +327,7 @@ const Renderer::LibraryMesh& Renderer::Library(int id) {
     glGenBuffers(1, &lm.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, lm.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+    eng::MeshLibrary::Release(id);  // the buffers hold it now
     return lm;
 }
 
@@ -386,10 +388,13 @@ void Renderer::PreparePictures(const DrawList& list, int width, int height) {
 void Renderer::Render(const DrawList& list, int width, int height, float sceneScale) {
     stats_ = {};
     if (!ready_ || width <= 0 || height <= 0) return;
-    if (!pictures_.empty() && !list.ui.empty()) {
+    // The first frame after Init shows no picture (its item draws what lies under it): start-up is
+    // not held up by drawing a whole scene, and the picture follows a frame later.
+    if (!pictures_.empty() && !list.ui.empty() && framesDrawn_ > 0) {
         PreparePictures(list, width, height);
         stats_ = {};
     }
+    ++framesDrawn_;
     const float aspect = static_cast<float>(width) / height;
     // Below full scale the scene goes into a smaller target of its own, stretched over the
     // framebuffer before the UI is drawn at its full size.

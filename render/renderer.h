@@ -48,7 +48,8 @@ public:
     void Shutdown();
     const FrameStats& stats() const { return stats_; }
     // The scenes UI items may show as pictures (UiItem::picture); each is drawn into a picture of
-    // its own the first time it shows, and again at a new size. Kept across Shutdown and Init.
+    // its own the first time it shows (from the second frame after Init on), and again at a new
+    // size. Kept across Shutdown and Init.
     void SetPictures(std::vector<ScenePicture> pictures);
 
 private:
@@ -140,6 +141,7 @@ private:
         std::unique_ptr<RenderTarget> target;  // none until it first shows
     };
     std::vector<Picture> pictures_;
+    int framesDrawn_ = 0;                                            // since Init
     std::vector<std::pair<std::size_t, const UiItem*>> uiPictures_;  // (vertex it draws before, item)
     std::vector<Prepared> opaque_, transparent_;
     std::vector<float> itemData_;

@@ -12,6 +12,7 @@ struct Entry {
     MeshLibrary::Builder build;
     std::unique_ptr<Mesh> mesh;
     float low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
+    bool measured = false;  // low and high hold the bounds
 };
 
 std::vector<Entry>& Entries() {
@@ -57,6 +58,7 @@ const Mesh& MeshLibrary::Get(int id) {
                 e.high[k] = i ? std::max(e.high[k], p[k]) : p[k];
             }
         }
+        e.measured = true;
     }
     return *e.mesh;
 }
@@ -64,9 +66,13 @@ const Mesh& MeshLibrary::Get(int id) {
 void MeshLibrary::Bounds(int id, float low[3], float high[3]) {
     for (int k = 0; k < 3; ++k) low[k] = high[k] = 0;
     if (id < 0 || id >= Count()) return;
-    Get(id);
+    if (!Entries()[static_cast<std::size_t>(id)].measured) Get(id);
     const Entry& e = Entries()[static_cast<std::size_t>(id)];
     for (int k = 0; k < 3; ++k) low[k] = e.low[k], high[k] = e.high[k];
+}
+
+void MeshLibrary::Release(int id) {
+    if (id >= 0 && id < Count()) Entries()[static_cast<std::size_t>(id)].mesh.reset();
 }
 
 }  // namespace eng

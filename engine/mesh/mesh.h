@@ -34,8 +34,11 @@ public:
     static const std::string& Name(int id);
     // Built on first use, then kept. An unknown id gives an empty mesh.
     static const Mesh& Get(int id);
-    // The corners of the box round the mesh (it is built if it was not yet).
+    // The corners of the box round the mesh (it is built if it was never built).
     static void Bounds(int id, float low[3], float high[3]);
+    // Lets go of the built mesh (its bounds are kept): the renderer keeps its own copy on the GPU,
+    // and the next Get builds it again (after a lost GL context).
+    static void Release(int id);
 };
 
 }  // namespace eng

@@ -360,9 +360,9 @@ TEST_F(RendererTest, ABelowFullSceneScaleStretchesTheViewAndKeepsTheUiSharp) {
     }
 }
 
-// A picture of a scene shows inside its item's rect, in the interface's order (an item listed
-// after it covers it), fades with the item's alpha, and is drawn again after the renderer is
-// made afresh (a lost context); a picture the renderer was not given draws nothing.
+// A picture of a scene shows inside its item's rect from the second frame on, in the interface's
+// order (an item listed after it covers it), fades with the item's alpha, and is drawn again after
+// the renderer is made afresh (a lost context); a picture the renderer was not given draws nothing.
 TEST_F(RendererTest, PicturesOfScenesShowInTheirRectsInOrder) {
     DrawList scene = PlainScene();
     scene.clearColour = kBlue;
@@ -379,6 +379,8 @@ TEST_F(RendererTest, PicturesOfScenesShowInTheirRectsInOrder) {
     list.ui.push_back(unknown);
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass == 0 ? "first drawn" : "after Shutdown and Init");
+        // The first frame after Init is not held up by the picture: it shows what lies under it.
+        EXPECT_TRUE(Near(Draw(list), 90, kH - 160, list.clearColour));
         Screenshot shot = Draw(list);
         EXPECT_TRUE(Near(shot, 90, kH - 160, kRed)) << "the scene's box in the picture's middle";
         EXPECT_TRUE(Near(shot, 45, kH - 200, kBlue)) << "the scene's own background";
@@ -390,6 +392,7 @@ TEST_F(RendererTest, PicturesOfScenesShowInTheirRectsInOrder) {
         ASSERT_TRUE(renderer.Init(&error)) << error;
     }
     list.ui[0].colour.a = 0.5f;
+    Draw(list);  // the first frame since Init
     Screenshot faded = Draw(list);
     const Rgba grey = list.clearColour;
     EXPECT_TRUE(Near(faded, 45, kH - 200,

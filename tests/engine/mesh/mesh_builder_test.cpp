@@ -167,4 +167,23 @@ TEST(MeshLibrary, BuildsEachMeshOnceOnFirstUseAndKeepsTheFirstBuilderOfAName) {
     EXPECT_TRUE(eng::MeshLibrary::Get(eng::MeshLibrary::Count()).indices.empty());
 }
 
+// A released mesh (the renderer has it on the GPU) keeps its bounds without a build and is built
+// again, the same, when it is asked for (a lost GL context).
+TEST(MeshLibrary, AReleasedMeshKeepsItsBoundsAndIsBuiltAgainWhenAskedFor) {
+    static int builds = 0;
+    const int id = eng::MeshLibrary::Register("test.release", [] {
+        ++builds;
+        return MeshBuilder().RoundedBox({2, 4, 6}, 0.1f, {}).Take();
+    });
+    const size_t vertices = eng::MeshLibrary::Get(id).vertices.size();
+    eng::MeshLibrary::Release(id);
+    float low[3], high[3];
+    eng::MeshLibrary::Bounds(id, low, high);
+    EXPECT_EQ(builds, 1);
+    EXPECT_FLOAT_EQ(high[1] - low[1], 4);
+    EXPECT_EQ(eng::MeshLibrary::Get(id).vertices.size(), vertices);
+    EXPECT_EQ(builds, 2);
+    eng::MeshLibrary::Release(-1);  // an unknown id is no fault
+}
+
 }  // namespace
