@@ -27,6 +27,7 @@
 #include "game/ads/main_thread_dispatcher.h"
 #include "game/ads/rewarded_ad_in_main_game.h"
 #include "game/audio/audio_manager.h"
+#include "game/progression/screen_mode.h"
 #include "game/replay/run_recorder.h"
 #include "game/run/coin_counter.h"
 #include "game/run/daily_run.h"
@@ -87,6 +88,9 @@ const std::string kPausedTitle = "Paused";
 constexpr Place kPausedTitlePlace{0, 230, 700, 140};
 constexpr Place kResumeButton{0, 20, 560, 170};
 constexpr Place kEndRunButton{0, -200, 560, 170};
+// Where the device can show the game full screen, a button for it below, in a taller box.
+constexpr Place kPauseBoxWithFullScreen{0, -70, 820, 860};
+constexpr Place kFullScreenButton{0, -395, 560, 140};
 const std::string kResumeLabel = "Resume";
 const std::string kEndRunLabel = "End run";
 
@@ -323,6 +327,14 @@ void BuildPausePanel(eng::GameObject& canvas, RunFlow& f) {
     if (auto* shortcut = f.object.GetComponent<PauseShortcut>()) shortcut->resumeButton = &resume;
     Button(pausePanel, "EndRun", kEndRunButton, kEndRunLabel, ui::kCloseColor)
         .Bind("PauseController.EndRun", [p = &f.pause] { p->EndRun(); });
+    if (game::ScreenMode::Available()) {
+        auto& box = *pausePanel.transform().Find("Box")->gameObject().GetComponent<eng::RectTransform>();
+        box.anchoredPosition = {kPauseBoxWithFullScreen.x, kPauseBoxWithFullScreen.y};
+        box.sizeDelta = {kPauseBoxWithFullScreen.width, kPauseBoxWithFullScreen.height};
+        auto& mode = pausePanel.AddComponent<game::ScreenMode>();
+        Button(pausePanel, "FullScreen", kFullScreenButton, game::ScreenMode::kLabel, ui::kTabColor)
+            .Bind("ScreenMode.ToggleFullScreen", [&mode] { mode.ToggleFullScreen(); });
+    }
     pausePanel.AddComponent<ui::PanelMotion>();
     f.pause.pausePanel = &pausePanel;
 }

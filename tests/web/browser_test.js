@@ -412,6 +412,57 @@ test('the page fills the visible viewport', async ({ page, url }) => {
 });
 
 
+// A small phone upright and a phone on its side, at a phone's pixel ratio: every button a player
+// can press now is at least 44 CSS pixels each way, and in a run every widget lies on the screen.
+test('targets are a thumb wide at 360x640 and 844x390, and a run on its side fits the screen', async ({ browser, url }) => {
+  for (const viewport of [{ width: 360, height: 640 }, { width: 844, height: 390 }]) {
+    const where = `${viewport.width}x${viewport.height}`;
+    const context = await browser.newContext({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    await context.route((u) => u.hostname !== '127.0.0.1', (route) => route.abort());
+    const page = await context.newPage();
+    await page.goto(url);
+    let d = await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+    // Dump rects are the canvas's pixels from its bottom left.
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return { width: c.width, height: c.height, ratio: c.width / innerWidth };
+    });
+    const shown = (s) => s.objects.filter((o) => o.active && o.rect);
+    const checkTargets = (s, what) => {
+      for (const o of shown(s).filter((x) => x.button)) {
+        const w = o.rect[2] / canvas.ratio, h = o.rect[3] / canvas.ratio;
+        assert.ok(w >= 44 - 0.5 && h >= 44 - 0.5, `${where} ${what}: ${o.path} is ${w.toFixed(1)} x ${h.toFixed(1)} CSS px`);
+      }
+    };
+    const checkInside = (s, what) => {
+      for (const o of shown(s)) {
+        const [x, y, w, h] = o.rect;
+        assert.ok(x >= -1 && y >= -1 && x + w <= canvas.width + 1 && y + h <= canvas.height + 1,
+          `${where} ${what}: ${o.path} lies at ${JSON.stringify(o.rect)} on a ${canvas.width}x${canvas.height} canvas`);
+      }
+    };
+    const tapAt = async (rect) => {
+      await page.touchscreen.tap((rect[0] + rect[2] / 2) / canvas.ratio,
+        viewport.height - (rect[1] + rect[3] / 2) / canvas.ratio);
+    };
+    if (viewport.width < viewport.height) checkTargets(d, 'the menu');
+    await tapAt(object(d, 'Canvas/Play').rect);
+    d = await waitFor(page, 'a run scene', runSettled);
+    await page.touchscreen.tap(viewport.width / 2, viewport.height / 2);
+    d = await waitFor(page, 'the run to start', (s) => s.run && s.run.stopWatchActive &&
+      active(s, 'Canvas/InGameStuff/HeadStart'));
+    checkTargets(d, 'the run');
+    checkInside(d, 'the run');
+    await tapAt(object(d, 'Canvas/InGameStuff/PauseButton').rect);
+    d = await waitFor(page, 'the pause panel', (s) => s.gameState === 'Paused' && active(s, 'Canvas/PausePanel'));
+    checkTargets(d, 'the pause panel');
+    checkInside(d, 'the pause panel');
+    if (await page.evaluate(() => !!document.fullscreenEnabled))
+      assert.ok(active(d, 'Canvas/PausePanel/FullScreen'), `${where}: the pause panel has a full-screen button`);
+    await context.close();
+  }
+});
+
 // Settings' Import with the browser's file chooser and its confirmation.
 async function importProgress(page, file) {
   await tapPath(page, 'Canvas/Settings');
