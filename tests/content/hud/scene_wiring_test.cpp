@@ -33,7 +33,7 @@ TEST_P(RunSceneWiringTest, ARunToItsGameOverMeetsNoMissingReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RunScenes, RunSceneWiringTest, ::testing::Values("Level", "SceneRoad", "SceneTrain"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& test) { return std::string(test.param); });
 
 TEST(SceneWiringTest, EveryOtherSceneLoadsWithEveryRequiredReference) {
     for (const std::string& name : content::SceneOrder()) {
