@@ -9,6 +9,7 @@
 #include "content/autopilot/autopilot.h"
 #include "content/content.h"
 #include "engine/ads/ad_network.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/utf8.h"
 #include "engine/prefs/pref_store.h"
@@ -159,6 +160,7 @@ int RunDesktop(const std::vector<std::string>& args) {
     engine->log().SetEcho(true, o.verbose ? eng::LogLevel::Info : eng::LogLevel::Warning);
     // A dump holds the log; without one nothing needs to keep it.
     engine->log().SetKeep(!o.dumpFile.empty());
+    engine->audio().SetKeepStarted(!o.dumpFile.empty());  // the dump's "sounds", likewise
     // The same dump as headless; each snapshot also goes to a file of its own as soon as its frame
     // has run, so whoever drives the window can wait for a state.
     headless::DumpSession dump(o.dumpFile, o.dumpAt, true);

@@ -348,6 +348,7 @@ void AdNetwork::StartLoad(const std::shared_ptr<AdState>& ad, const AdRequest& r
     Impl& s = *impl_;
     std::lock_guard lock(s.mutex);
     s.initialized = true;  // as a real service does on first use
+    if (s.loads.size() >= kLoadsKept) s.loads.erase(s.loads.begin());
     s.loads.push_back(LoadRecord{ad->format, ad->adUnitId, request.keywords, s.now});
 
     // Two draws per load whatever decides it, so staging an outcome or an odd unit id does not

@@ -10,6 +10,7 @@
 // Where there are no threads (eng::Threads), AdvanceTo delivers them itself, in the same order.
 //
 // One network per process (Instance); tests and apps replace it with Reset.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -65,7 +66,10 @@ public:
     void SetSettings(const AdSettings& settings);
     // Decides the next loads in order, ahead of the dice (which are still rolled, two per load).
     void QueueLoadOutcome(LoadOutcome outcome);
+    // The loads asked for, oldest first: the last kLoadsKept of them, so a long session does not
+    // grow by its ads.
     std::vector<LoadRecord> LoadHistory() const;
+    static constexpr std::size_t kLoadsKept = 1024;
     bool IsInitialized() const;
 
     // Called by the engine once per frame. Time never runs back: an earlier time only delivers

@@ -31,9 +31,13 @@ public:
     AudioMixer& mixer() { return *mixer_; }
     void SetOutput(AudioOutput* out) { output_ = out; }
     AudioOutput* output() const { return output_; }
-    // Every source that started, in order (the headless record).
+    // Every source that started, in order (the headless record), while it is kept: a game that
+    // writes no dump keeps none (SetKeepStarted(false)), so a long session does not grow by it.
     const std::vector<StartedSound>& started() const { return started_; }
-    void RecordStart(const std::string& name, std::int64_t frame) { started_.push_back({frame, name}); }
+    void RecordStart(const std::string& name, std::int64_t frame) {
+        if (keepStarted_) started_.push_back({frame, name});
+    }
+    void SetKeepStarted(bool keep) { keepStarted_ = keep; }
     void ClearStarted() { started_.clear(); }  // a watcher that has read the record (a soak)
     void Register(AudioSource& s);
     void Unregister(AudioSource& s);
@@ -43,6 +47,7 @@ private:
     std::unique_ptr<AudioMixer> mixer_;
     AudioOutput* output_ = nullptr;
     std::vector<StartedSound> started_;
+    bool keepStarted_ = true;
     std::vector<AudioSource*> sources_;
 };
 

@@ -29,6 +29,8 @@ public:
         echo_ = echo;
         echoFrom_ = from;
     }
+    // Off: lines are echoed as asked but not kept (a game that writes no dump needs none of them,
+    // and a long session would grow by them).
     void SetKeep(bool keep) { keep_ = keep; }
 
 private:

@@ -16,6 +16,7 @@
 #include "content/content.h"
 #include "content/run_snapshot.h"
 #include "engine/ads/ad_network.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/utf8.h"
 #include "engine/input/input_state.h"
@@ -281,6 +282,8 @@ int HeadlessRunner::Main(const std::vector<std::string>& args) {
     std::string scriptName = replay ? o.replayFile : o.inputFile;
     HeadlessRunner runner(std::move(o), std::move(script), std::move(scriptName));
     if (replay) runner.SetReplay(std::move(*replay));
+    // Without a dump nothing reads the log or the sounds: a long run does not grow by them.
+    runner.keepRecords = dumping;
     int status = runner.Run(dumping ? &dump : nullptr);
     std::fprintf(stderr, "%s\n", runner.Summary().c_str());
     return status;
@@ -300,6 +303,8 @@ int HeadlessRunner::Run(DumpSession* dump) {
     game::ResetProcessState();
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::VirtualClock>());
     engine->log().SetEcho(options_.verbose);
+    engine->log().SetKeep(keepRecords);
+    engine->audio().SetKeepStarted(keepRecords);
     // The store outlives the engine: components may still write while the scene is torn down.
     auto errorTarget = std::make_shared<PrefsErrorTarget>();
     errorTarget->engine = engine.get();

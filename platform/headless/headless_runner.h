@@ -77,6 +77,9 @@ public:
 
     // Called after every frame with the running engine: how a long soak watches a run.
     std::function<void(eng::Engine&, std::int64_t frame)> afterFrame;
+    // Whether the engine keeps its log lines and started sounds for the run's whole length. The
+    // command keeps them only for a dump; whoever watches a run through afterFrame reads them.
+    bool keepRecords = true;
 
 private:
     // The phases of Run after the set-up, in order.
