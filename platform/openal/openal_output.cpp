@@ -110,7 +110,7 @@ void OpenAlOutput::Close() {
         for (auto& [s, st] : streams_) {
             alSourceStop(st.source);
             alSourcei(st.source, AL_BUFFER, 0);
-            alDeleteBuffers(kStreamBuffers, st.buffers.data());
+            alDeleteBuffers(kStreamBuffersBetweenFrames, st.buffers.data());
         }
         streams_.clear();
     }
@@ -172,7 +172,7 @@ void OpenAlOutput::StartStream(eng::AudioSource& s, unsigned source) {
     Stream& st = streams_[&s];
     st.source = source;
     st.stream = s.clip->stream;
-    alGenBuffers(kStreamBuffers, st.buffers.data());
+    alGenBuffers(kStreamBuffersBetweenFrames, st.buffers.data());
     // The buffers are filled by the sound thread (or the next Update), not here: making sound
     // never holds up the frame that starts it.
 }
@@ -183,17 +183,19 @@ void OpenAlOutput::StopStream(eng::AudioSource& s) {
     if (it == streams_.end()) return;
     alSourceStop(it->second.source);
     alSourcei(it->second.source, AL_BUFFER, 0);
-    alDeleteBuffers(kStreamBuffers, it->second.buffers.data());
+    alDeleteBuffers(kStreamBuffersBetweenFrames, it->second.buffers.data());
     streams_.erase(it);
 }
 
 int OpenAlOutput::PumpStreams() {
     std::lock_guard<std::mutex> lock(streamsMutex_);
     int filled = 0;
+    const int depth = soundThread_.joinable() ? kStreamBuffers : kStreamBuffersBetweenFrames;
     for (auto& [s, st] : streams_) {
         if (!st.primed) {
-            for (unsigned b : st.buffers) FillBuffer(st, b);
+            for (int i = 0; i < kStreamBuffers; ++i) FillBuffer(st, st.buffers[i]);
             filled += kStreamBuffers;
+            st.queued = kStreamBuffers;
             st.primed = true;
             alSourcePlay(st.source);
             continue;
@@ -204,6 +206,11 @@ int OpenAlOutput::PumpStreams() {
             ALuint b = 0;
             alSourceUnqueueBuffers(st.source, 1, &b);
             FillBuffer(st, b);
+            ++filled;
+        }
+        // Between frames the queue deepens a block at a time: no frame pays for all of it.
+        if (st.queued < depth) {
+            FillBuffer(st, st.buffers[st.queued++]);
             ++filled;
         }
         // Ran dry (a long stall): start again from what is queued now.

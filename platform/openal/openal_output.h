@@ -5,7 +5,9 @@
 //
 // A clip with a stream (the music) is made while it plays: its source gets a short queue of
 // small buffers, refilled from the stream as they run out, on a sound thread of its own, or
-// where there are no threads (the browser) by Update between frames.
+// where there are no threads (the browser) by Update between frames. Between frames the queue
+// grows, a block a frame, to outlast a slow frame: a frame longer than what is queued would
+// leave a gap in the music.
 #include <array>
 #include <condition_variable>
 #include <cstdint>
@@ -50,9 +52,11 @@ public:
     float GainOf(const eng::AudioSource& s) const;
     bool IsPlaying(const eng::AudioSource& s) const;
 
-    // Samples in one streamed buffer, and buffers queued per stream (about 0.19 s in all).
+    // Samples in one streamed buffer, and buffers queued per stream: about 0.19 s in all with a
+    // sound thread; about 0.56 s between frames (a frame of a busy phone's browser, three times).
     static constexpr int kStreamBlock = 2048;
     static constexpr int kStreamBuffers = 4;
+    static constexpr int kStreamBuffersBetweenFrames = 12;
     // Refills every streamed source's spent buffers (the sound thread's work; Update calls it
     // where there are no threads). Returns the buffers refilled.
     int PumpStreams();
@@ -61,7 +65,8 @@ private:
     struct Stream {
         unsigned source = 0;
         std::shared_ptr<eng::SampleStream> stream;
-        std::array<unsigned, kStreamBuffers> buffers{};
+        std::array<unsigned, kStreamBuffersBetweenFrames> buffers{};
+        int queued = 0;  // of the buffers, in use
         bool primed = false;
     };
     void StartStream(eng::AudioSource& s, unsigned source);
