@@ -328,7 +328,30 @@ const SOUND_STATE = `(function() {
   return 'none';
 })()`;
 
-test('a touch-only phone gets sound from its first tap', async ({ page, url, context }) => {
+// A meter on the sound's mix (the OpenAL context's master gain): the level of the last 46 ms.
+const INSTALL_METER = `(function() {
+  for (var id in AL.contexts) {
+    var c = AL.contexts[id];
+    if (!c || !c.audioCtx) continue;
+    var meter = c.audioCtx.createAnalyser();
+    meter.fftSize = 2048;
+    c.gain.connect(meter);
+    window.soundMeter = { node: meter, data: new Float32Array(meter.fftSize) };
+    return true;
+  }
+  return false;
+})()`;
+const READ_METER = `(function() {
+  var m = window.soundMeter;
+  m.node.getFloatTimeDomainData(m.data);
+  var sum = 0;
+  for (var i = 0; i < m.data.length; ++i) sum += m.data[i] * m.data[i];
+  return Math.sqrt(sum / m.data.length);
+})()`;
+const METER_READS = 16, METER_EVERY_MS = 250;  // four seconds: twenty times the queued blocks
+const SILENT_RMS = 1e-3;  // the menu's music sits far above this (about -30 dBFS and up)
+
+test('a touch-only phone gets sound from its first tap, and the music plays on', async ({ page, url, context }) => {
   const cdp = await context.newCDPSession(page);
   await page.goto(url);
   await quietWait(cdp, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
@@ -344,6 +367,19 @@ test('a touch-only phone gets sound from its first tap', async ({ page, url, con
   while ((state = await quiet(cdp, SOUND_STATE)) !== 'running' && Date.now() < deadline)
     await new Promise((r) => setTimeout(r, 100));
   assert.strictEqual(state, 'running', 'the sound runs after one tap');
+
+  // The music is made in slices between frames, a few blocks queued ahead (a fifth of a second):
+  // a meter on the mix hears it all along, not only the blocks there were when the sound started.
+  await quiet(cdp, INSTALL_METER);
+  const before = (await quietDump(cdp)).frame;
+  const levels = [];
+  for (let i = 0; i < METER_READS; ++i) {
+    await new Promise((r) => setTimeout(r, METER_EVERY_MS));
+    levels.push(await quiet(cdp, READ_METER));
+  }
+  const heard = levels.filter((rms) => rms > SILENT_RMS).length;
+  assert.ok(heard >= METER_READS - 2, `the music plays on: levels ${JSON.stringify(levels.map((v) => +v.toFixed(4)))}`);
+  assert.ok((await quietDump(cdp)).frame > before + 10, 'the frames went on meanwhile');
 });
 
 test('the first visit fetches each file once, compressed', async ({ page, url, server }) => {
