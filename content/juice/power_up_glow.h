@@ -19,7 +19,7 @@ public:
     // ---- Values at the top ----
     // Round the runner's middle, about its height across.
     static constexpr eng::Vector3 kCentre{0, 0.95f, 0};
-    static constexpr float kSize = 1.25f;
+    static constexpr float kSize = 1.05f;
     static constexpr int kSparks = 5;  // none with reduced motion
     // One breath this long; in the last seconds of a power-up, a quick blink instead.
     static constexpr float kBreathSeconds = 0.9f, kWarnBreathSeconds = 0.25f, kWarnFrom = 2.0f;
