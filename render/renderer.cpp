@@ -38,9 +38,6 @@ constexpr float kBendSplitLength = 12;
 // the tiny limit, the tiny one.
 constexpr float kFineRadiusPixels = 40;
 constexpr float kTinyRadiusPixels = 10;
-// The sky's grid over the screen, and how far from the sun's centre it still shows (radians).
-constexpr int kSkyColumns = 16, kSkyRows = 24;
-constexpr float kSunReach = 15 * kPi / 180;
 
 // Enables exactly the first n vertex arrays: WebGL rejects draws with stray enabled arrays.
 void EnableAttributes(GLuint n) {
@@ -185,7 +182,6 @@ bool Renderer::BuildShaders(std::string* error) {
         !shapes_[1].Build("shape", patternedVertex.c_str(), shaders::kShapeFragment, kShapeAttributes,
                           error) ||
         !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, kSkyAttributes, error) ||
-        !sun_.Build("sun", shaders::kSunVertex, shaders::kSunFragment, kSkyAttributes, error) ||
         !blit_.Build("scene blit", shaders::kBlitVertex, shaders::kBlitFragment, kSkyAttributes, error) ||
         !ui_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, kUiAttributes, error)) {
         return false;
@@ -206,12 +202,8 @@ bool Renderer::BuildShaders(std::string* error) {
     ku_ = {glGetUniformLocation(p, "u_forward"), glGetUniformLocation(p, "u_right"),
            glGetUniformLocation(p, "u_up"),      glGetUniformLocation(p, "u_top"),
            glGetUniformLocation(p, "u_horizon"), glGetUniformLocation(p, "u_bottom"),
-           glGetUniformLocation(p, "u_heading"), glGetUniformLocation(p, "u_uOffset"),
-           glGetUniformLocation(p, "u_clouds")};
-    p = sun_.id();
-    nu_ = {glGetUniformLocation(p, "u_forward"), glGetUniformLocation(p, "u_right"),
-           glGetUniformLocation(p, "u_up"),      glGetUniformLocation(p, "u_sun"),
-           glGetUniformLocation(p, "u_sunDir"),  glGetUniformLocation(p, "u_rect")};
+           glGetUniformLocation(p, "u_sun"),     glGetUniformLocation(p, "u_sunDir"),
+           glGetUniformLocation(p, "u_turn"),    glGetUniformLocation(p, "u_clouds")};
     p = ui_.id();
     uu_ = {glGetUniformLocation(p, "u_projection"), glGetUniformLocation(p, "u_atlas"),
            glGetUniformLocation(p, "u_edge")};
@@ -258,34 +250,6 @@ void Renderer::BuildSkyAndUiBuffers() {
     glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
     glBufferData(GL_ARRAY_BUFFER, sizeof(tri), tri, GL_STATIC_DRAW);
     glGenBuffers(1, &uiVbo_);
-    // The sky's grid: fine enough that its corners' values, mixed across a cell, are the sky's own.
-    std::vector<float> grid;
-    std::vector<uint16_t> cells;
-    for (int row = 0; row <= kSkyRows; ++row)
-        for (int col = 0; col <= kSkyColumns; ++col) {
-            grid.push_back(-1 + 2.0f * col / kSkyColumns);
-            grid.push_back(-1 + 2.0f * row / kSkyRows);
-        }
-    for (int row = 0; row < kSkyRows; ++row)
-        for (int col = 0; col < kSkyColumns; ++col) {
-            const auto at = [](int r, int c) { return static_cast<uint16_t>(r * (kSkyColumns + 1) + c); };
-            for (uint16_t i : {at(row, col), at(row, col + 1), at(row + 1, col + 1), at(row, col),
-                               at(row + 1, col + 1), at(row + 1, col)})
-                cells.push_back(i);
-        }
-    glGenBuffers(1, &skyGridVbo_);
-    glBindBuffer(GL_ARRAY_BUFFER, skyGridVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(float)), grid.data(),
-                 GL_STATIC_DRAW);
-    glGenBuffers(1, &skyGridIbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyGridIbo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(cells.size() * sizeof(uint16_t)),
-                 cells.data(), GL_STATIC_DRAW);
-    skyGridCount_ = static_cast<GLsizei>(cells.size());
-    const float unit[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};  // the sun's rectangle, placed by u_rect
-    glGenBuffers(1, &sunVbo_);
-    glBindBuffer(GL_ARRAY_BUFFER, sunVbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(unit), unit, GL_STATIC_DRAW);
 }
 
 void Renderer::UploadClouds(const std::vector<uint8_t>& clouds) {
@@ -378,19 +342,16 @@ void Renderer::Shutdown() {
     shapes_[0].Release();
     shapes_[1].Release();
     sky_.Release();
-    sun_.Release();
     blit_.Release();
     ui_.Release();
     sceneTarget_.Release();
-    GLuint buffers[] = {shapeVbo_, shapeIbo_, skyVbo_, uiVbo_, skyGridVbo_, skyGridIbo_, sunVbo_};
+    GLuint buffers[] = {shapeVbo_, shapeIbo_, skyVbo_, uiVbo_};
     for (GLuint b : buffers)
         if (b) glDeleteBuffers(1, &b);
     GLuint textures[] = {atlasTexture_, cloudTexture_};
     for (GLuint t : textures)
         if (t) glDeleteTextures(1, &t);
     shapeVbo_ = shapeIbo_ = skyVbo_ = uiVbo_ = atlasTexture_ = cloudTexture_ = 0;
-    skyGridVbo_ = skyGridIbo_ = sunVbo_ = 0;
-    skyGridCount_ = 0;
     ready_ = false;
 }
 
@@ -686,87 +647,34 @@ void Renderer::DrawShapes(const DrawList& list, const Mat4& viewProj, const std:
 }
 
 void Renderer::DrawSky(const DrawList& list, float aspect) {
+    glUseProgram(sky_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+    EnableAttributes(1);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     const Camera& cam = list.camera;
-    const float tanY = std::tan(cam.fovY * kPi / 360.0f), tanX = tanY * aspect;
-    const Vec3 f = cam.Forward(), right = cam.Right(), up = cam.Up();
-    const Vec3 r = right * tanX, u = up * tanY;
+    float tanY = std::tan(cam.fovY * kPi / 360.0f);
+    Vec3 f = cam.Forward(), r = cam.Right() * (tanY * aspect), u = cam.Up() * tanY;
+    glUniform3f(ku_.forward, f.x, f.y, f.z);
+    glUniform3f(ku_.right, r.x, r.y, r.z);
+    glUniform3f(ku_.up, u.x, u.y, u.z);
     const Sky& sky = list.sky;
+    glUniform3f(ku_.top, sky.top.r, sky.top.g, sky.top.b);
+    glUniform3f(ku_.horizon, sky.horizon.r, sky.horizon.g, sky.horizon.b);
+    glUniform3f(ku_.bottom, sky.bottom.r, sky.bottom.g, sky.bottom.b);
+    glUniform3f(ku_.sun, sky.sun.r, sky.sun.g, sky.sun.b);
     // Turning the sky by an angle moves every feature's azimuth by that angle.
-    const float az = (sky.sunAzimuth + sky.rotation) * kPi / 180.0f, el = sky.sunElevation * kPi / 180.0f;
-    const Vec3 sunDir{std::cos(el) * std::sin(az), std::sin(el), std::cos(el) * std::cos(az)};
+    float az = (sky.sunAzimuth + sky.rotation) * kPi / 180.0f, el = sky.sunElevation * kPi / 180.0f;
+    glUniform3f(ku_.sunDir, std::cos(el) * std::sin(az), std::sin(el), std::cos(el) * std::cos(az));
+    glUniform1f(ku_.turn, std::fmod(sky.rotation, 360.0f) / 360.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, cloudTexture_);
+    glUniform1i(ku_.clouds, 0);
     // Behind everything: only pixels no shape covered pass the depth test.
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-
-    glUseProgram(sky_.id());
-    glBindBuffer(GL_ARRAY_BUFFER, skyGridVbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyGridIbo_);
-    EnableAttributes(1);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glUniform3f(ku_.forward, f.x, f.y, f.z);
-    glUniform3f(ku_.right, r.x, r.y, r.z);
-    glUniform3f(ku_.up, u.x, u.y, u.z);
-    // The heading on the ground; looking straight up or down, the view's up vector gives it.
-    float hx = f.x, hz = f.z;
-    if (hx * hx + hz * hz < 1e-8f) {
-        hx = up.x * -f.y;
-        hz = up.z * -f.y;
-    }
-    const float hl = std::sqrt(hx * hx + hz * hz);
-    hx = hl > 0 ? hx / hl : 0;
-    hz = hl > 0 ? hz / hl : 1;
-    glUniform2f(ku_.heading, hx, hz);
-    const float offset = std::atan2(hx, hz) / (2 * kPi) - std::fmod(sky.rotation, 360.0f) / 360.0f;
-    glUniform1f(ku_.uOffset, offset - std::floor(offset));
-    glUniform3f(ku_.top, sky.top.r, sky.top.g, sky.top.b);
-    glUniform3f(ku_.horizon, sky.horizon.r, sky.horizon.g, sky.horizon.b);
-    glUniform3f(ku_.bottom, sky.bottom.r, sky.bottom.g, sky.bottom.b);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, cloudTexture_);
-    glUniform1i(ku_.clouds, 0);
-    glDrawElements(GL_TRIANGLES, skyGridCount_, GL_UNSIGNED_SHORT, nullptr);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
-
-    // The sun adds nothing visible beyond kSunReach of its centre (its glow, s^200 * 0.4, is under
-    // half a step of 8-bit colour there): drawn over the screen rectangle that circle covers.
-    float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
-    const Vec3 side =
-        Vec3::Cross(std::fabs(sunDir.y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0}, sunDir).Normalized();
-    const Vec3 other = Vec3::Cross(sunDir, side);
-    const float c = std::cos(kSunReach), sn = std::sin(kSunReach);
-    bool whole = false;
-    for (int k = 0; k < 32 && !whole; ++k) {
-        const float t = k * (2 * kPi / 32);
-        const Vec3 d = sunDir * c + (side * std::cos(t) + other * std::sin(t)) * sn;
-        const float depth = Vec3::Dot(d, f);
-        if (depth < 0.05f) {
-            whole = true;  // the circle reaches round the view's side: the whole screen
-            break;
-        }
-        const float x = Vec3::Dot(d, right) / (depth * tanX), y = Vec3::Dot(d, up) / (depth * tanY);
-        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-    }
-    if (whole) x0 = y0 = -1, x1 = y1 = 1;
-    x0 = std::max(x0, -1.0f), y0 = std::max(y0, -1.0f), x1 = std::min(x1, 1.0f), y1 = std::min(y1, 1.0f);
-    if (x0 < x1 && y0 < y1) {
-        glUseProgram(sun_.id());
-        glBindBuffer(GL_ARRAY_BUFFER, sunVbo_);
-        EnableAttributes(1);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-        glUniform3f(nu_.forward, f.x, f.y, f.z);
-        glUniform3f(nu_.right, r.x, r.y, r.z);
-        glUniform3f(nu_.up, u.x, u.y, u.z);
-        glUniform3f(nu_.sun, sky.sun.r, sky.sun.g, sky.sun.b);
-        glUniform3f(nu_.sunDir, sunDir.x, sunDir.y, sunDir.z);
-        glUniform4f(nu_.rect, x0, y0, x1, y1);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE);
-        glDrawArrays(GL_TRIANGLES, 0, 6);
-        glDisable(GL_BLEND);
-        ++stats_.drawCalls;
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);

@@ -111,14 +111,12 @@ private:
 
     bool ready_ = false;
     const Text* font_ = nullptr;
-    const Text* display_ = nullptr;                    // its atlas lies under the text face's in one texture
-    float textV_ = 1, displayV0_ = 0, displayV_ = 1;   // each face's share of the texture's height
-    ShaderProgram shapes_[2], sky_, sun_, ui_, blit_;  // shapes: plain, patterned
-    RenderTarget sceneTarget_;                         // the 3D view below full scale
+    const Text* display_ = nullptr;                   // its atlas lies under the text face's in one texture
+    float textV_ = 1, displayV0_ = 0, displayV_ = 1;  // each face's share of the texture's height
+    ShaderProgram shapes_[2], sky_, ui_, blit_;       // shapes: plain, patterned
+    RenderTarget sceneTarget_;                        // the 3D view below full scale
     GLint blitScene_ = -1;
     GLuint shapeVbo_ = 0, shapeIbo_ = 0, skyVbo_ = 0, uiVbo_ = 0;
-    GLuint skyGridVbo_ = 0, skyGridIbo_ = 0, sunVbo_ = 0;  // the sky's grid, the sun's rectangle
-    GLsizei skyGridCount_ = 0;
     GLuint atlasTexture_ = 0, cloudTexture_ = 0;
     // Box, box split along x, y, z, then tiny, coarse and fine sphere, cylinder and capsule.
     static constexpr int kMeshCount = 13;
@@ -131,11 +129,8 @@ private:
     };
     ShapeUniforms su_[2]{};
     struct {
-        GLint forward, right, up, top, horizon, bottom, heading, uOffset, clouds;
+        GLint forward, right, up, top, horizon, bottom, sun, sunDir, turn, clouds;
     } ku_{};
-    struct {
-        GLint forward, right, up, sun, sunDir, rect;
-    } nu_{};
     struct {
         GLint projection, atlas, edge;
     } uu_{};

@@ -164,27 +164,14 @@ void main() {
 }
 )";
 
-// The sky is a grid over the screen: what changes slowly with the view direction (the cloud
-// picture's coordinates and the gradient) is worked out at its corners, so a pixel only looks up
-// the clouds and mixes. The sun, sharp and small, is drawn after it where it shows (kSunFragment).
 inline constexpr const char* kSkyVertex = R"(
 attribute vec2 a_position;
 uniform vec3 u_forward;
 uniform vec3 u_right;     // scaled by tan(fov/2) * aspect
 uniform vec3 u_up;        // scaled by tan(fov/2)
-uniform vec2 u_heading;   // the view's heading on the ground (x, z), unit length
-uniform float u_uOffset;  // the heading's azimuth as a fraction of a circle, less the sky's turn
 varying vec3 v_dir;
-varying vec2 v_uv;        // the cloud picture: azimuth, height
-varying vec2 v_grad;      // above the horizon, below it
 void main() {
     v_dir = u_forward + a_position.x * u_right + a_position.y * u_up;
-    vec3 d = normalize(v_dir);
-    // The azimuth is taken from the heading so that its wrap lies behind the view, never between
-    // two corners on the screen; the offset puts it back on the sky's own azimuth.
-    float across = d.x * u_heading.y - d.z * u_heading.x, along = d.x * u_heading.x + d.z * u_heading.y;
-    v_uv = vec2(atan(across, along) * 0.15915494 + u_uOffset, d.y);
-    v_grad = vec2(pow(max(d.y, 0.0), 0.6), min(max(-d.y, 0.0) * 4.0, 1.0));
     gl_Position = vec4(a_position, 1.0, 1.0);
 }
 )";
@@ -198,50 +185,25 @@ precision mediump float;
 uniform vec3 u_top;
 uniform vec3 u_horizon;
 uniform vec3 u_bottom;
-uniform sampler2D u_clouds;
-varying vec3 v_dir;
-varying vec2 v_uv;
-varying vec2 v_grad;
-void main() {
-    vec3 colour;
-    if (v_dir.y >= 0.0) {
-        colour = mix(u_horizon, u_top, v_grad.x);
-        float cloud = texture2D(u_clouds, v_uv).r;
-        colour = mix(colour, vec3(1.0), cloud * 0.9);
-    } else {
-        colour = mix(u_horizon, u_bottom, v_grad.y);
-    }
-    gl_FragColor = vec4(colour, 1.0);
-}
-)";
-
-// The sun's disc and glow, added to the sky over the part of the screen where they show.
-inline constexpr const char* kSunVertex = R"(
-attribute vec2 a_position;
-uniform vec3 u_forward;
-uniform vec3 u_right;
-uniform vec3 u_up;
-uniform vec4 u_rect;      // the screen rectangle it covers: x0, y0, x1, y1
-varying vec3 v_dir;
-void main() {
-    vec2 at = mix(u_rect.xy, u_rect.zw, a_position);
-    v_dir = u_forward + at.x * u_right + at.y * u_up;
-    gl_Position = vec4(at, 1.0, 1.0);
-}
-)";
-
-inline constexpr const char* kSunFragment = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
 uniform vec3 u_sun;
 uniform vec3 u_sunDir;
+uniform float u_turn;      // sky turn as a fraction of a full circle
+uniform sampler2D u_clouds;
 varying vec3 v_dir;
 void main() {
-    float s = max(dot(normalize(v_dir), u_sunDir), 0.0);
-    gl_FragColor = vec4(u_sun * (smoothstep(0.9985, 0.9992, s) + pow(s, 200.0) * 0.4), 1.0);
+    vec3 d = normalize(v_dir);
+    vec3 colour;
+    if (d.y >= 0.0) {
+        colour = mix(u_horizon, u_top, pow(d.y, 0.6));
+        float u = atan(d.x, d.z) * 0.15915494 - u_turn;
+        float cloud = texture2D(u_clouds, vec2(u, d.y)).r;
+        colour = mix(colour, vec3(1.0), cloud * 0.9);
+    } else {
+        colour = mix(u_horizon, u_bottom, min(-d.y * 4.0, 1.0));
+    }
+    float s = max(dot(d, u_sunDir), 0.0);
+    colour += u_sun * (smoothstep(0.9985, 0.9992, s) + pow(s, 200.0) * 0.4);
+    gl_FragColor = vec4(colour, 1.0);
 }
 )";
 

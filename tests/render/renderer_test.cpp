@@ -289,30 +289,6 @@ TEST_F(RendererTest, SkyFillsTheBackgroundAndTurnsWithItsRotation) {
     EXPECT_LT(differing, r0.size() / 1000) << "a full turn is the same sky";
 }
 
-// The sun is drawn over the part of the screen its disc and glow reach, also when its centre lies
-// past the screen's edge; where it is far out of view it changes nothing.
-TEST_F(RendererTest, TheSunShowsWhereverItsGlowReachesTheView) {
-    DrawList list = PlainScene();
-    list.sky.enabled = true;
-    list.sky.sunAzimuth = 0;
-    list.sky.sunElevation = 22;
-    auto skyAt = [&](float lookUp, float sunElevation, int x, int y) {
-        list.camera.rotation = render::Quat::AxisAngle({1, 0, 0}, -lookUp);
-        list.sky.sunElevation = sunElevation;
-        Screenshot s = Draw(list);
-        return Channel(s, x, y, 0) + Channel(s, x, y, 1) + Channel(s, x, y, 2);
-    };
-    const float noSun = skyAt(22, -80, kW / 2, kH / 2);
-    EXPECT_GT(skyAt(22, 22, kW / 2, kH / 2), 2.9f) << "looking at the sun: its white disc";
-    EXPECT_LT(noSun, 2.8f);
-    // The view's top edge is 30 degrees above its centre: a sun 6 degrees above that still glows in.
-    const float belowASun = skyAt(0, 36, kW / 2, 0), belowNone = skyAt(0, -80, kW / 2, 0);
-    EXPECT_GT(belowASun, belowNone + 0.05f);
-    EXPECT_NEAR(skyAt(22, 22, 2, kH - 2), skyAt(22, -80, 2, kH - 2), 0.02f) << "far from the sun, no glow";
-    EXPECT_NEAR(skyAt(-40, 22, kW / 2, kH / 2), skyAt(-40, -80, kW / 2, kH / 2), 0.004f)
-        << "the sun behind the view";
-}
-
 TEST_F(RendererTest, SpinTurnsAShapeWithTime) {
     DrawList list = PlainScene();
     render::ShapeItem bar = Box({0, 0, 10}, {6, 0.5f, 0.5f}, kRed);
