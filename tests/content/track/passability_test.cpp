@@ -1,5 +1,5 @@
-// Both maps, several seeds, ten minutes each: the autopilot never crashes, the world is shifted
-// back many times, and the runner stays near the origin.
+// Both maps, several seeds, ten minutes each (at 60 frames a second, and at 30): the autopilot
+// never crashes, the world is shifted back many times, and the runner stays near the origin.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -16,9 +16,10 @@ struct PassCase {
     std::string scene;
     std::uint64_t seed;
     int speed = 100;  // the assist mode's game speed in percent
+    int fps = 60;     // frames a second of game time
 };
 void PrintTo(const PassCase& c, std::ostream* os) {
-    *os << c.scene << " seed " << c.seed << " at " << c.speed << " %";
+    *os << c.scene << " seed " << c.seed << " at " << c.speed << " % and " << c.fps << " fps";
 }
 
 class AutopilotPassabilityTest : public ::testing::TestWithParam<PassCase> {};
@@ -40,10 +41,10 @@ TEST_P(AutopilotPassabilityTest, TenMinutesWithoutACrash) {
                 lastJump = started[heard].frame;
             }
         },
-        [&](eng::Engine&) { eng::PlayerPrefs::SetInt("AssistSpeed", c.speed); });
+        [&](eng::Engine&) { eng::PlayerPrefs::SetInt("AssistSpeed", c.speed); }, 1.0 / c.fps);
     EXPECT_TRUE(r.started);
     EXPECT_EQ(r.crashes, 0) << r.crash << " after " << r.frames << " frames";
-    EXPECT_EQ(r.frames, 36000);
+    EXPECT_EQ(r.frames, 600 * c.fps);
     // 14 units a second for ten minutes (slower with the assist), shifted back every 120 units.
     EXPECT_GT(r.travelled, 8000 * c.speed / 100);
     EXPECT_GT(r.shifts, 60 * c.speed / 100);
@@ -66,6 +67,13 @@ INSTANTIATE_TEST_SUITE_P(BothMaps, AutopilotPassabilityTest,
 // passed.
 INSTANTIATE_TEST_SUITE_P(AtSeventyPercent, AutopilotPassabilityTest,
                          ::testing::Values(PassCase{"SceneRoad", 1, 70}, PassCase{"SceneTrain", 1, 70}),
+                         [](const auto& test) { return test.param.scene; });
+
+// A slow phone or a busy browser tab: half as many frames, each moving the runner twice as far,
+// and every tile can still be passed.
+INSTANTIATE_TEST_SUITE_P(AtThirtyFps, AutopilotPassabilityTest,
+                         ::testing::Values(PassCase{"SceneRoad", 1, 100, 30},
+                                           PassCase{"SceneTrain", 1, 100, 30}),
                          [](const auto& test) { return test.param.scene; });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/run/coin_counter.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/player_manager.h"
+#include "game/run/run_seeds.h"
 #include "game/run/score.h"
 #include "game/runner/player_controller_v2.h"
 #include "game/track/obstacle.h"
@@ -51,14 +52,14 @@ std::string DescribeCrash(eng::Engine& engine, eng::GameObject& runner) {
 
 RunReport PlayWithAutopilot(const std::string& scene, std::uint64_t seed, double seconds,
                             const std::function<void(eng::Engine&)>& eachFrame,
-                            const std::function<void(eng::Engine&)>& prepare) {
+                            const std::function<void(eng::Engine&)>& prepare, double dt) {
     testsupport::StartFreshRun();
     RunReport report;
     {
         eng::Engine engine(std::make_unique<eng::VirtualClock>());
         game::AdNetworkLink::Attach(engine);
         content::RegisterScenes(engine);
-        eng::Random::InitState(seed);
+        game::RunSeeds::SetBase(seed);  // the first run of the process plays the base seed's track
         engine.LoadSceneNow(scene);
         if (prepare) prepare(engine);
         auto powerUpsTaken = [] {
@@ -68,11 +69,11 @@ RunReport PlayWithAutopilot(const std::string& scene, std::uint64_t seed, double
         };
         const int powerUpsBefore = powerUpsTaken();
         content::Autopilot pilot;
-        const int frames = static_cast<int>(seconds * 60 + 0.5);
+        const int frames = static_cast<int>(seconds / dt + 0.5);
         float lastZ = 0;
         for (int i = 0; i < frames; ++i) {
             pilot.Play(engine);
-            engine.Frame(1.0 / 60);
+            engine.Frame(dt);
             ++report.frames;
             eng::GameObject* runner = engine.FindWithTag("Player");
             if (!runner) continue;

@@ -24,11 +24,11 @@ struct RunReport {
 };
 
 // Loads the scene with the seed and lets the autopilot play for the game time given, one frame
-// of 1/60 s after another, stopping at the first crash. `eachFrame` sees the engine after each.
-// `prepare` runs once the scene is built, before its first frame.
+// of dt (1/60 s unless given) after another, stopping at the first crash. `eachFrame` sees the engine after
+// each. `prepare` runs once the scene is built, before its first frame.
 RunReport PlayWithAutopilot(const std::string& scene, std::uint64_t seed, double seconds,
                             const std::function<void(eng::Engine&)>& eachFrame = {},
-                            const std::function<void(eng::Engine&)>& prepare = {});
+                            const std::function<void(eng::Engine&)>& prepare = {}, double dt = 1.0 / 60);
 
 // Before the first frame: lets the streamer draw only kinds a (in place of the start kind) and b,
 // with all three instances of each, so that the two alternate.
