@@ -21,6 +21,7 @@
 #include "game/run/game_state_manager.h"
 #include "game/run/run_seeds.h"
 #include "game/run/score.h"
+#include "platform/headless/replay_watcher.h"
 #include "platform/headless/state_dump.h"
 #include "platform/web/web_app.h"
 #include "platform/web/web_network.h"
@@ -44,6 +45,7 @@ struct WebGame {
     platform::WebUrlOpener links;
     platform::WebServices device;
     std::unique_ptr<game::RunRecorder> recorder;
+    std::unique_ptr<headless::ReplayWatcher> watcher;
     // Kept beside the store, so they go to IndexedDB with it.
     game::ReplayShelf shelf{game::ReplayShelf::FolderBeside(platform::WebStore::kFile)};
     eng::StepRounder steps;
@@ -92,6 +94,7 @@ void Start(WebGame& g) {
             e->log().Write(eng::LogLevel::Error, why, e->frameCount());
         platform::WebStore::SaveFiles();
     };
+    g.watcher = std::make_unique<headless::ReplayWatcher>(*engine, g.recorder.get());
 
     // A player closes ads here, with the overlay's close button (or Escape).
     eng::ads::AdNetwork::Reset(eng::ads::AdSettings{});
@@ -107,6 +110,7 @@ void Start(WebGame& g) {
         return;
     }
     g.app.renderer().SetPictures(std::move(pictures));
+    g.app.SetReplayWatcher(g.watcher.get());
     g.engine = std::move(engine);
     g.engine->LoadSceneNow(kFirstScene);
 }

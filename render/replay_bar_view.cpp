@@ -78,4 +78,20 @@ ReplayBarView::Hit ReplayBarView::HitTest(const ReplayBar& bar, float width, flo
     return Hit::None;
 }
 
+int ReplayBarView::Control(Hit hit) {
+    switch (hit) {
+        case Hit::Speed1:
+            return 1;
+        case Hit::Speed2:
+            return 2;
+        case Hit::Speed4:
+            return 4;
+        case Hit::Exit:
+            return 0;
+        case Hit::None:
+            break;
+    }
+    return -1;
+}
+
 }  // namespace render

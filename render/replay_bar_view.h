@@ -36,6 +36,8 @@ struct ReplayBarView {
     static void Draw(const ReplayBar& bar, const ReplayBarLook& look, float width, float height,
                      DrawList& list);
     static Hit HitTest(const ReplayBar& bar, float width, float height, float x, float y);
+    // What a hit asks for: a speed (1, 2, 4), 0 to leave, -1 nothing.
+    static int Control(Hit hit);
 };
 
 }  // namespace render

@@ -192,36 +192,12 @@ bool DesktopApp::Watching() const {
     return watcher_ && watcher_->watching();
 }
 
-// The watch's keys: Escape leaves, 1, 2 and 4 choose the speed, Space or Tab takes the next one.
-void DesktopApp::WatchKey(eng::KeyCode k) {
-    switch (k) {
-        case eng::KeyCode::Escape:
-            watcher_->RequestLeave();
-            break;
-        case eng::KeyCode::Alpha1:
-            watcher_->SetSpeed(1);
-            break;
-        case eng::KeyCode::Alpha2:
-            watcher_->SetSpeed(2);
-            break;
-        case eng::KeyCode::Alpha4:
-            watcher_->SetSpeed(4);
-            break;
-        case eng::KeyCode::Space:
-        case eng::KeyCode::Tab:
-            watcher_->NextSpeed();
-            break;
-        default:
-            break;
-    }
-}
-
 void DesktopApp::OnKey(int key, int action) {
     if (!engine_) return;
     eng::KeyCode k = KeyFromGlfw(key);
     if (k == eng::KeyCode::None || action == GLFW_REPEAT) return;
     if (Watching()) {
-        if (action == GLFW_PRESS) WatchKey(k);
+        if (action == GLFW_PRESS) watcher_->Key(k);
         return;  // the replay plays the recorded keys, never the player's
     }
     auto& ads = eng::ads::AdNetwork::Instance();
@@ -247,22 +223,9 @@ void DesktopApp::OnMouseButton(int button, int action) {
             pressOnReplayBar_ = false;
             const eng::Vector2 size = engine_->ui().screenSize;
             render::ReplayBar bar{Watching(), 1, 0, false};
-            switch (render::ReplayBarView::HitTest(bar, size.x, size.y, pos.x, pos.y)) {
-                case render::ReplayBarView::Hit::Speed1:
-                    watcher_->SetSpeed(1);
-                    break;
-                case render::ReplayBarView::Hit::Speed2:
-                    watcher_->SetSpeed(2);
-                    break;
-                case render::ReplayBarView::Hit::Speed4:
-                    watcher_->SetSpeed(4);
-                    break;
-                case render::ReplayBarView::Hit::Exit:
-                    watcher_->RequestLeave();
-                    break;
-                case render::ReplayBarView::Hit::None:
-                    break;
-            }
+            const int control = render::ReplayBarView::Control(
+                render::ReplayBarView::HitTest(bar, size.x, size.y, pos.x, pos.y));
+            if (control >= 0) watcher_->Choose(control);
         }
         return;
     }

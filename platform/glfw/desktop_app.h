@@ -98,7 +98,6 @@ private:
     void OnCursor(double x, double y);
     void OnFocus(bool focused);
     bool Watching() const;
-    void WatchKey(eng::KeyCode k);
     // Logs what X said since the last look; false once the window is gone.
     bool WindowStillThere();
 

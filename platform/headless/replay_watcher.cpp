@@ -113,6 +113,36 @@ void ReplayWatcher::SetSpeed(int speed) {
         if (s == speed) speed_ = speed;
 }
 
+void ReplayWatcher::Key(eng::KeyCode k) {
+    switch (k) {
+        case eng::KeyCode::Escape:
+            RequestLeave();
+            break;
+        case eng::KeyCode::Alpha1:
+            SetSpeed(1);
+            break;
+        case eng::KeyCode::Alpha2:
+            SetSpeed(2);
+            break;
+        case eng::KeyCode::Alpha4:
+            SetSpeed(4);
+            break;
+        case eng::KeyCode::Space:
+        case eng::KeyCode::Tab:
+            NextSpeed();
+            break;
+        default:
+            break;
+    }
+}
+
+void ReplayWatcher::Choose(int control) {
+    if (control == 0)
+        RequestLeave();
+    else
+        SetSpeed(control);
+}
+
 void ReplayWatcher::NextSpeed() {
     speed_ = speed_ == 1 ? 2 : speed_ == 2 ? 4 : 1;
 }

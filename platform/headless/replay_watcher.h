@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/ads/ad_settings.h"
+#include "engine/input/key_code.h"
 #include "game/replay/replay_header.h"
 #include "game/run/run_seeds.h"
 #include "platform/headless/input_script.h"
@@ -59,6 +60,11 @@ public:
     void SetSpeed(int speed);
     void NextSpeed();
     void RequestLeave() { leaveAsked_ = true; }
+    // A key the player pressed while watching: Escape leaves, 1, 2 and 4 choose the speed, Space or
+    // Tab takes the next one; the others do nothing.
+    void Key(eng::KeyCode k);
+    // A control of the bar: a speed (1, 2, 4), 0 to leave; anything else does nothing.
+    void Choose(int control);
     // 0..1: how far into the run; 1 once it is over.
     double progress() const;
     bool over() const;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "content/ui/ui_theme.h"
 #include "engine/ads/ad_network.h"
@@ -14,8 +15,10 @@
 #include "engine/input/input_state.h"
 #include "engine/ui/ui_system.h"
 #include "game/settings/accessibility.h"
+#include "platform/headless/replay_watcher.h"
 #include "render/ad_overlay_view.h"
 #include "render/gl.h"
+#include "render/replay_bar_view.h"
 #include "render/text.h"
 
 namespace platform {
@@ -239,11 +242,20 @@ void WebApp::Frame(double dt) {
     engine_->ui().safeInsets = {
         static_cast<float>(SafeInset(0)) * ratio, static_cast<float>(SafeInset(1)) * ratio,
         static_cast<float>(SafeInset(2)) * ratio, static_cast<float>(SafeInset(3)) * ratio};
-    if (engine_->input().hasFocus()) PollGamepad(engine_->input());
+    if (watcher_) watcher_->BeginAskedFor();  // the game-over panel's Watch replay
+    if (engine_->input().hasFocus() && !Watching()) PollGamepad(engine_->input());
     // The browser's frame interval decides the 3D view's resolution for the next frames.
     const float before = sceneScale_.scale();
     if (dt > 0 && sceneScale_.Update(dt) != before) ShowSceneScale(sceneScale_.scale());
-    engine_->Frame(dt);
+    // A replay at 2x or 4x runs its frames two or four at a time, drawing the last of them.
+    const int frames = watcher_ ? watcher_->framesPerShownFrame() : 1;
+    const std::function<void()> draw = engine_->onRender;
+    for (int i = 0; i < frames; ++i) {
+        engine_->onRender = i + 1 == frames ? draw : nullptr;
+        engine_->Frame(watcher_ ? watcher_->BeforeFrame(dt) : dt);
+        engine_->onRender = draw;
+        if (watcher_) watcher_->AfterFrame();
+    }
     if (audioOpen_) audio_.Update(engine_->audio().mixer());
 }
 
@@ -252,6 +264,14 @@ void WebApp::Draw() {
     sceneRenderer_.Build(*engine_, list_, width_, height_);
     render::AdOverlayView::Draw(eng::ads::AdNetwork::Instance().Overlay(), content::ui::kAdOverlay,
                                 list_.canvasWidth, list_.canvasHeight, list_);
+    if (Watching()) {
+        static constexpr render::ReplayBarLook kLook{content::ui::kReplayStrip,  content::ui::kReplayButton,
+                                                     content::ui::kReplayChosen, content::ui::kButtonLabel,
+                                                     content::ui::kAdDark,       content::ui::kReplayTrack,
+                                                     content::ui::kTitleColor};
+        render::ReplayBar bar{true, watcher_->speed(), watcher_->progress(), watcher_->over()};
+        render::ReplayBarView::Draw(bar, kLook, list_.canvasWidth, list_.canvasHeight, list_);
+    }
     renderer_.Render(list_, width_, height_, sceneScale_.scale());
 }
 
@@ -263,12 +283,28 @@ eng::Vector2 WebApp::ToScreen(float cssX, float cssY) const {
     return {cssX * kx, static_cast<float>(height_) - cssY * ky};
 }
 
+bool WebApp::Watching() const {
+    return watcher_ && watcher_->watching();
+}
+
 bool WebApp::PressBegins(eng::Vector2) {
+    // While a replay plays, a press is the bar's, release included; the game never sees it.
+    pressOnReplayBar_ = Watching();
+    if (pressOnReplayBar_) return true;
     pressOnOverlay_ = eng::ads::AdNetwork::Instance().IsShowing();
     return pressOnOverlay_;
 }
 
 bool WebApp::PressEnds(eng::Vector2 pos) {
+    if (pressOnReplayBar_) {
+        pressOnReplayBar_ = false;
+        const eng::Vector2 size = engine_->ui().screenSize;
+        render::ReplayBar bar{Watching(), 1, 0, false};
+        const int control =
+            render::ReplayBarView::Control(render::ReplayBarView::HitTest(bar, size.x, size.y, pos.x, pos.y));
+        if (control >= 0 && watcher_) watcher_->Choose(control);
+        return true;
+    }
     if (!pressOnOverlay_) return false;
     pressOnOverlay_ = false;
     eng::Vector2 size = engine_->ui().screenSize;
@@ -285,13 +321,13 @@ void WebApp::OnTouch(int type, int id, float cssX, float cssY) {
             if (firstTouch_ < 0) {
                 firstTouch_ = id;
                 if (PressBegins(pos)) return;
-            } else if (pressOnOverlay_) {
+            } else if (pressOnOverlay_ || pressOnReplayBar_) {
                 return;
             }
             in.TouchBegan(id, pos);
             break;
         case EMSCRIPTEN_EVENT_TOUCHMOVE:
-            if (pressOnOverlay_) return;
+            if (pressOnOverlay_ || pressOnReplayBar_ || Watching()) return;
             in.TouchMoved(id, pos);
             break;
         case EMSCRIPTEN_EVENT_TOUCHEND:
@@ -299,7 +335,7 @@ void WebApp::OnTouch(int type, int id, float cssX, float cssY) {
             if (id == firstTouch_) {
                 firstTouch_ = -1;
                 if (PressEnds(pos)) return;
-            } else if (pressOnOverlay_) {
+            } else if (pressOnOverlay_ || pressOnReplayBar_ || Watching()) {
                 return;
             }
             if (type == EMSCRIPTEN_EVENT_TOUCHEND)
@@ -321,7 +357,7 @@ void WebApp::OnMouse(int type, float cssX, float cssY) {
             if (!PressBegins(pos)) in.MouseDown(pos);
             break;
         case EMSCRIPTEN_EVENT_MOUSEMOVE:
-            in.MouseMove(pos);
+            if (!Watching()) in.MouseMove(pos);
             break;
         case EMSCRIPTEN_EVENT_MOUSEUP:
             if (!PressEnds(pos)) in.MouseUp(pos);
@@ -334,6 +370,10 @@ void WebApp::OnMouse(int type, float cssX, float cssY) {
 void WebApp::OnKey(bool down, const std::string& code) {
     if (!engine_) return;
     eng::KeyCode k = KeyFromCode(code);
+    if (Watching()) {
+        if (down) watcher_->Key(k);
+        return;  // the replay plays the recorded keys, never the player's
+    }
     auto& ads = eng::ads::AdNetwork::Instance();
     if (down && k == eng::KeyCode::Escape && ads.IsShowing()) {
         ads.PressClose();  // Escape closes an ad once its close control shows
@@ -353,7 +393,7 @@ void WebApp::VisibilityChanged(bool visible) {
     }
     // The game decides what a lost focus means (the run pauses); the input layer lets go of what
     // was held, as on the desktop.
-    engine_->input().FocusChanged(visible);
+    if (!Watching()) engine_->input().FocusChanged(visible);
     SetSoundRunning(visible ? 1 : 0);
 }
 

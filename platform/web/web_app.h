@@ -20,6 +20,10 @@ namespace eng {
 class Engine;
 }  // namespace eng
 
+namespace headless {
+class ReplayWatcher;
+}
+
 namespace platform {
 
 class WebApp {
@@ -47,6 +51,9 @@ public:
     void OnTouch(int eventType, int id, float cssX, float cssY);
     void OnMouse(int eventType, float cssX, float cssY);
     void OnKey(bool down, const std::string& code);
+    // While it watches a replay the page plays the replay's frames (as many a shown frame as its
+    // speed says) and the player's presses work its bar instead of the game. Not owned.
+    void SetReplayWatcher(headless::ReplayWatcher* watcher) { watcher_ = watcher; }
     void OnContextLost();
     void OnContextRestored();
 
@@ -56,6 +63,9 @@ private:
     eng::Vector2 ToScreen(float cssX, float cssY) const;
     // A press on a showing ad belongs to the ad, up to its release, as on the desktop.
     bool PressBegins(eng::Vector2 pos);
+    bool Watching() const;
+    headless::ReplayWatcher* watcher_ = nullptr;
+    bool pressOnReplayBar_ = false;
     bool PressEnds(eng::Vector2 pos);
 
     eng::Engine* engine_ = nullptr;
