@@ -330,6 +330,13 @@ int HeadlessRunner::Run(DumpSession* dump) {
     if (dump) dump->Attach(e);
     ScriptPlayer player(script_, scriptName_);
     PlayFrames(e, dump, player);
+    // A replay played to its end ends with the run's score, or this game plays it otherwise.
+    if (replay_ && replay_->score >= 0 && options_.frames == replay_->frames &&
+        game::Score::scoreCount != replay_->score)
+        std::fprintf(stderr,
+                     "trilane: warning: %s ended with a score of %d, the run it records with %d: this game "
+                     "played it otherwise\n",
+                     eng::Utf8::Printable(scriptName_).c_str(), game::Score::scoreCount, replay_->score);
     if (recorder) {
         recorder->Finish();
         recordError = WriteRecording(options_.recordFile, recorded);

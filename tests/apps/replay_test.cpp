@@ -130,6 +130,15 @@ TEST(Replay, WhatCannotPlayIsRefusedWithTheReason) {
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
+    // One that plays, but not to the score its run had: played, and said.
+    const std::size_t score = good.rfind("# score ");
+    Write(dir.File("off.replay"), good.substr(0, score) + "# score 99999\n");
+    RunResult off = Replay(dir.File("off.replay"));
+    EXPECT_EQ(off.exitCode, 0) << off.err;
+    EXPECT_NE(off.err.find("the run it records with 99999: this game played it otherwise"), std::string::npos)
+        << off.err;
+    RunResult fine = Replay(dir.File("good.replay"));
+    EXPECT_EQ(fine.err.find("otherwise"), std::string::npos) << fine.err;
 }
 
 }  // namespace
