@@ -17,6 +17,7 @@ void Log::Write(LogLevel level, std::string text, std::int64_t frame) {
                      : level == LogLevel::Warning ? "warning: "
                                                   : "",
                      Utf8::Printable(text).c_str());
+    if (listener_) listener_(text);
     if (keep_) entries_.push_back({frame, level, std::move(text)});
 }
 

@@ -2,6 +2,7 @@
 // The engine log: information, warning and error lines in order, kept in memory and echoed to
 // stderr in apps (all of them, or only from a level up).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,13 @@ public:
     // Off: lines are echoed as asked but not kept (a game that writes no dump needs none of them,
     // and a long session would grow by them).
     void SetKeep(bool keep) { keep_ = keep; }
+    // Told of every line as it is written, kept or not (a run's recording notes the ads' story).
+    void SetListener(std::function<void(const std::string& text)> listener) {
+        listener_ = std::move(listener);
+    }
 
 private:
+    std::function<void(const std::string& text)> listener_;
     std::vector<LogEntry> entries_;
     bool echo_ = false;
     LogLevel echoFrom_ = LogLevel::Info;

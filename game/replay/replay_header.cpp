@@ -70,7 +70,7 @@ std::string ReplayHeader::Lines() const {
     s += "# clock " + Real(clock.elapsed) + " " + Real(clock.time) + " " + Real(clock.fixedAccumulator) +
          " " + Real(ignorePressesUntil) + "\n";
     s += "# ads " + Real(adFill) + " " + Real(adLatency) + " " + Real(adError) + " " + Real(adLength) + " " +
-         std::to_string(adSeed) + "\n";
+         std::to_string(adSeed) + (adAutoClose ? " 1" : " 0") + "\n";
     s += std::string("# network ") + (online ? "online" : "offline") + "\n";
     s += "# process " + std::to_string(processScore) + " " + (stopWatch ? "1" : "0") + " " +
          (gameOver ? "1" : "0") + " " + (gameStarted ? "1" : "0") + "\n";
@@ -129,9 +129,12 @@ std::string ReplayHeader::Parse(const std::string& text, const std::string& name
                     "'clock' takes four numbers (real time, game time, fixed remainder, ignore until)");
             seen[4] = true;
         } else if (key == "ads") {
-            if (w.size() != 5 || !ReadReal(w[0], out.adFill) || !ReadReal(w[1], out.adLatency) ||
-                !ReadReal(w[2], out.adError) || !ReadReal(w[3], out.adLength) || !ReadInt(w[4], out.adSeed))
-                return fail("'ads' takes fill, latency, error, length and seed");
+            if ((w.size() != 5 && w.size() != 6) || !ReadReal(w[0], out.adFill) ||
+                !ReadReal(w[1], out.adLatency) || !ReadReal(w[2], out.adError) ||
+                !ReadReal(w[3], out.adLength) || !ReadInt(w[4], out.adSeed) ||
+                (w.size() == 6 && !ReadFlag(w[5], out.adAutoClose)))
+                return fail(
+                    "'ads' takes fill, latency, error, length, seed and whether ads close by themselves");
         } else if (key == "network") {
             if (rest != "online" && rest != "offline") return fail("'network' takes online or offline");
             out.online = rest == "online";

@@ -11,7 +11,7 @@
 //   # daily 2027-01-01                 (the daily run only)
 //   # screen 540 960
 //   # clock 12.3 11.9 0.004 12.55      (real time, game time, fixed-step remainder, presses ignored until)
-//   # ads 1 0.5 0 5 1                  (fill, latency, error, length, seed)
+//   # ads 1 0.5 0 5 1 0                (fill, latency, error, length, seed, closing by themselves)
 //   # network online                   (or offline)
 //   # process 0 0 0 0                  (score, stopwatch, game over, started)
 //   # store trilane-prefs 1            (the store's file, a line at a time)
@@ -42,6 +42,7 @@ struct ReplayHeader {
     double ignorePressesUntil = -1;
     double adFill = 1, adLatency = 0.5, adError = 0, adLength = 5;
     std::uint64_t adSeed = 1;
+    bool adAutoClose = false;  // the ads closed themselves (a headless run's), not by a press
     bool online = true;
     int processScore = 0;
     bool stopWatch = false, gameOver = false, gameStarted = false;

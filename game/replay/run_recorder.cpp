@@ -123,12 +123,26 @@ RunRecorder::RunRecorder(eng::Engine& engine) : engine_(engine) {
     });
     // Kept so the destructor can let go of the hook.
     aliveHook_ = alive;
+    // The ads' story as notes at their frames (loaded, shown, paid, closed): a replay that goes
+    // otherwise can be read against them.
+    engine.log().SetListener([this](const std::string& text) {
+        if (!recording_) return;
+        static const char* kMarks[] = {" is loaded",       " ad loaded",        " paid ",
+                                       "granted a reward", "Rewarded the user", "content closed",
+                                       "failed to load"};
+        for (const char* mark : kMarks)
+            if (text.find(mark) != std::string::npos) {
+                Note("ad: " + text);
+                return;
+            }
+    });
     eng::ads::AdNetwork::SetPressObserver([this](bool close) {
         if (recording_) Line(close ? "ad close" : "ad tap");
     });
 }
 
 RunRecorder::~RunRecorder() {
+    engine_.log().SetListener(nullptr);
     if (current == this) current = nullptr;
     std::static_pointer_cast<Alive>(aliveHook_)->recorder = nullptr;
     eng::ads::AdNetwork::SetPressObserver(nullptr);
@@ -154,6 +168,7 @@ void RunRecorder::SceneLoading(const std::string& name) {
     pending_.adError = ads.errorRate;
     pending_.adLength = ads.adLength;
     pending_.adSeed = ads.seed;
+    pending_.adAutoClose = ads.autoClose;
     pending_.online =
         eng::net::Network::InternetReachability() != eng::net::NetworkReachability::NotReachable;
     pending_.processScore = Score::scoreCount;
@@ -178,6 +193,7 @@ void RunRecorder::SceneLoaded() {
     screenH_ = header_.screenHeight;
     firstFrame_ = true;
     mouseHeld_ = false;
+    adShowing_ = eng::ads::AdNetwork::Instance().IsShowing();
 }
 
 void RunRecorder::FrameBegins() {
@@ -192,6 +208,9 @@ void RunRecorder::FrameBegins() {
         Line("step " + StepText(ticks));
         lastTicks_ = ticks;
     }
+    const bool adShowing = eng::ads::AdNetwork::Instance().IsShowing();
+    if (adShowing != adShowing_) Note(adShowing ? "ad: shows" : "ad: gone");
+    adShowing_ = adShowing;
     const eng::Vector2 screen = engine_.ui().screenSize;
     const int w = static_cast<int>(screen.x), h = static_cast<int>(screen.y);
     if (w != screenW_ || h != screenH_) {
@@ -215,6 +234,14 @@ void RunRecorder::End(std::int64_t frames) {
     recording_ = false;
     body_.clear();
     if (onFinished) onFinished(run);
+}
+
+void RunRecorder::Note(const std::string& text) {
+    // Notes never hold a line break: they are one comment line each.
+    std::string line = text;
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    body_ += "# " + std::to_string(engine_.inputFrame() - startFrame_) + " " + line + "\n";
 }
 
 void RunRecorder::Line(const std::string& text) {

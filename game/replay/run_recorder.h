@@ -70,6 +70,7 @@ private:
     void FrameBegins();
     void End(std::int64_t frames);
     void Line(const std::string& text);
+    void Note(const std::string& text);  // a comment line at this frame
 
     eng::Engine& engine_;
     std::function<void(const std::string&)> previousLoading_;
@@ -87,6 +88,7 @@ private:
     bool firstFrame_ = false;
     bool mouseHeld_ = false;
     bool paused_ = false;
+    bool adShowing_ = false;
 };
 
 // Asks the platform to show a replay (the game-over panel's Watch replay): taken before the next

@@ -111,12 +111,13 @@ void SetUpWorld(eng::Engine& engine, const HeadlessOptions& o) {
 }
 
 // A replay's run starts where its recording did: the same clock, the same run state, its ads
-// closed only where the player closed them, its real time the frames' own.
+// closed only where the player closed them (or by themselves, if they did), its real time the
+// frames' own.
 void StartAsRecorded(eng::Engine& engine, const game::ReplayHeader& h) {
     engine.SetRealTimeFromFrames(true);
     engine.SetFrameClock(h.clock);
     eng::ads::AdSettings ads = eng::ads::AdNetwork::Instance().GetSettings();
-    ads.autoClose = false;
+    ads.autoClose = h.adAutoClose;
     ads.seed = h.adSeed;
     eng::ads::AdNetwork::Reset(ads);
     game::RunSeeds::SetBase(h.seed);

@@ -48,7 +48,7 @@ bool ReplayWatcher::Begin(const std::string& text, const std::string& name, std:
     ApplyReplayHeader(header_, setUp);
     ApplyPrefSettings(setUp.prefs, *store_);
     engine_.SetPrefs(store_.get());
-    eng::ads::AdSettings ads = AdSettingsFrom(setUp, false);
+    eng::ads::AdSettings ads = AdSettingsFrom(setUp, header_.adAutoClose);
     ads.seed = header_.adSeed;
     eng::ads::AdNetwork::Reset(ads);
     game::RunSeeds::SetBase(header_.seed);

@@ -49,6 +49,10 @@ TEST(Replay, ARecordedRunPlaysAgainToTheSameFigures) {
          {"--scene", "Menu", "--frames", "1400", "--seed", "4", "--pref", "PlayAgainCoinNum=int:2"},
          "20 click Canvas/Play\n100 tap\n140 swipe left\n200 key-tap Up\n260 swipe right\n330 key-tap "
          "Down\n"},
+        // A crash, and a continue paid by a rewarded ad: the ads' story plays again too.
+        {"a rewarded continue",
+         {"--scene", "SceneTrain", "--frames", "1500", "--seed", "4", "--ad-length", "1"},
+         "10 tap\n230 click @RewardedAdInMainGame.ShowAd\n"},
         // Ended by the frames running out, in the middle of the run: kept up to its last frame.
         {"the autopilot, cut short",
          {"--scene", "SceneTrain", "--frames", "2500", "--autopilot", "--seed", "6"},
@@ -62,6 +66,11 @@ TEST(Replay, ARecordedRunPlaysAgainToTheSameFigures) {
         RunResult played = RunTrilane(args, c.script);
         ASSERT_EQ(played.exitCode, 0) << played.err;
         ASSERT_TRUE(played.dump);
+        const std::string text = Read(dir.File("run.replay"));
+        if (c.script.find("ShowAd") != std::string::npos) {
+            EXPECT_NE(text.find(" ad: shows\n"), std::string::npos) << "noted where the ad showed";
+            EXPECT_NE(text.find(" ad: Rewarded ad paid "), std::string::npos) << "and paid";
+        }
         RunResult again = Replay(dir.File("run.replay"));
         ASSERT_EQ(again.exitCode, 0) << again.err;
         ASSERT_TRUE(again.dump);
