@@ -1,23 +1,19 @@
 #include "content/juice/sound_confetti.h"
 
-#include <algorithm>
-
 #include "content/ui/ui_widgets.h"
-#include "engine/audio/audio_system.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/particle_system.h"
 #include "engine/ui/rect_transform.h"
+#include "game/audio/audio_manager.h"
 #include "game/settings/accessibility.h"
 
 namespace content::juice {
 
 namespace {
 constexpr eng::Color kFirstPiece{1.0f, 0.82f, 0.2f, 1};  // gold; the rest take the renderer's colours
-
-bool Celebrates(const std::string& sound) {
-    return sound == "Purchase" || sound == "NewRecord";
-}
+constexpr const char* kCelebrating[] = {"Purchase", "NewRecord"};
 }  // namespace
 
 SoundConfetti& SoundConfetti::AddTo(eng::GameObject& canvas) {
@@ -32,15 +28,22 @@ SoundConfetti& SoundConfetti::AddTo(eng::GameObject& canvas) {
 }
 
 void SoundConfetti::Start() {
-    // What played before this scene is not this scene's to celebrate.
-    heard_ = eng::Engine::Current().audio().started().size();
+    // The registry outlives the scenes; a play before this scene is not this scene's to celebrate.
+    game::AudioManager* registry = game::AudioManager::instance.get();
+    if (!registry) return;
+    for (const game::Sound& s : registry->sounds)
+        for (int i = 0; i < 2; ++i)
+            if (s.source && s.name == kCelebrating[i])
+                heard_[i] = {eng::Ref<eng::AudioSource>(s.source), s.source->playCount()};
 }
 
 void SoundConfetti::LateUpdate() {
-    const auto& started = eng::Engine::Current().audio().started();
-    if (started.size() < heard_) heard_ = 0;  // the record was read and cleared
     bool celebrate = false;
-    for (; heard_ < started.size(); ++heard_) celebrate = celebrate || Celebrates(started[heard_].name);
+    for (Heard& h : heard_) {
+        if (!h.source || h.source->playCount() == h.plays) continue;
+        h.plays = h.source->playCount();
+        celebrate = true;
+    }
     if (!celebrate || !confetti_) return;
     ++bursts_;
     const bool reduced = game::Accessibility::ReducedMotion();

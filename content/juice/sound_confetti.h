@@ -1,13 +1,13 @@
 #pragma once
 // Confetti over the whole screen when a purchase is made or a new record is set. It follows the
 // sounds that say so ("Purchase", "NewRecord"): whatever pays or celebrates plays them, and the
-// confetti needs nothing more from the game. Sits on a full-screen object at the top of a
-// canvas; draws only.
-#include <cstddef>
-
+// confetti needs nothing more from the game than the registry's sources and how often each was
+// played. Sits on a full-screen object at the top of a canvas; draws only.
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 
 namespace eng {
+class AudioSource;
 class GameObject;
 class ParticleSystem;
 }  // namespace eng
@@ -31,7 +31,12 @@ public:
 
 private:
     eng::ParticleSystem* confetti_ = nullptr;
-    std::size_t heard_ = 0;  // how much of the engine's record of started sounds was read
+    // The celebrating sounds' sources and the play counts last seen.
+    struct Heard {
+        eng::Ref<eng::AudioSource> source;
+        int plays = 0;
+    };
+    Heard heard_[2];
     int bursts_ = 0;
 };
 

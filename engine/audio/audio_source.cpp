@@ -11,6 +11,7 @@ namespace eng {
 void AudioSource::Play() {
     Engine& e = Engine::Current();
     playing_ = true;
+    ++plays_;
     startedAt_ = e.RealTime();
     e.audio().RecordStart(clip ? clip->name : gameObject().name, e.frameCount());
     if (auto* out = e.audio().output()) out->Play(*this);

@@ -21,6 +21,8 @@ public:
     void Finished() { playing_ = false; }
     // Real time the last Play happened at.
     double startedAt() const { return startedAt_; }
+    // How many times Play was called: a watcher can tell a new start from one it has seen.
+    int playCount() const { return plays_; }
 
 protected:
     void OnAttached() override;
@@ -29,6 +31,7 @@ protected:
 private:
     bool playing_ = false;
     double startedAt_ = 0;
+    int plays_ = 0;
 };
 
 }  // namespace eng

@@ -14,6 +14,7 @@
 #include "content/juice/power_up_glow.h"
 #include "content/juice/sound_confetti.h"
 #include "content/juice/speed_view.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/particle_system.h"
@@ -188,6 +189,7 @@ TEST_P(JuiceTest, APurchaseOrANewRecordThrowsConfettiOverTheScreen) {
     ASSERT_TRUE(layer);
     auto& confetti = *layer->GetComponent<content::juice::SoundConfetti>();
     const auto& pieces = *layer->GetComponent<eng::ParticleSystem>();
+    engine.audio().SetKeepStarted(false);  // as the window and the page keep no record of sounds
     game::AudioManager::Play("Jump");
     Frames(1);
     EXPECT_EQ(confetti.bursts(), 0);
