@@ -98,9 +98,11 @@ struct UiItem {
     float angle = 0;     // radians, turned about the centre
     float squash = 1;    // after turning, the height is scaled by this (a diamond from a square)
     float clipY = 1e4f;  // parts above this height over the centre (before turning) are cut off
-    // A picture the renderer drew of a scene (its sprite name), over the rect's colour, faded by
-    // its alpha; without such a picture the item draws nothing.
+    // A picture the renderer drew of a scene (its sprite name), faded by the colour's alpha; it
+    // stands for the sketch of it in the next sketchItems items. Without such a picture the item
+    // draws nothing and the sketch shows.
     std::string picture;
+    int sketchItems = 0;
 
     static UiItem Rectangle(float x, float y, float w, float h, Rgba c) {
         UiItem u;

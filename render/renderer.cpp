@@ -734,14 +734,17 @@ void Renderer::DrawUi(const DrawList& list, int width, int height) {
     };
     std::size_t textItem = 0;
     uiPictures_.clear();
-    for (const UiItem& item : list.ui) {
-        if (item.colour.a <= 0) continue;
+    for (std::size_t i = 0; i < list.ui.size(); ++i) {
+        const UiItem& item = list.ui[i];
         if (!item.picture.empty()) {
-            for (const Picture& p : pictures_)
-                if (p.target && p.source.sprite == item.picture)
-                    uiPictures_.push_back({uiVertices_.size(), &item});
+            // Drawn, the picture stands for the sketch listed after it; without it, the sketch shows.
+            bool drawn = false;
+            for (const Picture& p : pictures_) drawn = drawn || (p.target && p.source.sprite == item.picture);
+            if (drawn && item.colour.a > 0) uiPictures_.push_back({uiVertices_.size(), &item});
+            if (drawn) i += static_cast<std::size_t>(item.sketchItems);
             continue;
         }
+        if (item.colour.a <= 0) continue;
         if (item.kind == UiItem::Kind::Rect) {
             if (item.width <= 0 || item.height <= 0) continue;
             shapeQuad(item);

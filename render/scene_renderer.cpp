@@ -132,6 +132,7 @@ void DrawPicture(const std::string& sprite, const eng::Rect& r, Rgba base, float
         list.ui.push_back(round);
         return;
     }
+    const std::size_t sketch = list.ui.size();
     list.ui.push_back(UiItem::Rectangle(r.x, r.y, r.width, r.height, base));
     if (sprite == "map_road") {
         rect(0.2f, 0, 0.6f, 1, {0.25f, 0.26f, 0.28f, 1});  // the road
@@ -166,11 +167,12 @@ void DrawPicture(const std::string& sprite, const eng::Rect& r, Rgba base, float
             rect(0.44f, 0.12f, 0.12f, 0.2f, runner);
         }
     }
-    // Over the sketch, the renderer's picture of the scene itself where it has one.
+    // In place of the sketch, the renderer's picture of the scene itself where it has one.
     if (sprite.rfind("map_", 0) == 0 || sprite.rfind("tip_", 0) == 0) {
         UiItem picture = UiItem::Rectangle(r.x, r.y, r.width, r.height, {1, 1, 1, base.a});
         picture.picture = sprite;
-        list.ui.push_back(picture);
+        picture.sketchItems = static_cast<int>(list.ui.size() - sketch);
+        list.ui.insert(list.ui.begin() + static_cast<std::ptrdiff_t>(sketch), picture);
     }
 }
 

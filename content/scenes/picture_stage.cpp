@@ -3,6 +3,7 @@
 #include "content/content.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "engine/input/input_state.h"
 #include "engine/ui/ui_system.h"
 #include "game/run/process_state.h"
 #include "game/run/run_seeds.h"
@@ -26,6 +27,16 @@ PictureStage::PictureStage(const std::string& scene, int width, int height)
     game::RunSeeds::SetBase(kPictureSeed);
     engine_->LoadSceneNow(scene);
     for (int i = 0; i < kSettleFrames; ++i) engine_->Frame(kFrame);
+}
+
+void PictureStage::Play(int frames, const std::vector<std::pair<int, eng::KeyCode>>& presses) {
+    for (int f = 0; f < frames; ++f) {
+        for (const auto& [at, key] : presses) {
+            if (at == f) engine_->input().KeyDown(key);
+            if (at + 1 == f) engine_->input().KeyUp(key);
+        }
+        engine_->Frame(kFrame);
+    }
 }
 
 PictureStage::~PictureStage() {

@@ -4,6 +4,10 @@
 // then torn down with the process's game state put back as it was at start.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/input/key_code.h"
 
 namespace eng {
 class Engine;
@@ -19,6 +23,9 @@ public:
     PictureStage(const PictureStage&) = delete;
     PictureStage& operator=(const PictureStage&) = delete;
     eng::Engine& engine() { return *engine_; }
+    // Runs `frames` more frames; each key is pressed in its frame (counted from 0) and let go in
+    // the next, through the engine's own input, as a player's would be.
+    void Play(int frames, const std::vector<std::pair<int, eng::KeyCode>>& presses = {});
 
 private:
     std::unique_ptr<eng::Engine> engine_;

@@ -360,9 +360,10 @@ TEST_F(RendererTest, ABelowFullSceneScaleStretchesTheViewAndKeepsTheUiSharp) {
     }
 }
 
-// A picture of a scene shows inside its item's rect from the second frame on, in the interface's
-// order (an item listed after it covers it), fades with the item's alpha, and is drawn again after
-// the renderer is made afresh (a lost context); a picture the renderer was not given draws nothing.
+// A picture of a scene shows inside its item's rect from the second frame on, in place of the sketch
+// listed after it and in the interface's order (an item listed after that covers it), fades with the
+// item's alpha, and is drawn again after the renderer is made afresh (a lost context); a picture the
+// renderer was not given leaves its sketch.
 TEST_F(RendererTest, PicturesOfScenesShowInTheirRectsInOrder) {
     DrawList scene = PlainScene();
     scene.clearColour = kBlue;
@@ -370,23 +371,29 @@ TEST_F(RendererTest, PicturesOfScenesShowInTheirRectsInOrder) {
     renderer.SetPictures({{"map_test", scene}});
 
     DrawList list = PlainScene();
+    const Rgba sketchGreen{0.1f, 0.8f, 0.2f, 1};
     UiItem picture = UiItem::Rectangle(40, 100, 100, 120, {1, 1, 1, 1});  // centre (90, 160) from the foot
     picture.picture = "map_test";
+    picture.sketchItems = 1;  // the sketch it stands for
     list.ui.push_back(picture);
+    list.ui.push_back(UiItem::Rectangle(60, 140, 60, 40, sketchGreen));
     list.ui.push_back(UiItem::Rectangle(40, 100, 100, 10, {1, 1, 0, 1}));  // a band over its foot
     UiItem unknown = UiItem::Rectangle(0, 280, 40, 40, {1, 1, 1, 1});
     unknown.picture = "map_none";
+    unknown.sketchItems = 1;
     list.ui.push_back(unknown);
+    list.ui.push_back(UiItem::Rectangle(0, 280, 40, 40, sketchGreen));
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass == 0 ? "first drawn" : "after Shutdown and Init");
-        // The first frame after Init is not held up by the picture: it shows what lies under it.
-        EXPECT_TRUE(Near(Draw(list), 90, kH - 160, list.clearColour));
+        // The first frame after Init is not held up by the picture: the sketch shows instead.
+        EXPECT_TRUE(Near(Draw(list), 90, kH - 160, sketchGreen));
         Screenshot shot = Draw(list);
         EXPECT_TRUE(Near(shot, 90, kH - 160, kRed)) << "the scene's box in the picture's middle";
         EXPECT_TRUE(Near(shot, 45, kH - 200, kBlue)) << "the scene's own background";
         EXPECT_TRUE(Near(shot, 90, kH - 105, {1, 1, 0, 1})) << "the band listed after it covers it";
         EXPECT_TRUE(Near(shot, 20, kH - 160, list.clearColour)) << "nothing outside its rect";
-        EXPECT_TRUE(Near(shot, 20, kH - 300, list.clearColour)) << "an unknown picture draws nothing";
+        EXPECT_TRUE(Near(shot, 20, kH - 300, sketchGreen)) << "an unknown picture leaves its sketch";
+        EXPECT_TRUE(Near(shot, 65, kH - 145, kBlue)) << "the sketch a drawn picture stands for is left out";
         renderer.Shutdown();
         std::string error;
         ASSERT_TRUE(renderer.Init(&error)) << error;

@@ -38,4 +38,17 @@ TEST(PictureStageTest, BuildsTheSceneAloneAndLeavesTheProcessAsAtStart) {
     }
 }
 
+// Keys played into a stage go through the engine's own input: Space starts the run, and the
+// process is put back as at start afterwards all the same.
+TEST(PictureStageTest, PlaysKeysIntoItsOwnEngine) {
+    game::ResetProcessState();
+    {
+        content::PictureStage stage("SceneRoad", 720, 420);
+        stage.Play(30, {{0, eng::KeyCode::Space}});
+        EXPECT_TRUE(game::PlayerManager::isGameStarted);
+    }
+    EXPECT_FALSE(game::PlayerManager::isGameStarted);
+    EXPECT_FALSE(eng::Engine::HasCurrent());
+}
+
 }  // namespace
