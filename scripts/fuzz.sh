@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=${FUZZ_BUILD:-build-fuzz}
-harnesses=(pref_file input_script headless_options)
+harnesses=(pref_file input_script headless_options pref_store script_playback)
 
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}"
@@ -41,8 +41,12 @@ for name in "${harnesses[@]}"; do
     mkdir -p "$corpus" "$readme/$name"
     seeds=("$readme/$name")
     [ -d "fuzz/seeds/$name" ] && seeds+=("fuzz/seeds/$name")
+    # The store's inputs may grow past a megabyte, so raw keys and values reach its limits (an
+    # input that fills the store to its 4 MiB takes seconds under the sanitizers).
+    extra=()
+    [ "$name" = pref_store ] && extra=(-max_len=1200000 -timeout=60)
     echo "== fuzzing $name for ${seconds} s"
-    if ! "$build/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if ! "$build/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "${extra[@]}" \
         -artifact_prefix="$build/crashes/$name-" -print_final_stats=1 \
         "$corpus" "${seeds[@]}" 2>"$build/$name.log"; then
         tail -n 60 "$build/$name.log"

@@ -26,6 +26,8 @@ std::string Errno(const char* what, int err) {
     return std::string(what) + ": " + std::strerror(err);
 }
 
+std::atomic<bool> gSync{true};  // SetSyncForTests
+
 bool IsControl(unsigned char c) {
     return c < 0x20 || c == 0x7f;
 }
@@ -374,7 +376,7 @@ void SyncFolder(const std::string& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     // Some file systems refuse fsync on folders (EINVAL); the rename still happened.
-    ::fsync(fd);
+    if (gSync) ::fsync(fd);
     ::close(fd);
 }
 
@@ -402,7 +404,7 @@ std::string CopyFile(const std::string& from, const std::string& to, bool* exist
         error = WriteAll(out, std::string(buf, static_cast<std::size_t>(n)));
         if (!error.empty()) break;
     }
-    if (error.empty() && ::fsync(out) != 0) error = Errno("fsync", errno);
+    if (error.empty() && gSync && ::fsync(out) != 0) error = Errno("fsync", errno);
     ::close(out);
     ::close(in);
     if (!error.empty()) ::unlink(to.c_str());
@@ -589,6 +591,10 @@ std::string PrefFile::WriteFailureReason(const std::string& path, const std::str
     return error.starts_with(prefix) ? error.substr(prefix.size()) : error;
 }
 
+void PrefFile::SetSyncForTests(bool sync) {
+    gSync = sync;
+}
+
 std::string PrefFile::WriteAtomically(const std::string& path, const std::string& text) {
     static std::atomic<unsigned> counter{0};
     std::string target = path;
@@ -610,7 +616,7 @@ std::string PrefFile::WriteAtomically(const std::string& path, const std::string
     std::string error;
     if (::fchmod(fd, 0600) != 0) error = Errno("chmod", errno);
     if (error.empty()) error = WriteAll(fd, text);
-    if (error.empty() && ::fsync(fd) != 0) error = Errno("fsync", errno);
+    if (error.empty() && gSync && ::fsync(fd) != 0) error = Errno("fsync", errno);
     if (::close(fd) != 0 && error.empty()) error = Errno("close", errno);
     if (error.empty() && ::rename(tmp.c_str(), target.c_str()) != 0) error = Errno("rename", errno);
     if (!error.empty()) {

@@ -62,6 +62,9 @@ public:
     // written through: the file it leads to is replaced, in that file's folder (which is never
     // created), and the link stays. Returns "" or what failed; see WriteFailureReason.
     static std::string WriteAtomically(const std::string& path, const std::string& text);
+    // Off, the writes skip their fsyncs: for a harness that checks what a file holds, not what a
+    // power cut leaves, and must not wait on the disk. Set before any store is made.
+    static void SetSyncForTests(bool sync);
     // WriteAtomically's "cannot write PATH: what" -> "what", the part a player can act on.
     static std::string WriteFailureReason(const std::string& path, const std::string& error);
 
