@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes the pictures of every screen in docs/ui/ with the real window (--screenshot), at a phone's
-# 540x960 and a desktop's 1280x720: bash scripts/ui-shots.sh [build/trilane] [OUT_DIR].
+# 540x960 and a desktop's 1280x720: bash scripts/ui-shots.sh [build/trilane] [OUT_DIR]. Every frame
+# moves the game on by 1/60 s (--dt) on the same track (--seed 1), so a scripted frame is the same
+# moment on any machine.
 set -euo pipefail
 TRILANE=${1:-build/trilane}
 OUT=${2:-docs/ui}
@@ -24,10 +26,11 @@ SHOTS=(
   "run-head-start|SceneRoad|160|10 tap;40 click @HeadStart.HeadStartGo|--pref HeadStartNum=int:1"
   "booster-offer|SceneRoad|60|10 tap|--pref HeadStartNum=int:2"
   "pause|SceneRoad|90|10 tap;60 key-tap Escape|"
-  "continue|SceneRoad|420|10 tap|--pref PlayAgainCoinNum=int:3"
-  "game-over|SceneRoad|700|10 tap|--pref HighScore=int:100000"
-  "game-over-record|SceneRoad|700|10 tap|--pref HighScore=int:0"
+  "continue|SceneRoad|610|10 tap|--pref PlayAgainCoinNum=int:3"
+  "game-over|SceneRoad|780|10 tap|--pref HighScore=int:100000"
+  "game-over-record|SceneRoad|780|10 tap|--pref HighScore=int:0"
   "save-notice|Menu|90||"
+  "keys-focus|SceneRoad|90|10 tap;60 key-tap Escape;70 key-tap Down|"
 )
 ONLY=${ONLY:-}  # names to make, separated by spaces; all when empty
 for size in ${SIZES:-540x960 1280x720}; do
@@ -40,7 +43,7 @@ for size in ${SIZES:-540x960 1280x720}; do
     rm -f "$prefs" 2>/dev/null || true
     # shellcheck disable=SC2086
     bash scripts/with-display.sh "$TRILANE" --window "$size" --scene "$scene" --ad-fill 0 --prefs "$prefs" \
-      --input "$WORK/script.txt" $extra --screenshot "$OUT/$name-$size.png" --frames "$frames" \
+      --input "$WORK/script.txt" --dt 0.0166667 --seed 1 $extra --screenshot "$OUT/$name-$size.png" --frames "$frames" \
       >/dev/null 2>&1 || echo "ui-shots: $name at $size failed" >&2
   done
 done
