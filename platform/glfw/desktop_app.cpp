@@ -263,6 +263,9 @@ void DesktopApp::OnCursor(double x, double y) {
 void DesktopApp::OnFocus(bool focused) {
     // The game decides what a lost focus means (the run pauses); the input layer lets go of
     // what was held, since its releases happen in another window.
+    // A window run at a fixed frame time (--dt) is a scripted one: another window taking the
+    // focus (a desktop shared with other programs, a test beside it) must not hold its game.
+    if (options_.fixedFrameTime > 0) return;
     if (engine_ && !Watching()) engine_->input().FocusChanged(focused);
 }
 
