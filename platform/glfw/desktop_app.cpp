@@ -138,11 +138,14 @@ bool DesktopApp::Frame(double dt) {
     }
     // A replay at 2x or 4x runs its frames two or four at a time, drawing the last of them.
     const int frames = watcher_ ? watcher_->framesPerShownFrame() : 1;
-    const std::function<void()> draw = engine_->onRender;
     for (int i = 0; i < frames; ++i) {
-        engine_->onRender = i + 1 == frames ? draw : nullptr;
+        // The drawing is moved aside, not copied: it keeps state of its own (the first frame's
+        // log line is written once).
+        std::function<void()> held;
+        const bool drawn = i + 1 == frames;
+        if (!drawn) held.swap(engine_->onRender);
         engine_->Frame(watcher_ ? watcher_->BeforeFrame(dt) : dt);
-        engine_->onRender = draw;
+        if (!drawn) engine_->onRender.swap(held);
         if (afterFrame) afterFrame();
         if (watcher_) watcher_->AfterFrame();
     }

@@ -70,6 +70,10 @@ TEST(DesktopDump, TheWindowMovesTheGameOnByDtEveryFrame) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_TRUE(r.dump) << r.dumpError;
     EXPECT_NEAR((*r.dump)["time"].AsNumber(), 3.0, 1e-6);
+    int firstFrameLines = 0;
+    for (const testsupport::Json& line : (*r.dump)["log"].items())
+        if (line["text"].AsString().rfind("first frame drawn", 0) == 0) ++firstFrameLines;
+    EXPECT_EQ(firstFrameLines, 1) << "start-up ends once";
 
     auto bad = RunTrilane({"--frames", "5", "--dt", "0"}, "", window);
     EXPECT_EQ(bad.exitCode, 2);
