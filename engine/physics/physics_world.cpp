@@ -17,9 +17,7 @@ namespace eng {
 
 namespace {
 
-float& At(Vector3& v, int i) {
-    return i == 0 ? v.x : (i == 1 ? v.y : v.z);
-}
+using physics_detail::At;
 
 bool Counts(const Collider& c) {
     return c.enabled() && c.gameObject().activeInHierarchy();
