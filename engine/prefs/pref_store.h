@@ -212,7 +212,8 @@ void InstallPrefsSignalFlush(PrefStore*);
 // calls EndWithPendingSignal. A loop that has not ended within kSignalGrace is ended as before,
 // and so is the process at a second signal. Passing nullptr gives the plain behaviour back.
 void SetPrefsSignalEndsLoop(std::function<void(int)> ask);
-inline constexpr std::chrono::seconds kSignalGrace{5};
+// Generous: a loaded machine can take seconds to finish a frame, close the window and write a dump.
+inline constexpr std::chrono::seconds kSignalGrace{20};
 // After the loop: when a signal asked it to end, flushes the store and dies of that signal.
 void EndWithPendingSignal();
 
