@@ -16,9 +16,9 @@ namespace {
 
 // ---- Everything the missions panel sets ----------------------------------------------------------
 
-// Nine rows between the title and Close.
-constexpr float kFirstRowY = 630;
-constexpr float kRowPitch = 156;
+// Nine rows between the title and Close, top down, a small gap apart.
+constexpr float kFirstRowTop = 705;
+constexpr float kRowGap = 6;
 constexpr float kRowWidth = 1040, kRowHeight = 150;
 // A row: the mission's icon; what to do over its bar and "count/target"; Claim with its reward.
 constexpr Place kIconPlace{-465, 0, 84, 84};
@@ -31,8 +31,14 @@ constexpr Place kClaimPlace{385, 0, 270, 140};  // a thumb-sized target
 constexpr Place kRewardIcon{-60, -32, 48, 48};
 constexpr Place kRewardAmount{30, -32, 120, 56};
 constexpr int kRewardSize = kBodySize;
-// The gems mission counts the coins a player earns: a coin beside its text says so.
-constexpr Place kEarnedIcon{50, 38, 56, 56};
+// The gems mission counts the coins a player earns, so its row is taller: a line under what to do
+// says so with a coin, and the other two lines move apart to make room.
+constexpr float kEarnedRowHeight = 200;
+constexpr float kEarnedShift = (kEarnedRowHeight - kRowHeight) / 2;
+constexpr Place kEarnedIcon{-387, 0, 56, 56};
+constexpr Place kEarnedText{-120, 0, 460, 60};
+constexpr int kEarnedSize = kBodySize;
+const std::string kEarnedLabel = "coins earned";
 const std::string kClaimLabel = "Claim";
 const std::string kTitle = "Missions";
 const std::string kRewardTitle = "Mission complete!";
@@ -75,6 +81,12 @@ const RowSpec kRows[M::kMissionCount] = {
 
 // ------------------------------------------------------------------------------------------------
 
+// A place moved up (or down, for a negative dy) within its row.
+Place Shifted(Place p, float dy) {
+    p.y += dy;
+    return p;
+}
+
 }  // namespace
 
 eng::GameObject& BuildMissionPanel(eng::GameObject& canvas) {
@@ -83,32 +95,38 @@ eng::GameObject& BuildMissionPanel(eng::GameObject& canvas) {
     panel.AddComponent<game::MissionMenu>();
     missions.missionUIPanel = &panel;
 
+    float top = kFirstRowTop;
     for (int i = 0; i < M::kMissionCount; ++i) {
         const RowSpec& r = kRows[i];
+        const bool earned = std::string(r.name) == "Gems";
+        const float height = earned ? kEarnedRowHeight : kRowHeight;
+        const float shift = earned ? kEarnedShift : 0;
         eng::GameObject& row =
-            MakeImage(panel, r.name, {0, kFirstRowY - kRowPitch * i, kRowWidth, kRowHeight}, kCellColor,
-                      kCard)
+            MakeImage(panel, r.name, {0, top - height / 2, kRowWidth, height}, kCellColor, kCard)
                 .gameObject();
+        top -= height + kRowGap;
         MakeIcon(row, "Icon", kIconPlace, r.icon);
-        missions.*r.info =
-            &MakeText(row, "Info", kInfoPlace, "", kInfoSize, kValueColor, eng::TextAnchor::MiddleLeft);
-        auto& bar = MakeRect(row, "Progress", kBarPlace).AddComponent<eng::Slider>();
+        missions.*r.info = &MakeText(row, "Info", Shifted(kInfoPlace, shift), "", kInfoSize, kValueColor,
+                                     eng::TextAnchor::MiddleLeft);
+        if (earned) {
+            MakeIcon(row, "EarnedIcon", kEarnedIcon, kIconCoin);
+            MakeText(row, "Earned", kEarnedText, kEarnedLabel, kEarnedSize, kLabelColor,
+                     eng::TextAnchor::MiddleLeft);
+        }
+        auto& bar = MakeRect(row, "Progress", Shifted(kBarPlace, -shift)).AddComponent<eng::Slider>();
         bar.interactable = false;  // a progress bar, not a control
         bar.wholeNumbers = true;
         missions.*r.bar = &bar;
-        eng::Text& count =
-            MakeText(row, "Count", kCountPlace, "0", kCountSize, kValueColor, eng::TextAnchor::MiddleRight);
+        eng::Text& count = MakeText(row, "Count", Shifted(kCountPlace, -shift), "0", kCountSize, kValueColor,
+                                    eng::TextAnchor::MiddleRight);
         count.bold = true;
         missions.*r.count = &count;
         auto& extras = row.AddComponent<MissionTarget>();
         extras.bar = &bar;
         extras.missions = &missions;
-        extras.target =
-            &MakeText(row, "Target", kTargetPlace, "", kCountSize, kLabelColor, eng::TextAnchor::MiddleLeft);
+        extras.target = &MakeText(row, "Target", Shifted(kTargetPlace, -shift), "", kCountSize, kLabelColor,
+                                  eng::TextAnchor::MiddleLeft);
         extras.target->bold = true;
-        if (std::string(r.name) == "Gems") {
-            MakeIcon(row, "EarnedIcon", kEarnedIcon, kIconCoin);
-        }
         eng::Button& claim = SoundingButton(row, "Claim", kClaimPlace, kClaimLabel, kButtonSize, kBuyColor);
         eng::GameObject& label = claim.gameObject().transform().children().front()->gameObject();
         label.GetComponent<eng::RectTransform>()->Fill();
