@@ -54,4 +54,9 @@ eng::Environment SceneEnvironment(MapKind map, const std::string& sceneName) {
     return map == MapKind::Train ? Afternoon() : Midday();
 }
 
+ui::HudPalette SceneHudPalette(MapKind map, const std::string& sceneName) {
+    if (sceneName == "Level") return ui::kSunsetHud;
+    return map == MapKind::Train ? ui::kAfternoonHud : ui::kMiddayHud;
+}
+
 }  // namespace content::art

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "content/scenes/scenes.h"
+#include "content/ui/hud_palette.h"
 #include "engine/core/environment.h"
 
 namespace content::art {
 
 eng::Environment SceneEnvironment(MapKind map, const std::string& sceneName);
+// The HUD's surfaces for the same light.
+ui::HudPalette SceneHudPalette(MapKind map, const std::string& sceneName);
 
 }  // namespace content::art

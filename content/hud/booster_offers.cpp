@@ -5,6 +5,7 @@
 
 #include "content/ads/ad_scenes.h"
 #include "content/hud/run_hud_parts.h"
+#include "content/ui/hud_palette.h"
 #include "content/ui/landscape_layout.h"
 #include "content/ui/landscape_place.h"
 #include "content/ui/panel_motion.h"
@@ -112,11 +113,11 @@ struct BuyPanel {
 };
 
 BuyPanel MakeBuyPanel(eng::GameObject& canvas, const std::string& name, const std::string& title,
-                      const std::string& what, int price) {
+                      const std::string& what, int price, const ui::HudPalette& look) {
     BuyPanel p;
     eng::GameObject& screen = ui::MakeFill(canvas, name);
     screen.AddComponent<eng::Image>().color = ui::kHudDim;
-    ui::MakeImage(screen, "Box", kBuyBox, ui::kHudBox, ui::kCard);
+    ui::MakeImage(screen, "Box", kBuyBox, look.box, ui::kCard);
     ui::MakeText(screen, "Title", kBuyTitle, title, kTitleSize, ui::kTitleColor);
     ui::MakeText(screen, "What", kBuyWhat, what, kTextSize, ui::kValueColor);
     ui::MakeText(screen, "BalanceLabel", kBalanceLabel, "Your coins", kTextSize, ui::kValueColor);
@@ -138,7 +139,8 @@ BuyPanel MakeBuyPanel(eng::GameObject& canvas, const std::string& name, const st
 
 }  // namespace
 
-void BuildBoosterOffers(eng::GameObject& canvas, eng::GameObject& inGame, game::GameManager& gm) {
+void BuildBoosterOffers(eng::GameObject& canvas, eng::GameObject& inGame, game::GameManager& gm,
+                        const ui::HudPalette& look) {
     eng::GameObject& boosters = eng::GameObject::Create("Boosters");
     auto& headStart = boosters.AddComponent<game::HeadStart>();
     auto& scoreBooster = boosters.AddComponent<game::ScoreBoster>();
@@ -176,7 +178,7 @@ void BuildBoosterOffers(eng::GameObject& canvas, eng::GameObject& inGame, game::
 
     // ---- The buy panels, above everything of the run ----
     BuyPanel hs = MakeBuyPanel(canvas, "HeadStartBuyPanel", "Head start", "20 seconds of glider flight",
-                               kHeadStartPrice);
+                               kHeadStartPrice, look);
     hs.buy->Bind("HeadStart.BuyHeadStart", [h = &headStart] { h->BuyHeadStart(); });
     BindWatchAdButton(*hs.ad, "ShowFreeHeadStartRewardedAd");
     hs.close->Bind("HeadStart.CloseHeadStartBuyPanel", [h = &headStart] { h->CloseHeadStartBuyPanel(); });
@@ -186,7 +188,7 @@ void BuildBoosterOffers(eng::GameObject& canvas, eng::GameObject& inGame, game::
     hs.panel->AddComponent<game::CurrencyUIManager>().gemCoinText = hs.balance;
 
     BuyPanel sb = MakeBuyPanel(canvas, "ScoreBoosterBuyPanel", "Score booster", "Double score for this run",
-                               kScoreBoosterPrice);
+                               kScoreBoosterPrice, look);
     sb.buy->Bind("ScoreBoster.BuyScoreBooster", [s = &scoreBooster] { s->BuyScoreBooster(); });
     BindWatchAdButton(*sb.ad, "ShowFreeScoreBoosterRewardedAd");
     sb.close->Bind("ScoreBoster.CloseScoreBoosterBuyPanel",

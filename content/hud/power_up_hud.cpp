@@ -5,6 +5,7 @@
 #include "content/hud/run_hud_parts.h"
 #include "content/hud/time_left.h"
 #include "content/juice/mission_flash.h"
+#include "content/ui/hud_palette.h"
 #include "content/ui/ui_theme.h"
 #include "content/ui/ui_widgets.h"
 #include "engine/core/game_object.h"
@@ -107,7 +108,7 @@ eng::Text& Counter(eng::GameObject& parent, const std::string& name, Place at, c
 
 }  // namespace
 
-void BuildPowerUpHud(eng::GameObject& inGame) {
+void BuildPowerUpHud(eng::GameObject& inGame, const ui::HudPalette& look) {
     eng::GameObject& managers = eng::GameObject::Create("PowerUpManager");
     auto& power = managers.AddComponent<game::PowerUpManager>();
     managers.AddComponent<game::LootBoxManager>();
@@ -134,7 +135,7 @@ void BuildPowerUpHud(eng::GameObject& inGame) {
     // The head start's clock: its own object stays on to watch the flight; the pill shows during it.
     eng::GameObject& clock = ui::MakeRect(inGame, "HeadStartClock", kHeadStartClock);
     eng::GameObject& pill =
-        ui::MakeImage(clock, "Pill", {0, 0, kHeadStartClock.width, kHeadStartClock.height}, ui::kHudPill,
+        ui::MakeImage(clock, "Pill", {0, 0, kHeadStartClock.width, kHeadStartClock.height}, look.pill,
                       ui::kPill)
             .gameObject();
     pill.GetComponent<eng::Image>()->raycastTarget = false;

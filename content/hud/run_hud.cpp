@@ -12,6 +12,7 @@
 #include "content/menu/save_notice.h"
 #include "content/scenes/run_scene.h"
 #include "content/ui/celebration.h"
+#include "content/ui/hud_palette.h"
 #include "content/ui/landscape_layout.h"
 #include "content/ui/panel_motion.h"
 #include "content/ui/rolling_counter.h"
@@ -156,10 +157,11 @@ constexpr int kButtonSize = 64;
 
 // -------------------------------------------------------------------------------------------------
 
-eng::GameObject& Panel(eng::GameObject& canvas, const std::string& name, Place box) {
+eng::GameObject& Panel(eng::GameObject& canvas, const std::string& name, Place box,
+                       const ui::HudPalette& look) {
     eng::GameObject& screen = ui::MakeFill(canvas, name);
     screen.AddComponent<eng::Image>().color = ui::kHudDim;
-    ui::MakeImage(screen, "Box", box, ui::kHudBox, ui::kCard);
+    ui::MakeImage(screen, "Box", box, look.box, ui::kCard);
     screen.SetActive(false);
     return screen;
 }
@@ -203,6 +205,7 @@ struct RunFlow {
     game::Timer& timer;
     game::PauseController& pause;
     game::RewardedAdInMainGame& continueAd;
+    const ui::HudPalette& look;
 };
 
 // What the in-run HUD hands to PlayerManager.
@@ -213,7 +216,7 @@ struct InRunHud {
 };
 
 // The run's flow: the GameManager object and its components, and the ads' main-thread queue.
-RunFlow BuildRunFlow() {
+RunFlow BuildRunFlow(const ui::HudPalette& look) {
     // The ads' completions and events come from the network's thread; this queue brings them to
     // the frame loop.
     eng::GameObject::Create("MainThreadDispatcher").AddComponent<game::MainThreadDispatcher>();
@@ -228,7 +231,7 @@ RunFlow BuildRunFlow() {
     flow.AddComponent<game::ObstacleToRemove>();
     flow.AddComponent<game::InterstitialInMainGame>();
     auto& continueAd = flow.AddComponent<game::RewardedAdInMainGame>();
-    return {flow, gm, score, coins, timer, pause, continueAd};
+    return {flow, gm, score, coins, timer, pause, continueAd, look};
 }
 
 // The in-run HUD, hidden by the game-over watcher: f.score, multiplier, counters, f.pause button.
@@ -238,7 +241,7 @@ InRunHud BuildInRunHud(eng::GameObject& canvas, RunFlow& f) {
     eng::GameObject& scorePanel = ui::MakeRect(
         inGame, "ScorePanel", {kScorePanelLeft, kScorePanelY, 200, kScorePanelHeight, ui::kTopLeft});
     auto& scoreBack = scorePanel.AddComponent<eng::Image>();
-    scoreBack.color = ui::kHudPanel;
+    scoreBack.color = f.look.panel;
     scoreBack.sprite = ui::kCard;
     scoreBack.raycastTarget = false;
     scorePanel.GetComponent<eng::RectTransform>()->pivot.x = 0;
@@ -270,7 +273,7 @@ InRunHud BuildInRunHud(eng::GameObject& canvas, RunFlow& f) {
                      {"Love", "Love", ui::kIconLove, ui::kLoveText, kLoveY}};
     for (const auto& c : kCounters) {
         ui::MakeImage(inGame, std::string(c.name) + "Pill",
-                      {kPillX, c.y, kPillWidth, kPillHeight, ui::kTopRight}, ui::kHudPill, ui::kPill)
+                      {kPillX, c.y, kPillWidth, kPillHeight, ui::kTopRight}, f.look.pill, ui::kPill)
             .raycastTarget = false;
         ui::MakeIcon(inGame, std::string(c.name) + "Icon",
                      {kPillX - kPillWidth / 2 + 14 + kPillIcon / 2, c.y, kPillIcon, kPillIcon, ui::kTopRight},
@@ -310,13 +313,13 @@ InRunHud BuildInRunHud(eng::GameObject& canvas, RunFlow& f) {
     ui::BindTapSound(pauseButton);
     pauseButton.Bind("PauseController.PauseGame", [p = &f.pause] { p->PauseGame(); });
     f.object.AddComponent<PauseShortcut>().pauseButton = &pauseButton;
-    BuildPowerUpHud(inGame);
+    BuildPowerUpHud(inGame, f.look);
     return {inGame, gemsText, loveText};
 }
 
 // The f.pause panel.
 void BuildPausePanel(eng::GameObject& canvas, RunFlow& f) {
-    eng::GameObject& pausePanel = Panel(canvas, "PausePanel", kPauseBox);
+    eng::GameObject& pausePanel = Panel(canvas, "PausePanel", kPauseBox, f.look);
     Caption(pausePanel, "Title", kPausedTitlePlace, kPausedTitle, kTitleSize, ui::kTitleColor);
     eng::Button& resume = Button(pausePanel, "Resume", kResumeButton, kResumeLabel, ui::kPlayColor);
     resume.Bind("PauseController.ResumeGame", [p = &f.pause] { p->ResumeGame(); });
@@ -342,7 +345,7 @@ void BuildPausePanel(eng::GameObject& canvas, RunFlow& f) {
 // The countdown after a resume or a continue.
 void BuildResumeCountdown(eng::GameObject& canvas, RunFlow& f) {
     eng::GameObject& timerPanel = ui::MakeFill(canvas, "TimerPanel");
-    ui::MakeImage(timerPanel, "Box", kCountdownBox, ui::kHudPanel, ui::kCard);
+    ui::MakeImage(timerPanel, "Box", kCountdownBox, f.look.panel, ui::kCard);
     f.timer.currentTimeText =
         &Caption(timerPanel, "Countdown", kCountdownBox, "3", kCountdownSize, ui::kTitleColor);
     timerPanel.SetActive(false);
@@ -352,7 +355,7 @@ void BuildResumeCountdown(eng::GameObject& canvas, RunFlow& f) {
 
 // The continue offer after a crash, with its draining bar and the crash's flash.
 game::TimerOfContinueMenu& BuildContinueOffer(eng::GameObject& canvas, RunFlow& f) {
-    eng::GameObject& continueMenu = Panel(canvas, "ContinueMenu", kContinueBox);
+    eng::GameObject& continueMenu = Panel(canvas, "ContinueMenu", kContinueBox, f.look);
     // The keys reach its buttons; Escape does nothing here (no back button).
     continueMenu.AddComponent<eng::FocusScope>();
     Caption(continueMenu, "Title", kContinueTitlePlace, kContinueTitle, kTitleSize, ui::kTitleColor);
@@ -404,7 +407,7 @@ game::TimerOfContinueMenu& BuildContinueOffer(eng::GameObject& canvas, RunFlow& 
 
 // The game-over panel.
 void BuildGameOverPanel(eng::GameObject& canvas, RunFlow& f, game::TimerOfContinueMenu& offer) {
-    eng::GameObject& gameOver = Panel(canvas, "GameOverPanel", kGameOverBox);
+    eng::GameObject& gameOver = Panel(canvas, "GameOverPanel", kGameOverBox, f.look);
     Caption(gameOver, "Title", kGameOverTitlePlace, kGameOverTitle, kTitleSize, ui::kTitleColor);
     Caption(gameOver, "ScoreLabel", kScoreLabel, kScoreCaption, kCaptionSize);
     Caption(gameOver, "CoinsLabel", kCoinsLabelOver, kCoinsCaption, kCaptionSize);
@@ -424,7 +427,7 @@ void BuildGameOverPanel(eng::GameObject& canvas, RunFlow& f, game::TimerOfContin
         ui::MakeIcon(gameOver, row.name, {kRowIconX, row.y, kRowIcon, kRowIcon}, row.icon);
     for (eng::Text* value : {f.gm.scoreAchieved, f.gm.coinCollected, &best}) value->bold = true;
     eng::GameObject& record =
-        ui::MakeImage(gameOver, "HighScorePanel", kHighScoreBox, ui::kHudPanel, ui::kCard).gameObject();
+        ui::MakeImage(gameOver, "HighScorePanel", kHighScoreBox, f.look.panel, ui::kCard).gameObject();
     Caption(record, "Caption", kNewRecordPlace, kNewRecordCaption, kCaptionSize, ui::kTitleColor);
     f.gm.highScoreText = &Caption(record, "HighScore", kHighScoreValue, "0", kCaptionSize, ui::kTitleColor);
     f.gm.highScoreText->bold = true;
@@ -483,13 +486,13 @@ void BuildRunHud(RunSceneParts& parts) {
     if (!parts.canvas) parts.canvas = ui::MakeCanvas("HUD").GetComponent<eng::Canvas>();
     parts.canvas->landscapeResolution = ui::kLandscapeReference;
     eng::GameObject& canvas = parts.canvas->gameObject();
-    RunFlow flow = BuildRunFlow();
+    RunFlow flow = BuildRunFlow(parts.hud);
     InRunHud hud = BuildInRunHud(canvas, flow);
     BuildPausePanel(canvas, flow);
     BuildResumeCountdown(canvas, flow);
     game::TimerOfContinueMenu& offer = BuildContinueOffer(canvas, flow);
     BuildGameOverPanel(canvas, flow, offer);
-    BuildBoosterOffers(canvas, hud.inGame, flow.gm);
+    BuildBoosterOffers(canvas, hud.inGame, flow.gm, parts.hud);
     juice::SoundConfetti::AddTo(canvas);  // a booster bought, a new record
     HandOverToPlayerManager(parts, canvas, hud);
 }

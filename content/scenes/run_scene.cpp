@@ -11,6 +11,7 @@ void BuildRunScene(MapKind map, const std::string& sceneName) {
     RunSceneParts parts;
     parts.map = map;
     eng::Engine::Current().environment() = art::SceneEnvironment(map, sceneName);
+    parts.hud = art::SceneHudPalette(map, sceneName);
     BuildSoundRegistry();
     BuildRunner(parts);
     BuildTrack(parts);

@@ -1,6 +1,7 @@
 #pragma once
 // What the pieces of a run scene hand each other while it is built.
 #include "content/scenes/scenes.h"
+#include "content/ui/hud_palette.h"
 
 namespace eng {
 class GameObject;
@@ -27,6 +28,7 @@ struct RunSceneParts {
     eng::GameObject* camera = nullptr;
     game::EnablePlayer* enablePlayer = nullptr;
     eng::Canvas* canvas = nullptr;  // the HUD's canvas
+    ui::HudPalette hud;             // the HUD's surfaces, for the map's light
 };
 
 // Each piece adds its objects to the scene being built and fills in what it made.
