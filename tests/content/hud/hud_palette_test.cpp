@@ -61,9 +61,22 @@ TEST_P(HudPaletteTest, TheHudAndItsPanelsWearTheMapsSurfacesAndOutlinesStandOut)
     EXPECT_TRUE(Same(ColorOf("Canvas/HeadStartBuyPanel/Box"), look.box));
 
     int outlined = 0;
+    eng::GameObject* inRun = Find("Canvas/InGameStuff");
+    ASSERT_NE(inRun, nullptr);
     for (eng::GameObject* g : engine.objects()) {
         const auto* t = g->IsAlive() ? g->GetComponent<eng::Text>() : nullptr;
-        if (!t || t->outline.a == 0) continue;
+        if (!t) continue;
+        // A text of the in-run HUD with no backing of its own lies over the moving world: outlined.
+        bool backed = false, inHud = false;
+        for (const eng::Transform* up = &g->transform(); up && !inHud; up = up->parent()) {
+            inHud = &up->gameObject() == inRun;
+            const auto* back = up->gameObject().GetComponent<eng::Image>();
+            backed = backed || (!inHud && back && back->color.a >= 0.6f);
+        }
+        if (inHud && !backed) {
+            EXPECT_GT(t->outline.a, 0) << g->name << " lies over the world unoutlined";
+        }
+        if (t->outline.a == 0) continue;
         ++outlined;
         EXPECT_GE(Contrast(t->color, t->outline), 4.5) << g->name;
     }
