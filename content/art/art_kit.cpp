@@ -1,10 +1,21 @@
 #include "content/art/art_kit.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/shape.h"
 
 namespace content::art {
+
+std::string Key(const char* kind, std::initializer_list<float> values) {
+    std::string k = kind;
+    char buf[32];
+    for (float v : values) {
+        std::snprintf(buf, sizeof buf, ".%.3f", static_cast<double>(v));
+        k += buf;
+    }
+    return k;
+}
 
 int Model(const std::string& name, eng::Mesh (*build)()) {
     return eng::MeshLibrary::Register(name, build);

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the model files share: surfaces by name, placing parts, and registering a model
 // in the mesh library under its name.
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/math.h"
@@ -11,6 +12,14 @@ class Shape;
 }
 
 namespace content::art {
+
+inline constexpr float kPi = eng::Mathf::PI;
+
+inline eng::Color Darker(eng::Color c, float k = 0.7f) {
+    return {c.r * k, c.g * k, c.b * k, 1};
+}
+// A mesh's name in the library from its kind and the figures it was built from.
+std::string Key(const char* kind, std::initializer_list<float> values);
 
 inline eng::Surface Matte(eng::Color c) {
     return {c, 0, 0, 0};

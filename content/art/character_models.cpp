@@ -15,7 +15,6 @@ using eng::MeshBuilder;
 using eng::Vector2;
 using eng::Vector3;
 
-constexpr float kPi = eng::Mathf::PI;
 constexpr Color kEyeWhite{0.98f, 0.98f, 0.98f, 1};
 constexpr Color kPupil{0.08f, 0.07f, 0.1f, 1};
 constexpr Color kMouth{0.45f, 0.1f, 0.1f, 1};
@@ -30,10 +29,6 @@ eng::Surface Skin(Color c) {
 }
 eng::Surface Metal(Color c) {
     return {c, 1.0f, 0, 0.8f};
-}
-
-Color Darker(Color c, float k = 0.7f) {
-    return {c.r * k, c.g * k, c.b * k, 1};
 }
 
 // A limb: a tube that narrows a little towards its end, from the joint at the origin downwards.

@@ -14,12 +14,11 @@ using eng::MeshBuilder;
 using eng::Vector2;
 using eng::Vector3;
 
-constexpr float kPi = eng::Mathf::PI;
 constexpr Color kGold{1.0f, 0.76f, 0.12f, 1};
 constexpr Color kGoldLight{1.0f, 0.9f, 0.4f, 1};
 constexpr Color kGemBlue{0.25f, 0.85f, 1.0f, 1};
 constexpr Color kGemLight{0.75f, 0.97f, 1.0f, 1};
-constexpr Color kWood{0.62f, 0.36f, 0.16f, 1};
+constexpr Color kChestWood{0.62f, 0.36f, 0.16f, 1};
 constexpr Color kWoodDark{0.45f, 0.25f, 0.1f, 1};
 constexpr Color kGreen{0.2f, 0.9f, 0.35f, 1};
 constexpr Color kGreenDark{0.08f, 0.55f, 0.2f, 1};
@@ -71,7 +70,7 @@ eng::Mesh Gem() {
 
 eng::Mesh LootBox() {
     MeshBuilder b;
-    b.RoundedBox({0.78f, 0.42f, 0.56f}, 0.05f, Matte(kWood), At({0, -0.1f, 0}));
+    b.RoundedBox({0.78f, 0.42f, 0.56f}, 0.05f, Matte(kChestWood), At({0, -0.1f, 0}));
     // The lid, a rounded top a little wider than the chest.
     b.RoundedBox({0.82f, 0.2f, 0.6f}, 0.08f, Matte(kWoodDark), At({0, 0.2f, 0}));
     // Gold bands over the lid and down the front and back, and the clasp in front.

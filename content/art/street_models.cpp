@@ -29,16 +29,6 @@ constexpr Color kPlatformStone{0.66f, 0.63f, 0.58f, 1};
 constexpr Color kPlatformEdge{0.8f, 0.78f, 0.72f, 1};
 constexpr Color kSafetyLine{1.0f, 0.82f, 0.1f, 1};
 
-std::string Key(const char* kind, std::initializer_list<float> values) {
-    std::string k = kind;
-    char buf[32];
-    for (float v : values) {
-        std::snprintf(buf, sizeof buf, ".%.3f", static_cast<double>(v));
-        k += buf;
-    }
-    return k;
-}
-
 // A tapering post with a round foot, from the ground to `height`.
 void Post(MeshBuilder& b, float height, float radius, Color c) {
     b.Lathe({{0, 0},

@@ -29,20 +29,6 @@ constexpr Color kTyre{0.1f, 0.1f, 0.11f, 1};
 constexpr Color kHeadlight{1.0f, 0.97f, 0.8f, 1};
 constexpr Color kTailLight{1.0f, 0.2f, 0.15f, 1};
 
-std::string Key(const char* kind, std::initializer_list<float> values) {
-    std::string k = kind;
-    char buf[32];
-    for (float v : values) {
-        std::snprintf(buf, sizeof buf, ".%.3f", static_cast<double>(v));
-        k += buf;
-    }
-    return k;
-}
-
-Color Darker(Color c, float k) {
-    return {c.r * k, c.g * k, c.b * k, 1};
-}
-
 // A board of diagonal warning stripes: `count` alternating slanted panels across `width`.
 void StripedBoard(MeshBuilder& b, float width, float height, float depth, Color a, Color c, Vector3 at) {
     const int count = std::max(3, static_cast<int>(width / 0.35f));

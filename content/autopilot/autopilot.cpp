@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::int64_t kFirstTapFrame = 10;  // frames after the run scene appears
 constexpr std::int64_t kTapAgainAfter = 90;  // if the run has not started by then
-constexpr float kDropSpeed = -10;            // a roll in the air drops the runner this fast
+using runner_tuning::kDropSpeed;
 
 int LaneOf(game::SIDE side) {
     return static_cast<int>(side) - 1;

@@ -20,7 +20,7 @@ constexpr float kSideBias = 0.0005f;  // per step off the middle lane, to keep o
 constexpr int kChangeCells = 3;       // a lane change crosses both lanes over this many steps
 constexpr float kGliderAltitude = 6.5f;
 constexpr float kGliderClimb = 6.5f;     // units per second
-constexpr float kDropSpeed = -10;        // of a roll in the air, as the autopilot lands a flight
+using runner_tuning::kDropSpeed;         // of a roll in the air, as the autopilot lands a flight
 constexpr float kAirborne = 0.05f;       // feet above this count as off the ground
 constexpr float kRollLeadGround = 1.2f;  // roll when the gate is this close (units of travel)
 constexpr float kRollLeadAir = 2.8f;     // in the air the roll first drops the runner

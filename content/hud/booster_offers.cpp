@@ -70,16 +70,16 @@ constexpr eng::KeyCode kHeadStartKey = eng::KeyCode::Alpha1;
 constexpr eng::PadButton kHeadStartPad = eng::PadButton::X;
 constexpr eng::KeyCode kScoreBoosterKey = eng::KeyCode::Alpha2;
 constexpr eng::PadButton kScoreBoosterPad = eng::PadButton::Y;
-constexpr int kTitleSize = 88;
-constexpr float kSideBySideOffset = 470;  // on a screen on its side, the panel's halves' centres
+constexpr int kOfferTitleSize = 88;
+constexpr float kOfferSideBySideOffset = 470;  // on a screen on its side, the panel's halves' centres
 constexpr int kTextSize = 50;
-constexpr int kButtonSize = 60;
+constexpr int kOfferButtonSize = 60;
 
 // -------------------------------------------------------------------------------------------------
 
 eng::Button& PanelButton(eng::GameObject& parent, const std::string& name, Place at, const std::string& label,
                          Color color) {
-    eng::Button& button = ui::MakeButton(parent, name, at, label, kButtonSize, color, ui::kButtonLabel);
+    eng::Button& button = ui::MakeButton(parent, name, at, label, kOfferButtonSize, color, ui::kButtonLabel);
     ui::BindTapSound(button);
     return button;
 }
@@ -118,7 +118,7 @@ BuyPanel MakeBuyPanel(eng::GameObject& canvas, const std::string& name, const st
     eng::GameObject& screen = ui::MakeFill(canvas, name);
     screen.AddComponent<eng::Image>().color = ui::kHudDim;
     ui::MakeImage(screen, "Box", kBuyBox, look.box, ui::kCard);
-    ui::MakeText(screen, "Title", kBuyTitle, title, kTitleSize, ui::kTitleColor);
+    ui::MakeText(screen, "Title", kBuyTitle, title, kOfferTitleSize, ui::kTitleColor);
     ui::MakeText(screen, "What", kBuyWhat, what, kTextSize, ui::kValueColor);
     ui::MakeText(screen, "BalanceLabel", kBalanceLabel, "Your coins", kTextSize, ui::kValueColor);
     p.balance = &ui::MakeText(screen, "Balance", kBalanceValue, "0", kTextSize, ui::kCoinText);
@@ -130,7 +130,7 @@ BuyPanel MakeBuyPanel(eng::GameObject& canvas, const std::string& name, const st
     scope.back = p.close;
     screen.AddComponent<ui::PanelMotion>();
     auto& layout = screen.AddComponent<ui::LandscapeLayout>();
-    layout.columnOffset = kSideBySideOffset;
+    layout.columnOffset = kOfferSideBySideOffset;
     layout.box = screen.transform().Find("Box")->gameObject().GetComponent<eng::RectTransform>();
     screen.SetActive(false);
     p.panel = &screen;

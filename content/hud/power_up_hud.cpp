@@ -50,8 +50,8 @@ constexpr Place kMagnetsTaken{145, kCounterY, 250, kCounterHeight, ui::kBottomLe
 constexpr Place kGlidersTaken{405, kCounterY, 250, kCounterHeight, ui::kBottomLeft};
 constexpr Place kMultipliersTaken{665, kCounterY, 250, kCounterHeight, ui::kBottomLeft};
 constexpr Place kPlayAgainStock{-140, kCounterY, 250, kCounterHeight, ui::kBottomRight};
-constexpr int kCounterSize = 38;
-constexpr int kCounterCaptionSize = 30;
+constexpr int kPowerUpCounterSize = 38;
+constexpr int kPowerUpCounterCaptionSize = 30;
 constexpr float kCounterIcon = 44;
 constexpr Color kStockColor{0.45f, 1.0f, 0.55f, 1};
 
@@ -99,9 +99,9 @@ eng::Text& Counter(eng::GameObject& parent, const std::string& name, Place at, c
     ui::MakeIcon(parent, name + "Icon",
                  {at.x - at.width / 2 + kCounterIcon / 2, at.y, kCounterIcon, kCounterIcon, at.anchor}, icon);
     Outlined(ui::MakeText(parent, name + "Label", {textX, at.y + 24, textWidth, 38, at.anchor}, caption,
-                          kCounterCaptionSize, color, eng::TextAnchor::MiddleLeft));
+                          kPowerUpCounterCaptionSize, color, eng::TextAnchor::MiddleLeft));
     eng::Text& number = Outlined(ui::MakeText(parent, name, {textX, at.y - 18, textWidth, 46, at.anchor}, "0",
-                                              kCounterSize, color, eng::TextAnchor::MiddleLeft));
+                                              kPowerUpCounterSize, color, eng::TextAnchor::MiddleLeft));
     number.bold = true;
     return number;
 }

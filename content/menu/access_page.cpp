@@ -16,9 +16,9 @@ namespace {
 
 // ---- Everything the Accessibility page sets -----------------------------------------------------
 
-const std::string kTitle = "Accessibility";
-constexpr float kFirstRowY = 520;
-constexpr float kRowStep = 200;
+const std::string kAccessTitle = "Accessibility";
+constexpr float kAccessFirstRowY = 520;
+constexpr float kAccessRowStep = 200;
 constexpr Place kOption{0, 0, 900, 150};
 constexpr int kOptionSize = 48;
 
@@ -66,12 +66,12 @@ const std::vector<Option>& Options() {
 }  // namespace
 
 eng::GameObject& BuildAccessibilityPanel(eng::GameObject& canvas) {
-    eng::GameObject& panel = Panel(canvas, "AccessibilityPanel", kTitle);
+    eng::GameObject& panel = Panel(canvas, "AccessibilityPanel", kAccessTitle);
     std::vector<eng::Button*> buttons;
     for (std::size_t i = 0; i < Options().size(); ++i) {
         const Option& o = Options()[i];
         Place at = kOption;
-        at.y = kFirstRowY - kRowStep * static_cast<float>(i);
+        at.y = kAccessFirstRowY - kAccessRowStep * static_cast<float>(i);
         eng::Button& b = SoundingButton(panel, o.name, at, o.label(), kOptionSize, kChooserColor);
         eng::Text* label = &LabelOf(b);
         b.Bind("Accessibility.Change", [&o, label] {

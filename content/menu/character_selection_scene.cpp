@@ -44,7 +44,7 @@ constexpr Color kStandColours[] = {{0.85f, 0.70f, 0.20f, 1}, {0.55f, 0.35f, 0.85
 constexpr float kTurnSpeed = 35;  // degrees per second: every side shows within ten seconds
 
 const std::string kTitles[] = {"Characters", "Choose your runner"};
-constexpr Place kCoinsCell{0, 680, 560, 120};
+constexpr Place kSelectionCoinsCell{0, 680, 560, 120};
 constexpr int kCoinsSize = 64;
 constexpr Place kNamePlace{0, -330, 900, 110};
 constexpr int kNameSize = 80;
@@ -104,9 +104,10 @@ void BuildCharacterSelectionScene(int variant) {
     eng::GameObject& canvas = MakeCanvas("Canvas");
     MakeText(canvas, "Title", kTitlePlace, kTitles[variant == 2 ? 1 : 0], kTitleSize, kTitleColor).bold =
         true;
-    eng::GameObject& coins = MakeImage(canvas, "Coins", kCoinsCell, kCoinsCellColor).gameObject();
+    eng::GameObject& coins = MakeImage(canvas, "Coins", kSelectionCoinsCell, kCoinsCellColor).gameObject();
     eng::Text& coinsValue =
-        MakeText(coins, "Value", {0, 0, kCoinsCell.width, kCoinsCell.height}, "0", kCoinsSize, kValueColor);
+        MakeText(coins, "Value", {0, 0, kSelectionCoinsCell.width, kSelectionCoinsCell.height}, "0",
+                 kCoinsSize, kValueColor);
     canvas.AddComponent<game::CurrencyUIManager>().gemCoinText = &coinsValue;
 
     // The name follows the character on show; the shop itself keeps only the position.

@@ -15,10 +15,10 @@ namespace {
 
 // ---- Everything the Controls page sets --------------------------------------------------------
 
-const std::string kTitle = "Controls";
-constexpr float kFirstRowY = 560;
-constexpr float kRowStep = 170;
-constexpr Place kRowLabel{-420, 0, 200, 100};
+const std::string kControlsTitle = "Controls";
+constexpr float kControlsFirstRowY = 560;
+constexpr float kControlsRowStep = 170;
+constexpr Place kControlsRowLabel{-420, 0, 200, 100};
 constexpr float kSlotX[4] = {-220, -20, 190, 390};
 constexpr float kSlotWidth = 190, kSlotHeight = 140;
 constexpr Place kKeysCaption{-120, 700, 400, 70};
@@ -106,16 +106,16 @@ void ControlsPage::Update() {
 }
 
 eng::GameObject& BuildControlsPanel(eng::GameObject& canvas) {
-    eng::GameObject& panel = Panel(canvas, "ControlsPanel", kTitle);
+    eng::GameObject& panel = Panel(canvas, "ControlsPanel", kControlsTitle);
     auto& page = panel.AddComponent<ControlsPage>();
     MakeText(panel, "KeysCaption", kKeysCaption, "Keys", kBodySize, kLabelColor);
     MakeText(panel, "PadCaption", kPadCaption, "Pad", kBodySize, kLabelColor);
     for (int a = 0; a < game::kActionCount; ++a) {
         const auto action = static_cast<game::Action>(a);
         const std::string name = game::Controls::ActionName(action);
-        const float y = kFirstRowY - kRowStep * static_cast<float>(a);
+        const float y = kControlsFirstRowY - kControlsRowStep * static_cast<float>(a);
         eng::GameObject& row = MakeRect(panel, name, {0, y, 1000, kSlotHeight});
-        MakeText(row, "Label", kRowLabel, name, kBodySize, kLabelColor, eng::TextAnchor::MiddleLeft);
+        MakeText(row, "Label", kControlsRowLabel, name, kBodySize, kLabelColor, eng::TextAnchor::MiddleLeft);
         for (int s = 0; s < 4; ++s) {
             eng::Button& slot = SoundingButton(row, (s < 2 ? "Key" : "Pad") + std::to_string(s % 2 + 1),
                                                {kSlotX[s], 0, kSlotWidth, kSlotHeight}, "", kSlotSize,

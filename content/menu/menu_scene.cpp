@@ -37,7 +37,7 @@ using namespace menu;
 constexpr Color kRoadPicture{0.35f, 0.36f, 0.40f, 1};   // shown if the renderer lacks "map_road"
 constexpr Color kTrainPicture{0.45f, 0.30f, 0.20f, 1};  // shown if the renderer lacks "map_train"
 
-const std::string kTitle = "Trilane";
+const std::string kMenuTitle = "Trilane";
 
 // Balance pills: the currency's icon on the left, its name over the number beside it.
 constexpr int kLabelSize = 48;
@@ -45,7 +45,7 @@ constexpr int kValueSize = 56;
 constexpr int kRunnerNameSize = 60;
 constexpr float kIconSide = 88;
 constexpr float kCellWidth = 500, kCellHeight = 136;
-constexpr Place kCoinsCell{-260, 620, kCellWidth, kCellHeight};
+constexpr Place kMenuCoinsCell{-260, 620, kCellWidth, kCellHeight};
 constexpr Place kPlayAgainCell{260, 620, kCellWidth, kCellHeight};
 constexpr Place kGemsCell{-260, 480, kCellWidth, kCellHeight};
 constexpr Place kLoveCell{260, 480, kCellWidth, kCellHeight};
@@ -190,10 +190,10 @@ void BuildMenuScene() {
 
     eng::GameObject& canvas = menu::MakeCanvas("Canvas");
     menu::MakeFill(canvas, "Background").AddComponent<eng::Image>().color = kBackground;
-    menu::MakeText(canvas, "Title", kTitlePlace, kTitle, kTitleSize, kTitleColor).bold = true;
+    menu::MakeText(canvas, "Title", kTitlePlace, kMenuTitle, kTitleSize, kTitleColor).bold = true;
 
     auto& currency = canvas.AddComponent<game::CurrencyUIManager>();
-    currency.gemCoinText = &BalanceCell(canvas, "Coins", kCoinsCell, kCoinsLabel, kIconCoin);
+    currency.gemCoinText = &BalanceCell(canvas, "Coins", kMenuCoinsCell, kCoinsLabel, kIconCoin);
     currency.playAgainCoinText =
         &BalanceCell(canvas, "PlayAgainCoins", kPlayAgainCell, kPlayAgainLabel, kIconPlayAgain);
     auto& home = canvas.AddComponent<game::MainMenuHome>();

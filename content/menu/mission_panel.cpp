@@ -40,7 +40,7 @@ constexpr Place kEarnedText{-120, 0, 460, 60};
 constexpr int kEarnedSize = kBodySize;
 const std::string kEarnedLabel = "coins earned";
 const std::string kClaimLabel = "Claim";
-const std::string kTitle = "Missions";
+const std::string kMissionsTitle = "Missions";
 const std::string kRewardTitle = "Mission complete!";
 
 // The row's object name, the claim operation's name and the call, in the panel's order.
@@ -90,7 +90,7 @@ Place Shifted(Place p, float dy) {
 }  // namespace
 
 eng::GameObject& BuildMissionPanel(eng::GameObject& canvas) {
-    eng::GameObject& panel = Panel(canvas, "MissionPanel", kTitle);
+    eng::GameObject& panel = Panel(canvas, "MissionPanel", kMissionsTitle);
     auto& missions = panel.AddComponent<game::MissionUI>();
     panel.AddComponent<game::MissionMenu>();
     missions.missionUIPanel = &panel;

@@ -23,12 +23,12 @@ namespace {
 
 // ---- Everything the settings panel sets ------------------------------------------------------------
 
-const std::string kTitle = "Settings";
+const std::string kSettingsTitle = "Settings";
 // Decibels: 0 is the sound as made, -80 is silence (the mixer's floor).
 constexpr float kQuietest = -80, kLoudest = 0;
 constexpr Place kMusicRow{0, 560, 1000, 170};
 constexpr Place kEffectsRow{0, 370, 1000, 170};
-constexpr Place kRowLabel{-370, 0, 240, 80};
+constexpr Place kSettingsRowLabel{-370, 0, 240, 80};
 constexpr Place kRowSlider{-15, 0, 400, 100};
 constexpr Place kRowSwitch{355, 0, 260, 150};  // the row's mute switch
 
@@ -86,7 +86,7 @@ eng::Text& MuteSwitch(eng::Slider& slider, const std::string& binding, std::func
 
 eng::Slider& VolumeRow(eng::GameObject& panel, const std::string& name, Place at, const std::string& label) {
     eng::GameObject& row = MakeImage(panel, name, at, kRowColor, kCard).gameObject();
-    MakeText(row, "Label", kRowLabel, label, kButtonSize, kLabelColor, eng::TextAnchor::MiddleLeft);
+    MakeText(row, "Label", kSettingsRowLabel, label, kButtonSize, kLabelColor, eng::TextAnchor::MiddleLeft);
     auto& slider = MakeRect(row, "Slider", kRowSlider).AddComponent<eng::Slider>();
     slider.SetMinValue(kQuietest);
     slider.SetMaxValue(kLoudest);
@@ -97,7 +97,7 @@ eng::Slider& VolumeRow(eng::GameObject& panel, const std::string& name, Place at
 }  // namespace
 
 eng::GameObject& BuildSettingsPanel(eng::GameObject& canvas, game::MainMenuUpdated& menu) {
-    eng::GameObject& panel = Panel(canvas, "SettingsPanel", kTitle);
+    eng::GameObject& panel = Panel(canvas, "SettingsPanel", kSettingsTitle);
 
     menu.mixer = &eng::Engine::Current().audio().mixer();
     menu.volumeSlider = &VolumeRow(panel, "Music", kMusicRow, kMusicLabel);

@@ -31,7 +31,7 @@ constexpr int kHeadStartPrice = 500;  // the run's own buy panel asks the same
 constexpr int kScoreBoosterPrice = 300;
 constexpr int kLootBoxReward = 500;  // coins per box, the same for every box
 
-const std::string kTitle = "Shop";
+const std::string kShopTitle = "Shop";
 constexpr int kTabSize = 52;
 constexpr Place kStoreTab{-350, 650, 330, 140};
 constexpr Place kUpgradeTab{0, 650, 330, 140};
@@ -263,7 +263,7 @@ void BuildBoostPage(eng::GameObject& page) {
 }  // namespace
 
 eng::GameObject& BuildStorePanel(eng::GameObject& canvas, eng::Button& opener) {
-    eng::GameObject& store = Panel(canvas, "StorePanel", kTitle);
+    eng::GameObject& store = Panel(canvas, "StorePanel", kShopTitle);
     store.AddComponent<game::PersistentDataHolder>();
     auto& shop = store.AddComponent<game::ShopMenu>();
     shop.storePanel = &Page(store, "StorePage");

@@ -41,7 +41,7 @@ constexpr float kControllerRadius = 0.4f;
 constexpr Vector3 kControllerCenter{0, 1, 0};
 
 // Lane runner settings the scene gives (the rest are the component's own defaults).
-constexpr float kLaneSpacing = runner_tuning::kLaneSpacing;
+using runner_tuning::kLaneSpacing;
 constexpr float kSlideDuration = runner_tuning::kSlideDuration;
 constexpr std::uint32_t kGroundMask = eng::LayerMask::Of(kGroundLayer);
 constexpr Vector3 kGroundCheckPosition{0, 0, 0};  // at the feet
@@ -71,7 +71,7 @@ constexpr float kGliderFeetRadius = 0.2f;
 enum class Hat { Cap, Headband, Beanie, SpikyHair, Mask, TopHat, Antenna };
 
 // The looks. Proportions scale a 1.85-unit figure standing on its origin.
-struct Look {
+struct FigureLook {
     const char* name;
     Color body, head, legs, arms;
     float height;    // overall scale of the figure's height
@@ -83,7 +83,7 @@ struct Look {
     int price;  // coins in the shop; 0 = free from the start
 };
 
-const Look kLooks[] = {
+const FigureLook kLooks[] = {
     // The free starter: red hoodie, blue jeans.
     {"Runner",
      {0.85f, 0.15f, 0.12f, 1},
@@ -201,7 +201,7 @@ const Dress kDress[] = {
 };
 static_assert(sizeof(kDress) / sizeof(kDress[0]) == sizeof(kLooks) / sizeof(kLooks[0]));
 
-const Look& LookAt(int index) {
+const FigureLook& LookAt(int index) {
     return kLooks[std::clamp(index, 0, kLookCount - 1)];
 }
 
@@ -220,7 +220,7 @@ eng::GameObject& Part(eng::GameObject& parent, const char* name, Vector3 joint, 
 }
 
 // The hat sits on the head's crown; sizes follow the head.
-void AddHat(eng::GameObject& root, const Look& l, float headY) {
+void AddHat(eng::GameObject& root, const FigureLook& l, float headY) {
     const float d = l.headSize, top = headY + d / 2;
     switch (l.hat) {
         case Hat::Cap:
@@ -264,7 +264,7 @@ void AddHat(eng::GameObject& root, const Look& l, float headY) {
 }
 
 // Gives each posable part its model, made for this character.
-void DressFigure(eng::GameObject& root, const Look& l, const Dress& dress) {
+void DressFigure(eng::GameObject& root, const FigureLook& l, const Dress& dress) {
     art::FigureStyle f;
     f.name = l.name;
     f.body = l.body, f.skin = l.head, f.legs = l.legs, f.sleeves = l.arms;
@@ -289,7 +289,7 @@ void DressFigure(eng::GameObject& root, const Look& l, const Dress& dress) {
         }
 }
 
-void AddFigure(eng::GameObject& root, const Look& l) {
+void AddFigure(eng::GameObject& root, const FigureLook& l) {
     float h = l.height, w = l.width;
     float hipY = kHipY * h, legLen = kLegLength * h;
     float bodyH = kBodyHeight * h, bodyW = kBodyWidth * w;
@@ -363,7 +363,7 @@ int CharacterPrice(int index) {
 const std::string& CharacterName(int index) {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
-        for (const Look& l : kLooks) n.emplace_back(l.name);
+        for (const FigureLook& l : kLooks) n.emplace_back(l.name);
         return n;
     }();
     return names[static_cast<std::size_t>(std::clamp(index, 0, kLookCount - 1))];

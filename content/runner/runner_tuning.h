@@ -16,6 +16,8 @@ inline constexpr float kRollTime = kSlideDuration - game::PlayerControllerV2::kR
 inline constexpr float kSpeed = game::PlayerControllerV2::kDefaultForwardSpeed;
 inline constexpr float kJumpHeight = game::PlayerControllerV2::kDefaultJumpHeight;
 inline constexpr float kGravity = -game::PlayerControllerV2::kDefaultGravity;  // downwards, > 0
+// A roll in the air drops the runner this fast (PlayerControllerV2's fast drop to the ground).
+inline constexpr float kDropSpeed = -10;
 
 // The upward speed a jump starts with, as the runner computes it.
 inline float JumpSpeed() {

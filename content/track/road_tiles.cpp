@@ -9,7 +9,7 @@ namespace content {
 
 namespace {
 
-constexpr int L = -1, M = 0, R = 1;
+using namespace tile_lanes;
 using A = Alternative;
 
 const std::vector<TileLayout> kRoad = {

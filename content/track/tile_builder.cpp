@@ -57,8 +57,7 @@ using eng::Vector3;
 
 // ---- Everything a tile sets ----------------------------------------------------------------------
 
-constexpr float kTileLength = 30;
-constexpr float kLaneSpacing = runner_tuning::kLaneSpacing;
+using runner_tuning::kLaneSpacing;
 // The ground runs half a unit past both ends of the tile, so the seam a world shift can leave
 // between two tiles (up to one frame of the runner's travel) never opens under the runner.
 constexpr float kGroundOverlap = 0.5f;

@@ -12,6 +12,12 @@ class GameObject;
 
 namespace content {
 
+inline constexpr float kTileLength = 30;
+// The lanes as the catalogues write them.
+namespace tile_lanes {
+inline constexpr int L = -1, M = 0, R = 1;
+}
+
 enum class PieceKind {
     Jump,
     Roll,

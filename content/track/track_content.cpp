@@ -20,10 +20,9 @@ namespace {
 
 // ---- Everything the track's part of the scene sets ------------------------------------------------
 
-constexpr int kKinds = 7;        // tile kinds per map (totalNumOfTiles)
-constexpr int kInstances = 3;    // of each kind, at k, k + 14 and k + 21
-constexpr int kLayoutSize = 28;  // entries 7 to 13 stay empty
-constexpr float kTileLength = 30;
+constexpr int kKinds = 7;         // tile kinds per map (totalNumOfTiles)
+constexpr int kInstances = 3;     // of each kind, at k, k + 14 and k + 21
+constexpr int kLayoutSize = 28;   // entries 7 to 13 stay empty
 constexpr int kTilesAhead = 3;    // numberOfTiles
 constexpr float kFirstSpawn = 0;  // zSpawn: the runner starts on the first tile
 // The world is shifted back once the carrier is 110 out (by about four tiles); the streamer's next

@@ -16,8 +16,8 @@ constexpr const char* kRhythms[] = {
 };
 constexpr const char* kCadenceRhythm = "x.......x.......";
 
-constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
-constexpr int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
+constexpr int kMajorScale[7] = {0, 2, 4, 5, 7, 9, 11};
+constexpr int kMinorScale[7] = {0, 2, 3, 5, 7, 8, 10};
 
 // Levels of the parts and how much of each goes to the delay and the reverb.
 constexpr float kKickGain = 0.85f, kSnareGain = 0.42f, kHatGain = 0.13f, kOpenHatGain = 0.1f;
@@ -104,7 +104,7 @@ void MusicPlayer::Play(Instrument kind, int midi, double gateSteps, float gain, 
 }
 
 void MusicPlayer::PlanLead(const Section& sec, int barInSection, int key, const Chord& chord) {
-    const int* scale = score_->minorScale ? kMinor : kMajor;
+    const int* scale = score_->minorScale ? kMinorScale : kMajorScale;
     const bool last = barInSection == sec.bars - 1;
     // Bars four apart share a rhythm (the tune's motif) but not their notes.
     std::uint32_t rhythmHash = Hash(score_->seed, static_cast<std::uint32_t>(sec.variant),
