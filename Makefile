@@ -87,12 +87,21 @@ test: check build
 	bash scripts/fuzz.sh 10
 	$(MAKE) --no-print-directory test-web
 
+# Every benchmark prints its rows (what, the figure, the target, OK or MISSED) as it goes; they are
+# gathered in $(BUILD)/bench-rows.txt and printed together at the end, with the load average at the
+# start and at the end (the machine's load moves every time-based figure).
+bench: export TRILANE_BENCH_ROWS := $(abspath $(BUILD))/bench-rows.txt
+bench: export BENCH_ROW := $(abspath $(BUILD))/bench/bench_row
 bench: build
+	@: > "$$TRILANE_BENCH_ROWS"
+	@echo "== load average at the start: $$(cut -d' ' -f1-3 /proc/loadavg) on $$(nproc) cores"
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; ALSOFT_DRIVERS=null bash scripts/with-display.sh $$b --benchmark_min_time=0.2; done
 	@echo "== instructions per frame (callgrind)"; for scene in SceneRoad SceneTrain; do \
 	    bash scripts/frame-instructions.sh $(BUILD)/trilane $$scene; done
 	@echo "== instructions per drawn pixel (callgrind)"; bash scripts/with-display.sh scripts/pixel-instructions.sh $(BUILD)/bench/render_bench
 	@echo "== the browser build"; $(MAKE) --no-print-directory bench-web
+	@echo "== every row, load average at the end: $$(cut -d' ' -f1-3 /proc/loadavg) on $$(nproc) cores"
+	@cat "$$TRILANE_BENCH_ROWS"
 
 # The Debian package, build/trilane_<version>_<arch>.deb.
 package: build

@@ -8,12 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "bench/bench_row.h"
 
 #ifndef TRILANE_NO_DESKTOP
 #include "apps/alloc_count_support.h"
@@ -87,15 +90,23 @@ bool HaveDisplay(benchmark::State& state) {
 void BM_DesktopStartToFirstFrame(benchmark::State& state) {
     if (!HaveDisplay(state)) return;
     setenv("ALSOFT_DRIVERS", "null", 1);
+    std::vector<double> firsts;
     for (auto _ : state) {
         Outcome o = RunGame({"--scene", "Menu", "--frames", "1"});
         if (!o.ok || o.firstFrameMs < 0) {
             state.SkipWithError("trilane failed or did not report its first frame");
-            break;
+            return;
         }
         state.SetIterationTime(o.firstFrameMs / 1000.0);
         state.counters["whole_command_ms"] = o.seconds * 1000.0;
+        firsts.push_back(o.firstFrameMs);
     }
+    std::sort(firsts.begin(), firsts.end());
+    bench::Row row = bench::MakeRow("desktop start-up to the first drawn frame (the game logs it), the menu",
+                                    firsts[firsts.size() / 2], "ms", 300);
+    row.detail = "the median of " + std::to_string(firsts.size()) + " starts, " +
+                 bench::Number(firsts.front()) + "–" + bench::Number(firsts.back()) + " ms";
+    bench::Report(row);
 }
 BENCHMARK(BM_DesktopStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -112,6 +123,8 @@ void BM_DesktopPeakMemory(benchmark::State& state) {
         peak = std::max(peak, o.peakMiB);
     }
     state.counters["peak_rss_MiB"] = peak;
+    bench::Report(bench::MakeRow("peak memory of the desktop game, 10 s of autopilot play on \"SceneRoad\"",
+                                 peak, "MiB", 120));
 }
 BENCHMARK(BM_DesktopPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -157,8 +170,10 @@ void BM_DesktopFrameAllocations(benchmark::State& state) {
         eng::ads::AdNetwork::Reset();
         const double perFrame = static_cast<double>(n) / kFrames;
         state.counters["allocations_per_frame"] = perFrame;
-        std::printf("desktop frame: %.2f heap allocations a frame (target <= %.0f)%s\n", perFrame, kTarget,
-                    perFrame <= kTarget ? "" : " MISSED");
+        bench::Report(
+            bench::MakeRow("heap allocations per desktop frame on the main thread, \"SceneRoad\" with the "
+                           "autopilot at 1080x1920, half a minute after 20 s",
+                           perFrame, "", kTarget));
     }
 }
 BENCHMARK(BM_DesktopFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);

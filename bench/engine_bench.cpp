@@ -19,7 +19,10 @@ void BM_EngineFrame2000(benchmark::State& state) {
     for (int i = 0; i < 2000; ++i) plain.push_back(&eng::GameObject::Create("o").AddComponent<Empty>());
     engine.Frame(1.0 / 60);
     bench::SideBySide(
-        state, {"plain_loop_us", 1.5}, [&] { engine.Frame(1.0 / 60); },
+        state,
+        {"plain_loop_us", 1.5,
+         "engine frame, 2,000 objects with an empty Update / a plain loop of virtual Update calls over them"},
+        [&] { engine.Frame(1.0 / 60); },
         [&] {
             for (eng::Behaviour* b : plain) b->Update();
             benchmark::ClobberMemory();

@@ -31,7 +31,10 @@ void BM_FloatToChars1000(benchmark::State& state) {
     char buf[64];
 #if defined(__cpp_lib_to_chars)
     bench::SideBySide(
-        state, {"std_to_chars_us", 3.0},
+        state,
+        {"std_to_chars_us", 3.0,
+         "writing 1,000 floats as the dumps do (the shortest text that reads back) / std::to_chars on the "
+         "same values"},
         [&] {
             for (float v : values) benchmark::DoNotOptimize(eng::ToChars(buf, buf + sizeof buf, v).ptr);
         },
@@ -41,6 +44,10 @@ void BM_FloatToChars1000(benchmark::State& state) {
 #else
     for (auto _ : state)
         for (float v : values) benchmark::DoNotOptimize(eng::ToChars(buf, buf + sizeof buf, v).ptr);
+    bench::Row row =
+        bench::MakeRow("writing 1,000 floats as the dumps do / std::to_chars on the same values", 0, "×", 3);
+    row.fault = "this standard library has no float std::to_chars to compare with";
+    bench::Report(row);
 #endif
 }
 BENCHMARK(BM_FloatToChars1000)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
-// Frame time and peak memory of a headless run of the first run scene, with the autopilot playing:
-// in process through the runner's own loop, and the whole `trilane --headless` command.
+// Frame time and peak memory of a headless run on "SceneRoad", with the autopilot playing:
+// in process through the runner's own loop, and ten minutes through the whole `trilane --headless`
+// command.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -26,11 +27,8 @@ extern char** environ;
 
 namespace {
 
-std::string FirstRunScene() {
-    for (const std::string& s : content::SceneOrder())
-        if (content::IsRunScene(s)) return s;
-    return content::SceneOrder().front();
-}
+// The road, the map a new player runs on.
+const std::string kScene = "SceneRoad";
 
 double PeakRssMiB(const rusage& u) {
     return static_cast<double>(u.ru_maxrss) / 1024.0;
@@ -56,8 +54,7 @@ double ThreadCpuSeconds() {
 void BM_HeadlessRunSceneFrame(benchmark::State& state) {
     constexpr std::int64_t kSettle = 600, kFrames = 4200;  // 10 s to settle, then a minute
     headless::OptionsParse parsed = headless::ParseHeadlessOptions(
-        {"--scene", FirstRunScene(), "--frames", std::to_string(kFrames), "--autopilot"},
-        content::SceneOrder());
+        {"--scene", kScene, "--frames", std::to_string(kFrames), "--autopilot"}, content::SceneOrder());
     if (!parsed.ok()) {
         state.SkipWithError(parsed.error.c_str());
         return;
@@ -102,16 +99,23 @@ void BM_HeadlessRunSceneFrame(benchmark::State& state) {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     state.counters["peak_rss_MiB"] = PeakRssMiB(u);
-    char label[64];
-    std::snprintf(label, sizeof label, "cpu/wall %.2f (target >= 0.9)%s", wall > 0 ? cpu / wall : 0,
-                  wall > 0 && cpu / wall >= 0.9 ? "" : " MISSED");
-    state.SetLabel(label);
+    bench::Row row = bench::MakeRow(
+        "headless run-scene frame with the autopilot, through the runner's own loop, after 10 s: its CPU "
+        "time / its "
+        "wall time (1 = it never waits)",
+        wall > 0 ? cpu / wall : 0, "", 0.9, true);
+    row.detail = bench::Number(wall / frames * 1e6) + " µs wall a frame for " +
+                 bench::Number(cpu / frames * 1e6) + " µs CPU, " +
+                 bench::Number(static_cast<double>(waits) / frames) + " waits a frame";
+    bench::Report(row);
 }
 BENCHMARK(BM_HeadlessRunSceneFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
 
-// Ten seconds of game time through the binary, dump included; its own peak memory.
-void BM_HeadlessCommand600Frames(benchmark::State& state) {
-    const int frames = 600;
+// Ten minutes of game time through the binary with the autopilot, dump included, as
+// `time trilane --headless --scene SceneRoad --frames 36000 --autopilot --dump FILE` measures it:
+// the whole command's wall and CPU time, and its peak memory.
+void BM_HeadlessCommandTenMinutes(benchmark::State& state) {
+    const int frames = 60 * 600;
     char dir[] = "/tmp/trilane-bench-XXXXXX";
     if (!mkdtemp(dir)) {
         state.SkipWithError("no temporary directory");
@@ -119,15 +123,16 @@ void BM_HeadlessCommand600Frames(benchmark::State& state) {
     }
     std::string prefs = std::string(dir) + "/prefs", dump = std::string(dir) + "/dump.json";
     std::vector<std::string> args{
-        TRILANE_BINARY, "--headless", "--scene", FirstRunScene(), "--frames", std::to_string(frames),
-        "--autopilot",  "--prefs",    prefs,     "--dump",        dump};
+        TRILANE_BINARY, "--headless", "--scene", kScene,   "--frames", std::to_string(frames),
+        "--autopilot",  "--prefs",    prefs,     "--dump", dump};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    double peak = 0, seconds = 0;
+    double peak = 0;
+    std::vector<double> walls, cpus;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         pid_t pid;
@@ -142,17 +147,34 @@ void BM_HeadlessCommand600Frames(benchmark::State& state) {
             state.SkipWithError("trilane failed");
             break;
         }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(wall);
+        walls.push_back(wall);
+        cpus.push_back(static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+                       static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6);
         peak = std::max(peak, PeakRssMiB(u));
     }
     posix_spawn_file_actions_destroy(&actions);
     unlink(prefs.c_str());
     unlink(dump.c_str());
+    unlink((std::string(dir) + "/prefs.lock").c_str());
     rmdir(dir);
+    if (walls.empty()) return;
+    std::vector<double> sortedWalls = walls;
+    std::sort(sortedWalls.begin(), sortedWalls.end());
+    const double wall = bench::Median(walls), cpu = bench::Median(cpus);
+    state.counters["wall_s"] = wall;
+    state.counters["cpu_s"] = cpu;
     state.counters["peak_rss_MiB"] = peak;
-    if (state.iterations() > 0)
-        state.counters["us_per_frame"] = seconds * 1e6 / static_cast<double>(state.iterations() * frames);
+    bench::Row time = bench::MakeRow(
+        "ten minutes of game time, headless, autopilot: the whole command (trilane --headless --scene " +
+            kScene + " --frames 36000 --autopilot --dump FILE)",
+        wall, "s", 3);
+    time.detail = bench::Number(cpu) + " s CPU; the median of " + std::to_string(walls.size()) + " runs, " +
+                  bench::Number(sortedWalls.front()) + "–" + bench::Number(sortedWalls.back()) + " s";
+    bench::Report(time);
+    bench::Report(bench::MakeRow("peak memory of that command", peak, "MiB", 30));
 }
-BENCHMARK(BM_HeadlessCommand600Frames)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HeadlessCommandTenMinutes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Physics on a long track: 2,000 solid boxes and 500 triggers over 3 km, one runner capsule.
 // A step is the runner's Move and the world's fixed step. Beside it, in the same run: the same
-// work over flat arrays of the same boxes (the least it can cost), and Bullet's collision world
-// set up for the job as a user of Bullet would.
+// work as a sorted sweep over the same boxes (about the least it can cost), and Bullet's collision
+// world set up for the job as a user of Bullet would. Each side must count the same trigger enters
+// and end with its runner where ours is, or its row says the comparison is not fair.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +35,16 @@ const eng::Vector3 kStepMotion{0, -1 * kDt, 14 * kDt};  // running at 14 u/s, pr
 constexpr float kRunnerRadius = 0.4f, kRunnerHeight = 2;
 const eng::Vector3 kRunnerCenter{0, 1, 0};
 
+// Counts the runner's trigger enters, as the game's pickups hear them.
+struct EnterCounter : eng::Behaviour {
+    int enters = 0;
+    void OnTriggerEnter(eng::Collider&) override { ++enters; }
+};
+
 struct LongTrack {
     eng::Engine engine{std::make_unique<eng::VirtualClock>()};
     eng::CharacterController* runner = nullptr;
+    EnterCounter* counter = nullptr;
     std::vector<eng::Collider*> solids, triggers;
 
     LongTrack() {
@@ -78,6 +87,7 @@ struct LongTrack {
         runner->center = kRunnerCenter;
         runner->radius = kRunnerRadius;
         runner->height = kRunnerHeight;
+        counter = &player.AddComponent<EnterCounter>();
         engine.Frame(kDt);  // one step: the world has seen the track
     }
     // The runner's move, back to the start at the end of the track.
@@ -92,76 +102,127 @@ struct LongTrack {
     }
 };
 
-// The same boxes as plain bounds in two arrays, and the runner as its bounds: each step moves it
-// y then z, stopped by any solid in the way, then marks the triggers it overlaps and counts the
-// new ones. Every box is looked at every step.
-struct FlatTrack {
-    std::vector<eng::Collider::Bounds> solids, triggers;
-    std::vector<unsigned char> inside;
-    eng::Collider::Bounds runner;
+// The same boxes as plain bounds, sorted by where they start along the track, and the runner as
+// its bounds: each step moves it y then z, stopped by any solid in the way, then counts the
+// triggers it overlapped that it did not overlap the step before. A query looks only at the boxes
+// whose span along z can meet the runner's (a binary search, then a walk while they start before
+// its end): the sort and sweep a track of boxes needs at the least.
+struct SortedTrack {
+    using Bounds = eng::Collider::Bounds;
+    struct Sorted {
+        std::vector<Bounds> boxes;  // by min.z
+        float longest = 0;          // along z: how far back a box that reaches a point can start
+
+        explicit Sorted(std::vector<Bounds> b) : boxes(std::move(b)) {
+            std::sort(boxes.begin(), boxes.end(),
+                      [](const Bounds& x, const Bounds& y) { return x.min.z < y.min.z; });
+            for (const Bounds& x : boxes) longest = std::max(longest, x.max.z - x.min.z);
+        }
+        template <class F>
+        void Near(const Bounds& q, F&& f) const {
+            auto it = std::lower_bound(boxes.begin(), boxes.end(), q.min.z - longest,
+                                       [](const Bounds& x, float z) { return x.min.z < z; });
+            for (; it != boxes.end() && it->min.z <= q.max.z; ++it)
+                if (Meet(q, *it)) f(static_cast<std::size_t>(it - boxes.begin()), *it);
+        }
+    };
+    Sorted solids, triggers;
+    std::vector<std::size_t> inside, now;  // the triggers overlapped the last step, this step
+    eng::Vector3 at, half;                 // the runner's bounds: their centre, half their size
     int enters = 0;
 
-    explicit FlatTrack(const LongTrack& t) {
-        for (eng::Collider* c : t.solids) solids.push_back(c->WorldBounds());
-        for (eng::Collider* c : t.triggers) triggers.push_back(c->WorldBounds());
-        inside.assign(triggers.size(), 0);
-        runner = t.runner->WorldBounds();
+    static std::vector<Bounds> BoundsOf(const std::vector<eng::Collider*>& colliders) {
+        std::vector<Bounds> b;
+        for (eng::Collider* c : colliders) b.push_back(c->WorldBounds());
+        return b;
     }
-    static bool Meet(const eng::Collider::Bounds& a, const eng::Collider::Bounds& b) {
+    explicit SortedTrack(const LongTrack& t) : solids(BoundsOf(t.solids)), triggers(BoundsOf(t.triggers)) {
+        const Bounds r = t.runner->WorldBounds();
+        at = t.runner->transform().position() + kRunnerCenter;
+        half = (r.max - r.min) * 0.5f;
+    }
+    Bounds Runner() const { return {at - half, at + half}; }
+
+    static bool Meet(const Bounds& a, const Bounds& b) {
         return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
                a.min.z <= b.max.z && b.min.z <= a.max.z;
     }
+    // Moves the runner d along axis, as far as the first solid ahead lets it: one that overlaps it
+    // across the other two axes (a surface it only touches, such as the ground it runs on, does not
+    // stop it).
     void MoveAlong(float eng::Vector3::*axis, float d) {
-        eng::Collider::Bounds to = runner;
-        to.min.*axis += d;
-        to.max.*axis += d;
-        eng::Collider::Bounds swept{{std::min(runner.min.x, to.min.x), std::min(runner.min.y, to.min.y),
-                                     std::min(runner.min.z, to.min.z)},
-                                    {std::max(runner.max.x, to.max.x), std::max(runner.max.y, to.max.y),
-                                     std::max(runner.max.z, to.max.z)}};
+        constexpr float kTouch = 1e-4f;
+        const Bounds runner = Runner();
+        Bounds reach = runner;
+        (d < 0 ? reach.min.*axis : reach.max.*axis) += d;
+        auto across = [&](const Bounds& s, float eng::Vector3::*other) {
+            return other == axis ||
+                   (runner.min.*other < s.max.*other - kTouch && s.min.*other < runner.max.*other - kTouch);
+        };
         float allowed = d;
-        for (const auto& s : solids)
-            if (Meet(swept, s)) {
-                float room = d < 0 ? s.max.*axis - runner.min.*axis : s.min.*axis - runner.max.*axis;
-                if (d < 0 ? room > allowed : room < allowed)
-                    allowed = d < 0 ? std::min(0.0f, room) : std::max(0.0f, room);
-            }
-        runner.min.*axis += allowed;
-        runner.max.*axis += allowed;
+        solids.Near(reach, [&](std::size_t, const Bounds& s) {
+            if (!across(s, &eng::Vector3::x) || !across(s, &eng::Vector3::y) || !across(s, &eng::Vector3::z))
+                return;
+            const float room = d < 0 ? s.max.*axis - runner.min.*axis : s.min.*axis - runner.max.*axis;
+            if (d < 0 ? room > kTouch : room < -kTouch) return;  // behind the runner, or inside it
+            if (d < 0 ? room > allowed : room < allowed)
+                allowed = d < 0 ? std::min(0.0f, room) : std::max(0.0f, room);
+        });
+        at.*axis += allowed;
     }
     void Step() {
-        eng::Collider::Bounds before = runner;
+        const Bounds before = Runner();
         MoveAlong(&eng::Vector3::y, kStepMotion.y);
         MoveAlong(&eng::Vector3::z, kStepMotion.z);
-        eng::Collider::Bounds swept{before.min, runner.max};
-        for (std::size_t i = 0; i < triggers.size(); ++i) {
-            bool now = Meet(swept, triggers[i]);
-            enters += now && !inside[i];
-            inside[i] = now;
-        }
-        if (runner.min.z > kTiles * kTileLength - 10) {
-            float back = runner.min.z - (kStart.z - kRunnerRadius);
-            runner.min.z -= back;
-            runner.max.z -= back;
-        }
+        Bounds swept{before.min, Runner().max};
+        now.clear();
+        triggers.Near(swept, [&](std::size_t i, const Bounds&) {
+            now.push_back(i);
+            enters += std::find(inside.begin(), inside.end(), i) == inside.end();
+        });
+        inside.swap(now);
+        if (at.z > kTiles * kTileLength - 10) at.z = kStart.z + kRunnerCenter.z;
         benchmark::DoNotOptimize(enters);
     }
 };
 
-void BM_PhysicsStepVsFlatArrays(benchmark::State& state) {
-    LongTrack track;
-    FlatTrack flat(track);
-    bench::SideBySide(
-        state, {"flat_arrays_us", 4}, [&] { track.Step(); }, [&] { flat.Step(); });
-    state.counters["colliders"] = static_cast<double>(track.engine.physics().colliders().size());
+// Both sides met the same triggers as often, and the runner ended where ours did: they did the
+// same work. Empty when they did.
+std::string SameWork(const char* who, int ours, int theirs, float ourZ, float theirZ) {
+    std::string fault;
+    if (ours != theirs)
+        fault = std::string(who) + " counted " + std::to_string(theirs) + " trigger enters, ours " +
+                std::to_string(ours);
+    if (std::fabs(ourZ - theirZ) > 0.05f)
+        fault += (fault.empty() ? "" : "; ") + std::string(who) + "'s runner ended at z " +
+                 bench::Number(theirZ) + ", ours at " + bench::Number(ourZ);
+    return fault.empty() ? fault : "the two did different work: " + fault;
 }
-BENCHMARK(BM_PhysicsStepVsFlatArrays)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsStepVsSortedSweep(benchmark::State& state) {
+    LongTrack track;
+    SortedTrack sorted(track);
+    bench::Row row = bench::SideBySide(
+        state,
+        {"sorted_sweep_us", 4,
+         "physics step (the runner's Move and the fixed step), 2,000 solid boxes and 500 triggers "
+         "over 3 km / a sorted sweep over the same boxes"},
+        [&] { track.Step(); }, [&] { sorted.Step(); });
+    state.counters["colliders"] = static_cast<double>(track.engine.physics().colliders().size());
+    state.counters["enters"] = track.counter->enters;
+    row.fault = SameWork("the sorted sweep", track.counter->enters, sorted.enters,
+                         track.runner->transform().position().z, sorted.at.z);
+    bench::Report(row);
+}
+BENCHMARK(BM_PhysicsStepVsSortedSweep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 #ifdef TRILANE_HAVE_BULLET
-// Bullet's collision world over the same boxes: a dynamic AABB tree broadphase, the solids as
-// static objects (their bounds are never refreshed), the triggers as ghost objects whose new
-// overlaps are counted as the broadphase reports them, and the capsule moved by convex sweeps
-// (forward a little raised, then down), as Bullet's kinematic character controller moves.
+// Bullet's collision world over the same boxes, doing what ours does: a dynamic AABB tree
+// broadphase, the solids as static objects (their bounds are never refreshed), the triggers as
+// ghost objects whose new overlaps are counted as the broadphase reports them, and the capsule
+// moved as our Move moves it, axis by axis: one convex sweep down, one forward (two sweeps a step,
+// as ours looks along y and then z), each stopped only by a surface that faces the motion (the
+// ground it slides on does not stop it going forward), as Bullet's own character controller does.
 struct BulletTrack {
     struct EnterCounter : btGhostPairCallback {
         int enters = 0;
@@ -172,8 +233,6 @@ struct BulletTrack {
             return btGhostPairCallback::addOverlappingPair(a, b);
         }
     };
-    static constexpr float kStepUp = 0.05f;
-
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -233,11 +292,24 @@ struct BulletTrack {
         at.setOrigin(btVector3(feet.x + kRunnerCenter.x, feet.y + kRunnerCenter.y, feet.z + kRunnerCenter.z));
         runner.setWorldTransform(at);
     }
+    // Hits of surfaces that face the motion: touching the ground does not stop a forward sweep.
+    struct FacingHit : btCollisionWorld::ClosestConvexResultCallback {
+        btVector3 direction;
+        FacingHit(const btVector3& from, const btVector3& to)
+            : ClosestConvexResultCallback(from, to), direction((to - from).normalized()) {}
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                                  : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                        r.m_hitNormalLocal;
+            if (normal.dot(direction) > -1e-3f) return 1;
+            return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+        }
+    };
     // Sweeps the capsule by `by` against the solids and leaves it where the sweep stopped.
     void Sweep(const btVector3& by) {
         btTransform from = runner.getWorldTransform(), to = from;
         to.setOrigin(from.getOrigin() + by);
-        btCollisionWorld::ClosestConvexResultCallback hit(from.getOrigin(), to.getOrigin());
+        FacingHit hit(from.getOrigin(), to.getOrigin());
         hit.m_collisionFilterGroup = btBroadphaseProxy::CharacterFilter;
         hit.m_collisionFilterMask = btBroadphaseProxy::StaticFilter;
         world.convexSweepTest(&capsule, from, to, hit);
@@ -246,9 +318,8 @@ struct BulletTrack {
         runner.setWorldTransform(end);
     }
     void Step() {
-        Sweep(btVector3(0, kStepUp, 0));
+        Sweep(btVector3(0, kStepMotion.y, 0));
         Sweep(btVector3(kStepMotion.x, 0, kStepMotion.z));
-        Sweep(btVector3(0, kStepMotion.y - kStepUp, 0));
         if (runner.getWorldTransform().getOrigin().z() > kTiles * kTileLength - 10) Place(kStart);
         world.updateSingleAabb(&runner);
         world.computeOverlappingPairs();
@@ -259,28 +330,18 @@ struct BulletTrack {
 void BM_PhysicsStepVsBullet(benchmark::State& state) {
     LongTrack track;
     BulletTrack bullet(track);
-    bench::SideBySide(
-        state, {"bullet_us", 0.5}, [&] { track.Step(); }, [&] { bullet.Step(); });
+    bench::Row row = bench::SideBySide(
+        state, {"bullet_us", 0.5, "the same physics step / Bullet's collision world doing the same work"},
+        [&] { track.Step(); }, [&] { bullet.Step(); });
+    state.counters["enters"] = track.counter->enters;
     state.counters["bullet_enters"] = bullet.counter.enters;
+    row.fault = SameWork("Bullet", track.counter->enters, bullet.counter.enters,
+                         track.runner->transform().position().z,
+                         static_cast<float>(bullet.runner.getWorldTransform().getOrigin().z()));
+    row.detail += ", " + std::to_string(track.counter->enters) + " trigger enters each";
+    bench::Report(row);
 }
 BENCHMARK(BM_PhysicsStepVsBullet)->UseManualTime()->Unit(benchmark::kMicrosecond);
 #endif
-
-void BM_ControllerMoveLongTrack(benchmark::State& state) {
-    LongTrack track;
-    for (auto _ : state) track.Run();
-}
-BENCHMARK(BM_ControllerMoveLongTrack)->Unit(benchmark::kMicrosecond);
-
-void BM_CheckSphereLongTrack(benchmark::State& state) {
-    LongTrack track;
-    bool grounded = false;
-    for (auto _ : state) {
-        grounded = eng::Physics::CheckSphere(track.runner->transform().position(), 0.17f,
-                                             eng::LayerMask::Everything);
-        benchmark::DoNotOptimize(grounded);
-    }
-}
-BENCHMARK(BM_CheckSphereLongTrack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Reads and writes of the preference store as the game makes them every frame: a key constant
-// (a plain literal, as game/run/pref_keys.h holds them) passed straight in, answered from memory,
-// with the store backed by a real file so the writer thread is running.
+// Reads and writes of the preference store as the game makes them every frame: eng::PlayerPrefs
+// with a key constant (a plain literal, as game/schema/pref_keys.h holds them) passed straight in,
+// answered from memory, with the store backed by a real file so the writer thread is running.
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/mman.h>
@@ -16,107 +16,182 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/side_by_side.h"
+#include "engine/core/engine.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/prefs/pref_file.h"
 #include "engine/prefs/pref_store.h"
+#include "game/schema/pref_keys.h"
 
 namespace {
 
-// The game's own keys, as the game passes them.
-const std::vector<const char*> kKeys = {
-    "InGameCurrency",
-    "TotalGems",
-    "PlayAgainCoinNum",
-    "HighScore",
-    "SelectedCharacter",
-    "HeadStartNum",
-    "ScoreBoosterNum",
-    "LootBoxNum",
-    "GliderUpgradeValue",
-    "MagnetUpgradeValue",
-    "ScoreMultiplierUpgradeValue",
-    "ScoreMultiplierTakenNum",
-    "MagnetTakeNum",
-    "GliderTakeNum",
-    "LootBoxOpenNum",
-    "GemTakeNum",
-    "PlayAgainTakeNum",
-    "CostumeTakeNum",
-    "HeadStartTakeNum",
-    "ScoreBoosterTakeNum",
-    "ScoreMultiplierSliderMaxValue",
-    "MagnetSliderMaxValue",
-    "GliderSliderMaxValue",
-    "LootBoxSliderMaxValue",
-    "GemSliderMaxValue",
-    "PlayAgainSliderMaxValue",
-    "CostumeSliderMaxValue",
-    "HeadStartSliderMaxValue",
-    "ScoreBoosterSliderMaxValue",
-    "MissionRewardAmount",
-};
+using Clock = std::chrono::steady_clock;
 
+// No write older than this is lost when the game is killed (BM_KillUnderLoad).
+constexpr double kPromiseMs = 250;
+
+bool IsFloatKey(std::string_view k) {
+    return k == game::keys::Music || k == game::keys::SFX;
+}
+bool IsStringKey(std::string_view k) {
+    return k == game::keys::MapName;
+}
+
+// The game's fixed keys, as the game passes them (game/schema/pref_keys.h: plain literals).
+std::vector<const char*> IntKeys() {
+    std::vector<const char*> keys;
+    for (const char* k : game::keys::AllFixedKeys)
+        if (!IsFloatKey(k) && !IsStringKey(k)) keys.push_back(k);
+    return keys;
+}
+
+// An engine whose store is backed by a real file (so the writer thread is running), holding every
+// fixed key as the game stores it.
 class TempStore {
 public:
     TempStore() {
         char pattern[] = "/tmp/trilane-prefs-bench-XXXXXX";
         dir_ = mkdtemp(pattern);
         store_ = std::make_unique<eng::PrefStore>(dir_ + "/prefs");
-        for (std::size_t i = 0; i < kKeys.size(); ++i) store_->SetInt(kKeys[i], static_cast<int>(i));
-        store_->SetFloat("music", 0.8f);
-        store_->SetString("MapName", "SceneRoad");
+        engine_.SetPrefs(store_.get());
+        int i = 0;
+        for (const char* k : game::keys::AllFixedKeys) {
+            if (IsFloatKey(k))
+                eng::PlayerPrefs::SetFloat(k, 0.8f);
+            else if (IsStringKey(k))
+                eng::PlayerPrefs::SetString(k, "SceneRoad");
+            else
+                eng::PlayerPrefs::SetInt(k, ++i);
+        }
         store_->Flush();
     }
     ~TempStore() {
+        engine_.SetPrefs(nullptr);
         store_.reset();
         std::filesystem::remove_all(dir_);
     }
     eng::PrefStore& store() { return *store_; }
 
 private:
+    eng::Engine engine_{std::make_unique<eng::VirtualClock>()};
     std::string dir_;
     std::unique_ptr<eng::PrefStore> store_;
 };
 
+// The least a read can cost: a hash map of the same keys, looked up by the same constants.
+struct PlainMap {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+    };
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> values;
+    explicit PlainMap(const std::vector<const char*>& keys) {
+        int i = 0;
+        for (const char* k : keys) values.emplace(k, ++i);
+    }
+    int Get(std::string_view key, int def) const {
+        auto it = values.find(key);
+        return it == values.end() ? def : it->second;
+    }
+};
+
+double Seconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+// Every fixed key read with the getter of its type, as the game reads it (eng::PlayerPrefs through
+// the running engine), in turns with the plain map's reads of the int keys.
 void BM_PrefRead(benchmark::State& state) {
     TempStore temp;
-    const eng::PrefStore& store = temp.store();
-    std::size_t i = 0;
+    const std::vector<const char*> keys = IntKeys();
+    PlainMap plain(keys);
+    std::vector<double> ours, map;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(store.GetInt(kKeys[i]));
-        if (++i == kKeys.size()) i = 0;
+        auto t0 = Clock::now();
+        for (const char* k : keys)
+            benchmark::DoNotOptimize(eng::PlayerPrefs::GetInt(k, game::keys::IntDefault));
+        auto t1 = Clock::now();
+        for (const char* k : keys) benchmark::DoNotOptimize(plain.Get(k, game::keys::IntDefault));
+        auto t2 = Clock::now();
+        const double n = static_cast<double>(keys.size());
+        state.SetIterationTime(Seconds(t0, t1));
+        ours.push_back(Seconds(t0, t1) / n);
+        map.push_back(Seconds(t1, t2) / n);
     }
+    // The float and string keys, read as the game reads them, once each for the record.
+    benchmark::DoNotOptimize(eng::PlayerPrefs::GetFloat(game::keys::Music, 0.0f));
+    benchmark::DoNotOptimize(eng::PlayerPrefs::GetString(game::keys::MapName, "SceneRoad"));
+    const double read = bench::Median(ours) * 1e9, least = bench::Median(map) * 1e9;
+    state.counters["read_ns"] = read;
+    state.counters["plain_map_ns"] = least;
+    bench::Row row = bench::MakeRow(
+        "preference read as the game makes it (eng::PlayerPrefs::GetInt, a key constant, the store on a "
+        "file)",
+        read, "ns", 50);
+    row.detail = "a plain hash map of the same " + std::to_string(keys.size()) +
+                 " keys, looked up by the same " + "constants: " + bench::Number(least) + " ns (" +
+                 bench::Number(least > 0 ? read / least : 0) + "×); medians of " +
+                 std::to_string(ours.size()) + " rounds of every key";
+    bench::Report(row);
 }
-BENCHMARK(BM_PrefRead);
+BENCHMARK(BM_PrefRead)->UseManualTime();
 
 void BM_PrefWrite(benchmark::State& state) {
     TempStore temp;
-    eng::PrefStore& store = temp.store();
-    std::size_t i = 0;
+    const std::vector<const char*> keys = IntKeys();
+    std::vector<double> times;
     int value = 1000;
     for (auto _ : state) {
         // A new value every time, so no write is skipped as unchanged.
-        store.SetInt(kKeys[i], ++value);
-        if (++i == kKeys.size()) i = 0;
+        auto t0 = Clock::now();
+        for (const char* k : keys) eng::PlayerPrefs::SetInt(k, ++value);
+        auto t1 = Clock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        times.push_back(Seconds(t0, t1) / static_cast<double>(keys.size()));
     }
+    const double write = bench::Median(times) * 1e9;
+    state.counters["write_ns"] = write;
+    bench::Row row = bench::MakeRow(
+        "preference write as the game makes it (eng::PlayerPrefs::SetInt, a new value; the writer thread "
+        "does the "
+        "disk)",
+        write, "ns", 200);
+    row.detail = "medians of " + std::to_string(times.size()) + " rounds of every int key";
+    bench::Report(row);
 }
-BENCHMARK(BM_PrefWrite);
+BENCHMARK(BM_PrefWrite)->UseManualTime();
 
 // One write of a store of the game's size: the file, its fsync, the rename and the folder's fsync.
-// The part of a change's way to the disk that the disk decides.
+// The part of a change's way to the disk that the disk decides. A change waits at most the write
+// interval and one write: for the quarter-second promise below, a write may take what is left.
 void BM_PrefFileReplace(benchmark::State& state) {
     TempStore temp;
     std::map<std::string, eng::PrefValue> entries;
-    for (std::size_t i = 0; i < kKeys.size(); ++i) entries.emplace(kKeys[i], static_cast<int>(i));
+    int i = 0;
+    for (const char* k : game::keys::AllFixedKeys) entries.emplace(k, ++i);
     const std::string text = eng::PrefFile::Encode(entries), path = temp.store().path();
+    std::vector<double> times;
     for (auto _ : state) {
+        auto t0 = Clock::now();
         std::string error = eng::PrefFile::WriteAtomically(path, text);
+        times.push_back(Seconds(t0, Clock::now()) * 1000);
         if (!error.empty()) return state.SkipWithError(error.c_str());
     }
+    std::sort(times.begin(), times.end());
+    const double budget = static_cast<double>(kPromiseMs - eng::PrefStore::kWriteInterval.count());
+    bench::Row row =
+        bench::MakeRow("one replace of the preference file (write, fsync, rename, the folder's fsync)",
+                       bench::Median(times), "ms", budget);
+    row.detail = "the slowest of " + std::to_string(times.size()) + " " + bench::Number(times.back()) +
+                 " ms; the median, against what the quarter-second promise leaves after the write interval";
+    bench::Report(row);
 }
 BENCHMARK(BM_PrefFileReplace)->Unit(benchmark::kMillisecond);
 
@@ -130,7 +205,6 @@ BENCHMARK(BM_PrefFileReplace)->Unit(benchmark::kMillisecond);
 
 constexpr int kKills = 30;
 constexpr int kMaxValues = 1 << 16;
-constexpr double kPromiseMs = 250;
 
 struct Shared {
     std::atomic<int> latest;                      // the last value set
@@ -214,11 +288,17 @@ void BM_KillUnderLoad(benchmark::State& state) {
     state.counters["lost_median_ms"] = lostAges.empty() ? 0 : lostAges[lostAges.size() / 2];
     state.counters["lost_oldest_ms"] = oldest;
     state.counters["over_250ms"] = over;
-    char label[96];
-    std::snprintf(label, sizeof label, "oldest lost write %.0f ms (target <= %.0f)%s", oldest, kPromiseMs,
-                  over == 0 ? "" : " MISSED");
-    state.SetLabel(label);
+    bench::Row row =
+        bench::MakeRow(std::string("the oldest write lost when a process changing a value every ") +
+                           "millisecond is killed at a random moment, " + std::to_string(kills) + " kills, " +
+                           std::to_string(state.range(0)) + " busy threads per core beside it",
+                       oldest, "ms", kPromiseMs);
+    row.detail = std::to_string(lostAges.size()) + " kills lost a write, the median lost " +
+                 bench::Number(lostAges.empty() ? 0 : lostAges[lostAges.size() / 2]) + " ms old; " +
+                 std::to_string(over) + " over the target";
+    bench::Report(row);
 }
+
 // Busy threads per core: none (the machine as it is), then three.
 BENCHMARK(BM_KillUnderLoad)
     ->ArgName("busy_per_core")

@@ -291,7 +291,10 @@ void BM_RunSceneWindowFrame(benchmark::State& state) {
     render::DrawList list = RunScene();
     const int w = shown.window.framebufferWidth(), h = shown.window.framebufferHeight();
     bench::SideBySide(
-        state, {"clear_only_window_us", 1.5},
+        state,
+        {"clear_only_window_us", 1.5,
+         "the stand-in run scene at 1080x1920 (llvmpipe) drawn in a shown window / a frame that only clears "
+         "it"},
         [&] {
             renderer.Render(list, w, h);
             shown.window.SwapBuffers();
@@ -330,7 +333,10 @@ void BM_SceneRoadWindowFrame(benchmark::State& state) {
     render::DrawList list;
     const int w = shown.window.framebufferWidth(), h = shown.window.framebufferHeight();
     bench::SideBySide(
-        state, {"clear_only_window_us", 1.5},
+        state,
+        {"clear_only_window_us", 1.5,
+         "\"SceneRoad\" at 1080x1920 (llvmpipe) built and drawn in a shown window / a frame that only clears "
+         "it"},
         [&] {
             engine.Frame(1.0 / 60);
             scene.Build(engine, list, w, h);

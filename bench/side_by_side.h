@@ -5,15 +5,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "bench/bench_row.h"
 
 namespace bench {
 
 struct Reference {
     std::string name;  // the counter its median goes in, e.g. "plain_loop_us"
     double target;     // ours / reference may be at most this
+    std::string row;   // the row's name in make bench's table: what was measured, against what
 };
 
 inline double Median(std::vector<double>& v) {
@@ -24,8 +26,10 @@ inline double Median(std::vector<double>& v) {
 
 // Each iteration runs ours() then reference(), timing each; the benchmark's own time is ours
 // (use ->UseManualTime()). Counters: the reference's median in µs, ratio = our median / its median.
+// The ratio is reported as a row of make bench (bench/bench_row.h) and returned: a caller that
+// finds the two did not do the same work sets its fault and reports it again.
 template <class Ours, class Ref>
-void SideBySide(benchmark::State& state, const Reference& ref, Ours&& ours, Ref&& reference) {
+Row SideBySide(benchmark::State& state, const Reference& ref, Ours&& ours, Ref&& reference) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> mine, theirs;
     for (auto _ : state) {
@@ -45,10 +49,11 @@ void SideBySide(benchmark::State& state, const Reference& ref, Ours&& ours, Ref&
     state.counters[ref.name] = r * 1e6;
     double ratio = r > 0 ? m / r : 0;
     state.counters["ratio"] = ratio;
-    char label[96];
-    std::snprintf(label, sizeof label, "ours/%s %.2f (target <= %.2g)%s", ref.name.c_str(), ratio, ref.target,
-                  ratio <= ref.target ? "" : " MISSED");
-    state.SetLabel(label);
+    Row row = MakeRow(ref.row.empty() ? ref.name : ref.row, ratio, "×", ref.target);
+    row.detail = Number(m * 1e6) + " µs against " + Number(r * 1e6) + " µs (medians of " +
+                 std::to_string(mine.size()) + " turns)";
+    Report(row);
+    return row;
 }
 
 }  // namespace bench

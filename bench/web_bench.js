@@ -27,6 +27,13 @@ function downloadSize() {
   return total;
 }
 
+// One row of make bench, printed by the benchmarks' own printer (bench/bench_row.h):
+// row('what, against what', figure, 'unit', '<=', target, 'what the figure is made of').
+const ROW = process.env.BENCH_ROW || path.join(ROOT, 'build', 'bench', 'bench_row');
+function row(name, value, unit, op, target, detail) {
+  execFileSync(ROW, [name, String(value), unit, op, String(target), detail || ''], { stdio: 'inherit' });
+}
+
 function median(xs) {
   const s = [...xs].sort((a, b) => a - b);
   return s[Math.floor(s.length / 2)];
@@ -34,7 +41,7 @@ function median(xs) {
 
 (async () => {
   const total = downloadSize();
-  console.log(`download, all files, gzip -9: ${(total / 1024).toFixed(0)} KiB (target <= 500 KiB)${total <= 500 * 1024 ? '' : ' MISSED'}`);
+  row('the browser build\'s download, every file, gzip -9', (total / 1024).toFixed(0), 'KiB', '<=', 500);
 
   const server = spawn(process.execPath, [path.join(ROOT, 'scripts', 'serve-web.js'), SITE, '0'],
     { stdio: ['ignore', 'pipe', 'inherit'] });
@@ -56,14 +63,16 @@ function median(xs) {
   server.kill();
 
   const all = (side, key) => rounds.flatMap((r) => r[side][key]);
-  const verdict = (ratio, target) => `ratio ${ratio.toFixed(2)} (target <= ${target})${ratio <= target ? '' : ' MISSED'}`;
   const oursStart = median(rounds.map((r) => r.ours.start)), clearStart = median(rounds.map((r) => r.clear.start));
-  console.log(`page start to first frame, headless chromium 390x844 ratio 2: ours median ${oursStart} ms ` +
-    `(${rounds.map((r) => r.ours.start).join(', ')}), a clear-only page ${clearStart} ms: ${verdict(oursStart / clearStart, 1.5)}`);
+  row('the page\'s start to its first drawn frame, headless chromium 390x844 ratio 2 / a page that only clears its canvas',
+    (oursStart / clearStart).toFixed(3), '×', '<=', 1.5,
+    `median ${oursStart} ms (${rounds.map((r) => r.ours.start).join(', ')}) against ${clearStart} ms`);
   const report = (label, ours, clear) => {
     const m = median(ours), p95 = percentile(ours, 0.95), c = median(clear);
-    console.log(`${label}: median frame interval ${m.toFixed(1)} ms, a clear-only page ${c.toFixed(1)} ms: ${verdict(m / c, 1.25)}`);
-    console.log(`${label}: 95th percentile ${p95.toFixed(1)} ms against the clear-only page's median: ${verdict(p95 / c, 2)}`);
+    row(`the page's median frame interval in a ${label} / the clear-only page's`, (m / c).toFixed(3), '×', '<=', 1.25,
+      `${m.toFixed(1)} ms against ${c.toFixed(1)} ms`);
+    row(`the page's 95th percentile frame interval in a ${label} / the clear-only page's median`, (p95 / c).toFixed(3),
+      '×', '<=', 2, `${p95.toFixed(1)} ms against ${c.toFixed(1)} ms`);
   };
   report('run at 390x844 ratio 2', all('ours', 'frames'), all('clear', 'frames'));
   console.log(`  3D view scale per axis at the end of each run: ${rounds.map((r) => r.ours.scale.toFixed(2)).join(', ')}`);

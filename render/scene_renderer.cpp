@@ -223,7 +223,7 @@ void SceneRenderer::Build(eng::Engine& engine, DrawList& list, int width, int he
     list.canvasWidth = screen.x > 0 ? screen.x : static_cast<float>(width);
     list.canvasHeight = screen.y > 0 ? screen.y : static_cast<float>(height);
     realTime_ = engine.RealTime();
-    WalkUi(engine, list);
+    if (drawUi) WalkUi(engine, list);
     for (const eng::ParticleSystem* ps : screenEffects_)
         particle_look::AddScreen(*ps, 0, 0, engine.time(), list);
 }

@@ -32,6 +32,8 @@ public:
     Fog fog;
     Sky sky;
     bool drawSky = true;
+    // Off: the world alone, without the UI of the canvases (the benchmarks weigh the UI against it).
+    bool drawUi = true;
 
     // Shadows lie this far above the ground (world y 0), clear of the markings and the sleeper
     // bed so they never share a plane with them.

@@ -3,9 +3,10 @@
 # frame of the same window that is only cleared and presented, counted by callgrind (exact, where
 # a time wanders with the machine's load). Mesa's llvmpipe draws on the calling thread here
 # (LP_NUM_THREADS=0), so every instruction of the frame is counted.
-# Usage: scripts/pixel-instructions.sh [build/bench/render_bench]
+# Usage: scripts/pixel-instructions.sh [build/bench/render_bench]   (BENCH_ROW: the row printer)
 set -euo pipefail
 BIN=${1:-build/bench/render_bench}
+ROW=${BENCH_ROW:-$(dirname "$BIN")/bench_row}
 TARGET=1.5
 FRAMES=3
 PIXELS=$((1080 * 1920))
@@ -19,7 +20,8 @@ count() {  # $1: the benchmark's argument (0 the scene, 1 clear only), $2: the c
 }
 ours=$(count 0 CountedRunSceneFrame)
 floor=$(count 1 CountedClearOnlyFrame)
-awk -v o="$ours" -v f="$floor" -v n="$FRAMES" -v p="$PIXELS" -v t="$TARGET" 'BEGIN {
-    op = o / n / p; fp = f / n / p; r = op / fp;
-    printf "run-scene frame at 1080x1920, llvmpipe: %.1f instructions per pixel, a clear-only window %.1f: ratio %.2f (target <= %.1f)%s\n",
-        op, fp, r, t, r <= t ? "" : " MISSED" }'
+ratio=$(awk -v o="$ours" -v f="$floor" 'BEGIN { printf "%.3f", o / f }')
+detail=$(awk -v o="$ours" -v f="$floor" -v n="$FRAMES" -v p="$PIXELS" 'BEGIN {
+    printf "%.1f instructions per pixel against %.1f", o / n / p, f / n / p }')
+"$ROW" "instructions per pixel of a run-scene frame at 1080x1920 (llvmpipe on the calling thread, callgrind) / a frame of the same window that is only cleared and presented" \
+    "$ratio" "×" "<=" "$TARGET" "$detail"
