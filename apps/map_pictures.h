@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/scenes/picture_stage.h"
-#include "engine/core/math.h"
 #include "engine/input/key_code.h"
+#include "engine/math/math.h"
 #include "render/scene_picture.h"
 #include "render/scene_renderer.h"
 

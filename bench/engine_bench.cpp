@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bench/side_by_side.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace {
 

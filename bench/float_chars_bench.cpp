@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/side_by_side.h"
-#include "engine/core/float_chars.h"
+#include "engine/text/float_chars.h"
 
 namespace {
 

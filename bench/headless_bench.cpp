@@ -19,7 +19,7 @@
 
 #include "bench/side_by_side.h"
 #include "content/content.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 #include "platform/headless/headless_options.h"
 #include "platform/headless/headless_runner.h"
 

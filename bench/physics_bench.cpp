@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "bench/side_by_side.h"
-#include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/runtime/engine.h"
 
 #ifdef TRILANE_HAVE_BULLET
 #include <btBulletCollisionCommon.h>

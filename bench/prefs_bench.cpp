@@ -24,10 +24,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/side_by_side.h"
-#include "engine/core/engine.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/pref_file.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/schema/pref_keys.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include <GLFW/glfw3.h>
 #include "content/content.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/ui_system.h"
 
 #include "bench/side_by_side.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "content/scenes/scenes.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 #include "game/run/run_seeds.h"
 #include "game/settings/controls.h"
 

@@ -2,8 +2,8 @@
 
 #include "content/content.h"
 #include "content/runner/character_animation.h"
-#include "engine/core/camera.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/camera.h"
 #include "game/run/coin_counter.h"
 #include "game/run/run_seeds.h"
 #include "game/run/score.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace content {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/utf8.h"
 #include "engine/prefs/pref_file.h"
+#include "engine/text/utf8.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

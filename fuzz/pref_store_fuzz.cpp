@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/threads.h"
-#include "engine/core/utf8.h"
 #include "engine/prefs/pref_file.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/system/threads.h"
+#include "engine/text/utf8.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

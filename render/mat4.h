@@ -1,11 +1,11 @@
 #pragma once
 // The renderer's own small value types. The world is left-handed like the engine's: x right, y up,
 // z forward, and a camera looks along +z. Matrices are column-major, ready for glUniformMatrix4fv.
-// They mirror the engine's (engine/core/math.h) in the renderer's own layout; ToVec, ToQuat and
+// They mirror the engine's (engine/math/math.h) in the renderer's own layout; ToVec, ToQuat and
 // ToRgba below are the one crossing from the engine's values.
 #include <cmath>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace render {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/particle_system.h"
+#include "engine/scene/particle_system.h"
 
 namespace render::particle_look {
 

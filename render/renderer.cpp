@@ -4,8 +4,8 @@
 #include <cmath>
 #include <future>
 
-#include "engine/core/threads.h"
 #include "engine/mesh/mesh.h"
+#include "engine/system/threads.h"
 #include "render/shader_sources.h"
 #include "render/shape_mesh.h"
 #include "render/sky_clouds.h"

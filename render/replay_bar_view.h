@@ -4,7 +4,7 @@
 // on it never reach the game (the replay plays the recorded ones).
 #include <string>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "render/draw_list.h"
 
 namespace render {

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/animator.h"
-#include "engine/core/camera.h"
-#include "engine/core/engine.h"
-#include "engine/core/particle_system.h"
-#include "engine/core/shape.h"
 #include "engine/mesh/mesh.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/shape.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"

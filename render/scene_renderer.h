@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "render/draw_list.h"
 
 namespace eng {

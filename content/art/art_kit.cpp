@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/core/shape.h"
+#include "engine/scene/shape.h"
 
 namespace content::art {
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "engine/mesh/mesh_builder.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 // the shoulder, the head's centre, the body's centre), so posing turns it as before.
 #include <string>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace content::art {
 

@@ -2,7 +2,7 @@
 // The track's models: obstacles whose shape says what to do (a low striped board on legs to jump,
 // a high striped bar with a gap below to roll under, a wall, a vehicle or a train to go round),
 // the vehicles themselves, and the buildings along the road.
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace content::art {
 

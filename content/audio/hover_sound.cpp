@@ -1,7 +1,7 @@
 #include "content/audio/hover_sound.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/audio/audio_manager.h"

@@ -10,8 +10,8 @@
 #include "content/scenes/run_scene.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 #include "game/audio/audio_manager.h"
 
 namespace content {

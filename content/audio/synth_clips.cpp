@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "content/audio/music/music_synth.h"
-#include "engine/core/math.h"
-#include "engine/core/threads.h"
+#include "engine/math/math.h"
+#include "engine/system/threads.h"
 
 namespace content {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/character_controller.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/pickups/power_up_manager.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/math.h"
 #include "engine/core/transform.h"
+#include "engine/math/math.h"
 
 namespace content {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 
 namespace content {

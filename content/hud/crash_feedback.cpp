@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/camera.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 #include "game/settings/accessibility.h"

@@ -1,7 +1,7 @@
 #include "content/hud/pause_shortcut.h"
 
-#include "engine/core/engine.h"
 #include "engine/input/input_state.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/settings/controls.h"

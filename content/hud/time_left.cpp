@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 #include "game/boosters/head_start.h"
 

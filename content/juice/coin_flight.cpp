@@ -1,9 +1,9 @@
 #include "content/juice/coin_flight.h"
 
 #include "content/juice/effect_spawn.h"
-#include "engine/core/camera.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"

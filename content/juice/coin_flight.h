@@ -1,7 +1,7 @@
 #pragma once
 // A coin taken flies up to the HUD's coin counter: drawn only, the counter itself already shows
 // the new count.
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace eng {
 class ParticleSystem;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "content/scenes/run_scene.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 
 namespace content::juice {
 

@@ -4,8 +4,8 @@
 // floating origin shifts it, and makes no sound and touches nothing of the game.
 #include <string>
 
-#include "engine/core/math.h"
-#include "engine/core/particle_system.h"
+#include "engine/math/math.h"
+#include "engine/scene/particle_system.h"
 
 namespace content::juice {
 

@@ -1,8 +1,8 @@
 #include "content/juice/landing_dust.h"
 
 #include "content/juice/effect_spawn.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 #include "game/runner/player_controller_v2.h"
 #include "game/settings/accessibility.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A puff of dust where the runner lands after a jump or a flight. Sits on the runner; draws only.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace game {
 class PlayerControllerV2;

@@ -5,9 +5,9 @@
 
 #include "content/audio/synth_clips.h"
 #include "content/ui/ui_widgets.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/particle_system.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"

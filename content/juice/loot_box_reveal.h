@@ -4,7 +4,7 @@
 // opens. Drawn only: the popup's Collect takes presses from the start, and the amount is written
 // before the reveal shows it.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace eng {
 class GameObject;

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/particle_system.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/particle_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 #include "game/schema/pref_keys.h"

@@ -3,7 +3,7 @@
 // and a ring widening round the spot. Sits on the pickup before the component that takes it, and
 // looks at what that component is about to take: a pickup that shows.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace content::juice {
 

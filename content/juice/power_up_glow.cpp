@@ -1,8 +1,8 @@
 #include "content/juice/power_up_glow.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/particle_system.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/particle_system.h"
 #include "engine/ui/widgets.h"
 #include "game/boosters/head_start.h"
 #include "game/pickups/power_up_manager.h"

@@ -2,7 +2,7 @@
 // A glow round the runner while a power-up (or a head start) runs, in that power-up's colour,
 // breathing faster in its last two seconds. Sits on the runner; draws only.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace eng {
 class GameObject;

@@ -2,9 +2,9 @@
 
 #include "content/ui/ui_widgets.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/particle_system.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/particle_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/audio_manager.h"
 #include "game/settings/accessibility.h"

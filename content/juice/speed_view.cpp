@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/camera.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/camera.h"
 #include "game/runner/player_controller_v2.h"
 #include "game/settings/accessibility.h"
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "content/menu/menu_theme.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 

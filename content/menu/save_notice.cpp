@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "content/menu/menu_theme.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 
 namespace content::menu {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/animator.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/animator.h"
 #include "game/audio/audio_manager.h"
 #include "game/run/game_manager.h"
 #include "game/run/game_state_manager.h"

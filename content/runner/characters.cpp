@@ -11,13 +11,13 @@
 
 #include <algorithm>
 
-#include "engine/core/animator.h"
 #include "engine/core/game_object.h"
-#include "engine/core/shape.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/shape.h"
 #include "game/pickups/coin_detector.h"
 #include "game/pickups/glider_bubble_enabler.h"
 #include "game/pickups/glider_disable_manager.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
+#include "engine/runtime/engine.h"
 
 namespace eng {
 class GameObject;

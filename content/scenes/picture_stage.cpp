@@ -1,9 +1,9 @@
 #include "content/scenes/picture_stage.h"
 
 #include "content/content.h"
-#include "engine/core/clock.h"
-#include "engine/core/engine.h"
 #include "engine/input/input_state.h"
+#include "engine/runtime/engine.h"
+#include "engine/system/clock.h"
 #include "engine/ui/ui_system.h"
 #include "game/run/process_state.h"
 #include "game/run/run_seeds.h"

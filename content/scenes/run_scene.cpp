@@ -2,7 +2,7 @@
 
 #include "content/ads/ad_scenes.h"
 #include "content/art/palettes.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/canvas.h"
 
 namespace content {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's one palette: the menus, the run's HUD and the ad overlay all take their colours here.
 #include "engine/ads/ad_overlay.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace content::ui {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "engine/ui/widgets.h"
 
 namespace eng {

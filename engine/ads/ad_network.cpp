@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/ads/ad_state.h"
-#include "engine/core/threads.h"
+#include "engine/system/threads.h"
 
 namespace eng::ads {
 

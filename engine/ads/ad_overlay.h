@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ads/ad_types.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace eng::ads {
 

@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace eng {
 

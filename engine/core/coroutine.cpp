@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace eng {
 

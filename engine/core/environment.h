@@ -1,7 +1,7 @@
 #pragma once
 // The light, sky and fog a scene is seen in: set by the scene as it is built, read by the renderer
 // every frame. A scene that sets nothing is seen in the default daylight.
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace eng {
 

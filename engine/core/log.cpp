@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/core/engine.h"
-#include "engine/core/utf8.h"
+#include "engine/runtime/engine.h"
+#include "engine/text/utf8.h"
 
 namespace eng {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/runtime/engine.h"
 
 namespace eng {
 

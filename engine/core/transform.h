@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
 #include "engine/core/recycler.h"
+#include "engine/math/math.h"
 
 namespace eng {
 

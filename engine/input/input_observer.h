@@ -1,8 +1,8 @@
 #pragma once
 // Whoever watches the input as the platform (or a script, or the autopilot) gives it: every call
 // of InputState's platform side, in order, before it takes effect. A run's recording is one.
-#include "engine/core/math.h"
 #include "engine/input/key_code.h"
+#include "engine/math/math.h"
 
 namespace eng {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/math.h"
 #include "engine/input/input_observer.h"
 #include "engine/input/key_code.h"
+#include "engine/math/math.h"
 
 namespace eng {
 

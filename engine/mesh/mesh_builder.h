@@ -4,7 +4,7 @@
 // the xy plane; everything added lands in one mesh, drawn in one go.
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "engine/mesh/mesh.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/url_opener.h"
+#include "engine/system/url_opener.h"
 
 namespace eng::net {
 

@@ -1,8 +1,8 @@
 #include "engine/physics/character_controller.h"
 
-#include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/world_shape.h"
+#include "engine/runtime/engine.h"
 
 namespace eng {
 

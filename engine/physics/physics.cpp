@@ -1,5 +1,5 @@
-#include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
+#include "engine/runtime/engine.h"
 
 namespace eng {
 

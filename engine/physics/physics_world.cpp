@@ -6,12 +6,12 @@
 #include <functional>
 #include <utility>
 
-#include "engine/core/engine.h"
 #include "engine/core/spares.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world_shape.h"
 #include "engine/physics/z_sweep.h"
+#include "engine/runtime/engine.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace eng {
 

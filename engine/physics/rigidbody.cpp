@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
+#include "engine/runtime/engine.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 // A moving body: integrated in the physics step, pushed by forces and impulses. It does not collide;
 // its colliders (on its object and below) find triggers, swept along the step's motion.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace eng {
 

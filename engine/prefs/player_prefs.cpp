@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/core/engine.h"
-#include "engine/core/saturate.h"
+#include "engine/math/saturate.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 
 namespace eng {
 

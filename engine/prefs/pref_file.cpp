@@ -15,8 +15,8 @@
 #include <ctime>
 #include <string_view>
 
-#include "engine/core/float_chars.h"
-#include "engine/core/utf8.h"
+#include "engine/text/float_chars.h"
+#include "engine/text/utf8.h"
 
 namespace eng {
 

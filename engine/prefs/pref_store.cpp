@@ -12,7 +12,7 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/core/threads.h"
+#include "engine/system/threads.h"
 
 namespace eng {
 

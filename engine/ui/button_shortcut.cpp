@@ -1,7 +1,7 @@
 #include "engine/ui/button_shortcut.h"
 
-#include "engine/core/engine.h"
 #include "engine/input/input_state.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Layout of a UI element inside its parent's rectangle, in canvas units (origin bottom-left).
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace eng {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "engine/core/engine.h"
 #include "engine/input/input_state.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/focus_scope.h"
 #include "engine/ui/rect_transform.h"

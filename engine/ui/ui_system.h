@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/math/math.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"

@@ -1,7 +1,7 @@
 #include "game/ads/ad_network_link.h"
 
 #include "engine/ads/ad_network.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 #include "game/ads/main_thread_dispatcher.h"
 
 namespace game {

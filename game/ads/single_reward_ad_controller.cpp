@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/core/number_format.h"
+#include "engine/text/number_format.h"
 #include "game/ads/main_thread_dispatcher.h"
 #include "game/ads/ui_manager_of_ad_buttons.h"
 

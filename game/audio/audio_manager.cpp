@@ -1,8 +1,8 @@
 #include "game/audio/audio_manager.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/boosters/disabling_head_start.h"
 
-#include "engine/core/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/scene/animator.h"
 #include "game/boosters/offer_timing.h"
 #include "game/settings/accessibility.h"
 

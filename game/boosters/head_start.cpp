@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 #include "game/audio/audio_manager.h"
 #include "game/run/game_state_manager.h"

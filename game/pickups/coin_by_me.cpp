@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/saturate.h"
+#include "engine/math/saturate.h"
 #include "engine/physics/collider.h"
+#include "engine/runtime/engine.h"
 #include "game/audio/audio_manager.h"
 #include "game/pickups/coin_move_by_me.h"
 #include "game/run/coin_counter.h"

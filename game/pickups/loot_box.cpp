@@ -1,8 +1,8 @@
 #include "game/pickups/loot_box.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/runtime/engine.h"
 #include "game/pickups/loot_box_manager.h"
 
 namespace game {

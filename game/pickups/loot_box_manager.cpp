@@ -1,6 +1,6 @@
 #include "game/pickups/loot_box_manager.h"
 
-#include "engine/core/saturate.h"
+#include "engine/math/saturate.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/schema/pref_keys.h"
 

@@ -1,8 +1,8 @@
 #include "game/pickups/play_again_coin.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/runtime/engine.h"
 #include "game/audio/audio_manager.h"
 #include "game/pickups/play_again_coin_manager.h"
 

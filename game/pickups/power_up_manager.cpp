@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/saturate.h"
+#include "engine/math/saturate.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 #include "game/audio/audio_manager.h"
 #include "game/run/score.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/saturate.h"
+#include "engine/math/saturate.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/audio/audio_manager.h"

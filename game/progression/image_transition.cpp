@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 
 namespace game {

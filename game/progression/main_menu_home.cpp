@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 #include "game/schema/pref_keys.h"
 

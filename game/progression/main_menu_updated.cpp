@@ -1,9 +1,9 @@
 #include "game/progression/main_menu_updated.h"
 
 #include "engine/audio/audio_mixer.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 #include "game/schema/pref_keys.h"
 

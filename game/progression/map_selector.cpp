@@ -1,9 +1,9 @@
 #include "game/progression/map_selector.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
 #include "game/schema/pref_keys.h"
 
 namespace game {

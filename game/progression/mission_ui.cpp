@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/core/saturate.h"
+#include "engine/math/saturate.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/schema/pref_keys.h"

@@ -3,10 +3,10 @@
 #include <map>
 #include <utility>
 
-#include "engine/core/device_services.h"
-#include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/progress_file.h"
+#include "engine/runtime/engine.h"
+#include "engine/system/device_services.h"
 #include "engine/ui/widgets.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/progression/screen_mode.h"
 
-#include "engine/core/device_services.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
+#include "engine/system/device_services.h"
 
 namespace game {
 

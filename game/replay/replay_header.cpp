@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/core/float_chars.h"
+#include "engine/text/float_chars.h"
 
 namespace game {
 

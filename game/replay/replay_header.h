@@ -24,8 +24,8 @@
 #include <map>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/prefs/pref_file.h"
+#include "engine/runtime/engine.h"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "engine/ads/ad_network.h"
-#include "engine/core/engine.h"
-#include "engine/core/float_chars.h"
 #include "engine/input/input_state.h"
 #include "engine/net/network.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
+#include "engine/text/float_chars.h"
 #include "engine/ui/ui_system.h"
 #include "game/run/player_manager.h"
 #include "game/run/run_seeds.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/math.h"
 #include "engine/input/input_observer.h"
+#include "engine/math/math.h"
 #include "game/replay/replay_header.h"
 
 namespace eng {

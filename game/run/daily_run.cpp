@@ -1,7 +1,7 @@
 #include "game/run/daily_run.h"
 
-#include "engine/core/engine.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
 #include "game/run/game_manager.h"
 #include "game/run/run_seeds.h"
 #include "game/run/score.h"

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/wiring.h"
+#include "engine/runtime/engine.h"
 
 namespace eng {
 class GameObject;

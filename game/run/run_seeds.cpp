@@ -4,7 +4,7 @@
 #include <ctime>
 #include <random>
 
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/engine.h"
-#include "engine/core/number_format.h"
+#include "engine/runtime/engine.h"
+#include "engine/text/number_format.h"
 #include "engine/ui/widgets.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/number_format.h"
+#include "engine/runtime/engine.h"
+#include "engine/text/number_format.h"
 #include "engine/ui/widgets.h"
 #include "game/audio/audio_manager.h"
 #include "game/run/game_state_manager.h"

@@ -1,9 +1,9 @@
 #include "game/run/timer_of_continue_menu.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/number_format.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
+#include "engine/text/number_format.h"
 #include "engine/ui/widgets.h"
 #include "game/ads/interstitial_in_main_game.h"
 #include "game/run/coin_counter.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The simpler follow: tracks the target's depth only, a fifth of the way each frame.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace eng {
 class GameObject;

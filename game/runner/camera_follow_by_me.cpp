@@ -1,7 +1,7 @@
 #include "game/runner/camera_follow_by_me.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 
 namespace game {
 

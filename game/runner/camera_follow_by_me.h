@@ -2,7 +2,7 @@
 // The runner's camera: follows sideways and in depth quickly, and in height through a slower,
 // separately smoothed copy of the target's height. Never turns.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace eng {
 class GameObject;

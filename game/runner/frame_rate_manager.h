@@ -4,7 +4,7 @@
 // percentile of how late this machine's sleeps wake (1 to 10 ms; 10 until it has measured).
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
-#include "engine/core/oversleep_meter.h"
+#include "engine/system/oversleep_meter.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/animator.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_world.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/animator.h"
 #include "game/audio/audio_manager.h"
 #include "game/runner/swipe_manager.h"
 #include "game/settings/controls.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
-#include "engine/core/math.h"
 #include "engine/core/wiring.h"
+#include "engine/math/math.h"
 #include "game/run/game_state.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/game_state_subscription.h"

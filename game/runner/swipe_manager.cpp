@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/input/input_state.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/ui_system.h"
 #include "game/run/player_manager.h"
 #include "game/settings/accessibility.h"

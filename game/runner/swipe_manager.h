@@ -1,7 +1,7 @@
 #pragma once
 // Turns the pointer (mouse button 0 or the first touch) into one-frame tap and swipe flags.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace game {
 

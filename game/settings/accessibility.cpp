@@ -1,7 +1,7 @@
 #include "game/settings/accessibility.h"
 
-#include "engine/core/engine.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
 #include "game/schema/pref_keys.h"
 
 namespace game {

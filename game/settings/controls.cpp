@@ -3,10 +3,10 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_state.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
 
 namespace game {
 

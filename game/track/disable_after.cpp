@@ -1,7 +1,7 @@
 #include "game/track/disable_after.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 
 namespace game {
 

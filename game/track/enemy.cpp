@@ -1,11 +1,11 @@
 #include "game/track/enemy.h"
 
-#include "engine/core/animator.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/particle_system.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/particle_system.h"
 
 namespace game {
 

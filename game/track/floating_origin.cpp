@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 #include "game/track/tile_manager.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/engine.h"
 #include "engine/core/ref.h"
+#include "engine/runtime/engine.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/track/pooled_object.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 #include "game/track/object_pool_v2.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // Spins its object about its own axes.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/track/state_following_vehicle.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/transform.h"
+#include "engine/runtime/engine.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // What the two moving vehicles share: each waits until its trigger starts it, then drives along
 // an axis of its own; each follows the game state, standing still while the run is paused.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "game/run/game_state.h"
 #include "game/run/game_state_subscription.h"
 

@@ -3,8 +3,8 @@
 #include <deque>
 #include <mutex>
 
-#include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/runtime/engine.h"
 
 namespace game {
 

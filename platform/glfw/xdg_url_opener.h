@@ -1,7 +1,7 @@
 #pragma once
 // Opens links in the desktop's browser through xdg-open, started with an argument vector (the
 // link is one argument, never read by a shell).
-#include "engine/core/url_opener.h"
+#include "engine/system/url_opener.h"
 
 namespace platform {
 

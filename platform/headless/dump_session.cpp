@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace headless {
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <map>
 
-#include "engine/core/float_chars.h"
+#include "engine/text/float_chars.h"
 
 namespace headless {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/core/float_chars.h"
+#include "engine/text/float_chars.h"
 
 namespace headless {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
 #include "engine/input/input_state.h"
 #include "engine/input/key_code.h"
+#include "engine/math/math.h"
 
 namespace headless {
 

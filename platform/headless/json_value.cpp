@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/float_chars.h"
-#include "engine/core/utf8.h"
+#include "engine/text/float_chars.h"
+#include "engine/text/utf8.h"
 
 namespace headless {
 

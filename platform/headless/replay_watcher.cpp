@@ -1,9 +1,9 @@
 #include "platform/headless/replay_watcher.h"
 
 #include "engine/ads/ad_network.h"
-#include "engine/core/engine.h"
 #include "engine/input/input_state.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/replay/run_recorder.h"
 #include "game/run/player_manager.h"
 #include "game/run/score.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "engine/ads/ad_network.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"

@@ -14,7 +14,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/threads.h"
+#include "engine/system/threads.h"
 
 namespace platform {
 

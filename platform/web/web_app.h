@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "platform/openal/openal_output.h"
 #include "render/draw_list.h"
 #include "render/dynamic_resolution.h"

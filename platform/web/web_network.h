@@ -4,7 +4,7 @@
 // address for "not reachable" whatever the browser says. Links open in a new tab, http(s) only.
 #include <string>
 
-#include "engine/core/url_opener.h"
+#include "engine/system/url_opener.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/device_services.h"
+#include "engine/system/device_services.h"
 
 namespace platform {
 

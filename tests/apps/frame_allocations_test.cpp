@@ -11,7 +11,7 @@
 #include "apps/alloc_count_support.h"
 #include "content/content.h"
 #include "engine/audio/audio_system.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 #include "platform/headless/headless_options.h"
 #include "platform/headless/headless_runner.h"
 

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/utf8.h"
 #include "engine/prefs/pref_file.h"
+#include "engine/text/utf8.h"
 #include "tests/support/run_support.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "content/content.h"
-#include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "platform/glfw/desktop_app.h"

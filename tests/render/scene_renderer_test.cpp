@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/animator.h"
-#include "engine/core/camera.h"
-#include "engine/core/engine.h"
-#include "engine/core/particle_system.h"
-#include "engine/core/shape.h"
 #include "engine/input/input_state.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/shape.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/focus_scope.h"
 #include "engine/ui/rect_transform.h"

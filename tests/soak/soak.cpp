@@ -21,9 +21,9 @@
 
 #include "content/content.h"
 #include "engine/audio/audio_system.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/runtime/engine.h"
 #include "platform/headless/headless_options.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/input_script.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/core/utf8.h"
+#include "engine/text/utf8.h"
 
 namespace testsupport {
 

@@ -1,8 +1,8 @@
 #include "content/audio/music/music_director.h"
 
 #include "content/audio/music/music_synth.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 #include "game/pickups/power_up_manager.h"
 #include "game/run/game_manager.h"
 

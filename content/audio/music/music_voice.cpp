@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace content::music {
 

@@ -5,7 +5,7 @@
 
 #include "engine/ads/mobile_ads.h"
 #include "engine/core/log.h"
-#include "engine/core/number_format.h"
+#include "engine/text/number_format.h"
 #include "game/ads/ad_unit_ids.h"
 #include "game/ads/main_thread_dispatcher.h"
 

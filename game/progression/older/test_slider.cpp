@@ -1,7 +1,7 @@
 #include "game/progression/older/test_slider.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 
 namespace game {

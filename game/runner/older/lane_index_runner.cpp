@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/animator.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_world.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/animator.h"
 #include "game/runner/swipe_manager.h"
 
 namespace game {

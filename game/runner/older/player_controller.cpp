@@ -1,8 +1,8 @@
 #include "game/runner/older/player_controller.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/character_controller.h"
+#include "engine/runtime/engine.h"
 #include "game/audio/audio_manager.h"
 #include "game/run/player_manager.h"
 

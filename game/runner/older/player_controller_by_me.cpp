@@ -1,7 +1,7 @@
 #include "game/runner/older/player_controller_by_me.h"
 
-#include "engine/core/engine.h"
 #include "engine/physics/character_controller.h"
+#include "engine/runtime/engine.h"
 #include "game/run/score.h"
 
 namespace game {

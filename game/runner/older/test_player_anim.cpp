@@ -1,6 +1,6 @@
 #include "game/runner/older/test_player_anim.h"
 
-#include "engine/core/animator.h"
+#include "engine/scene/animator.h"
 
 namespace game {
 

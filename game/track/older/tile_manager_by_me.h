@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/runtime/engine.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/track/older/tile_manager_v2.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/runtime/engine.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 
 #include "content/content.h"
 #include "engine/ads/ad_network.h"
-#include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/ads/ad_network_link.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "content/track/track_catalogue.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/shape.h"
 #include "engine/mesh/mesh.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/shape.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "engine/core/engine.h"
-#include "engine/core/threads.h"
+#include "engine/runtime/engine.h"
+#include "engine/system/threads.h"
 #include "game/audio/audio_manager.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "content/autopilot/track_scan.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/runtime/engine.h"
 #include "game/pickups/coin_by_me.h"
 #include "game/pickups/magnet.h"
 #include "game/track/object_pool_v2.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/scene/animator.h"
 #include "engine/ui/widgets.h"
 #include "game/boosters/head_start.h"
 #include "game/boosters/score_boster.h"

@@ -7,10 +7,10 @@
 
 #include "content/hud/crash_feedback.h"
 #include "content/hud/run_scene_support.h"
-#include "engine/core/camera.h"
 #include "engine/core/game_object.h"
-#include "engine/core/particle_system.h"
 #include "engine/core/ref.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/particle_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/ads/ad_network.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace eng {
 class GameObject;

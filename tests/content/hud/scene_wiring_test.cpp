@@ -6,9 +6,9 @@
 #include <string>
 
 #include "content/content.h"
-#include "engine/core/engine.h"
 #include "engine/core/wiring.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "run_scene_support.h"
 #include "tests/support/fresh_run.h"
 

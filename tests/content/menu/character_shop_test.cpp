@@ -6,9 +6,9 @@
 
 #include "content/content.h"
 #include "content/runner/characters.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "tests/support/run_support.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/player_manager.h"
 #include "game/run/process_state.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 #include "game/run/coin_counter.h"
 #include "game/track/object_pool_v2.h"
 #include "tests/content/track/track_run_support.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/audio/audio_system.h"
-#include "engine/core/engine.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
 #include "tests/content/track/track_run_support.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "content/content.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/runtime/engine.h"
 #include "game/run/game_state_manager.h"
 #include "game/track/floating_origin.h"
 #include "game/track/object_pool.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "content/content.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 // An engine with a virtual clock, current for the test's duration.
 class EngineTest : public ::testing::Test {

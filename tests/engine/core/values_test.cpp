@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 
-#include "engine/core/number_format.h"
+#include "engine/text/number_format.h"
 #include "tests/engine/core/engine_fixture.h"
 
 using namespace eng;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/core/url_opener.h"
 #include "engine/net/network.h"
+#include "engine/system/url_opener.h"
 
 namespace eng {
 namespace {

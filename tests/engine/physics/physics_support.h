@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/runtime/engine.h"
 
 namespace physics_test {
 

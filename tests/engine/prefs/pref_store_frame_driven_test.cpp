@@ -4,8 +4,8 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/threads.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/system/threads.h"
 #include "tests/engine/prefs/prefs_support.h"
 #include "tests/support/eventually.h"
 

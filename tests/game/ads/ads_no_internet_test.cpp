@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/net/network.h"
+#include "engine/runtime/engine.h"
 #include "game/ads/ui_manager_of_ad_buttons.h"
 
 namespace game {

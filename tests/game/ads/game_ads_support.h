@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/ads/ad_network.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace game::testing {
 

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 
 namespace game {
 namespace {

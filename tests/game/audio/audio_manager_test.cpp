@@ -7,8 +7,8 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 #include "game/audio/audio_manager.h"
 
 using game::AudioManager;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 
 namespace {
 

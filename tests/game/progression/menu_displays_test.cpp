@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 #include "game/progression/currency_ui_manager.h"
 #include "game/progression/main_menu_home.h"

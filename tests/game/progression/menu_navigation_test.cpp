@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/url_opener.h"
 #include "engine/core/wiring.h"
+#include "engine/runtime/engine.h"
+#include "engine/system/url_opener.h"
 #include "game/progression/links.h"
 #include "game/progression/load_menu.h"
 #include "game/progression/main_menu_home.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/device_services.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
+#include "engine/system/device_services.h"
 #include "engine/ui/widgets.h"
 
 namespace {

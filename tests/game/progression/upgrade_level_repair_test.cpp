@@ -5,9 +5,9 @@
 #include <climits>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 #include "game/progression/powerups_upgrade.h"
 #include "game/schema/pref_keys.h"

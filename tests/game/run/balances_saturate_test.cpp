@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/engine.h"
 #include "game/ads/reward_manager.h"
 #include "game/pickups/play_again_coin_manager.h"
 #include "game/progression/loot_box_ui.h"

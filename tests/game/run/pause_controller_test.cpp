@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/score.h"

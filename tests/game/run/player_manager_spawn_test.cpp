@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/player_manager.h"
 #include "game/runner/camera_follow_by_me.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 #include "game/runner/frame_rate_manager.h"
 
 namespace {

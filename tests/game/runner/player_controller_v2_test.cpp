@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/character_controller.h"
+#include "engine/scene/animator.h"
 #include "game/run/game_state_manager.h"
 #include "game/runner/player_controller_v2.h"
 #include "game/runner/swipe_manager.h"

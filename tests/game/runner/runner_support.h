@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/input/key_code.h"
+#include "engine/runtime/engine.h"
 
 namespace eng {
 class GameObject;

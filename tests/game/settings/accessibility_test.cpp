@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/engine.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
 
 namespace game {
 namespace {

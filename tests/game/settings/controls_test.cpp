@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/engine.h"
 #include "engine/input/input_state.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
 
 namespace game {
 namespace {

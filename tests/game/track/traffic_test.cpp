@@ -1,12 +1,12 @@
 // Obstacles, the vehicles and their triggers, and the enemy's shot.
 #include <gtest/gtest.h>
 
-#include "engine/core/animator.h"
-#include "engine/core/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/particle_system.h"
 #include "game/run/game_manager.h"
 #include "game/run/game_state_manager.h"
 #include "game/track/enemy.h"

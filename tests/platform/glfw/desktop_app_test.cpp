@@ -11,9 +11,9 @@
 
 #include "engine/ads/ad_network.h"
 #include "engine/ads/rewarded_ad.h"
-#include "engine/core/camera.h"
-#include "engine/core/engine.h"
-#include "engine/core/shape.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/shape.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"

@@ -10,7 +10,7 @@
 #include "content/autopilot/autopilot.h"
 #include "content/content.h"
 #include "engine/ads/ad_network.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 #include "game/ads/ad_network_link.h"
 #include "platform/glfw/desktop_app.h"
 #include "tests/render/gl_context_support.h"

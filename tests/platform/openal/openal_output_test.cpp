@@ -10,7 +10,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 #include "tests/support/eventually.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 
 namespace {

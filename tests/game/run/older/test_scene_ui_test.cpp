@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/widgets.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/older/test.h"

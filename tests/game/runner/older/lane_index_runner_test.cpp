@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/animator.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/player_manager.h"
 #include "game/run/score.h"

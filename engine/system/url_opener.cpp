@@ -1,4 +1,4 @@
-#include "engine/core/url_opener.h"
+#include "engine/system/url_opener.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #pragma once
 // What an object looks like: content sets it, the renderer draws it.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/core/oversleep_meter.h"
+#include "engine/system/oversleep_meter.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/core/float_chars.h"
+#include "engine/text/float_chars.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "engine/core/number_format.h"
+#include "engine/text/number_format.h"
 
-#include "engine/core/saturate.h"
+#include "engine/math/saturate.h"
 
 #include <cmath>
 #include <cstdio>

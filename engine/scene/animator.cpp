@@ -1,6 +1,6 @@
-#include "engine/core/animator.h"
+#include "engine/scene/animator.h"
 
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace eng {
 

@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "engine/core/float_chars.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
+#include "engine/text/float_chars.h"
 
 using namespace eng;
 

@@ -1,15 +1,15 @@
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
-#include "engine/core/url_opener.h"
 #include "engine/core/wiring.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/system/url_opener.h"
 #include "engine/ui/ui_system.h"
 
 namespace eng {

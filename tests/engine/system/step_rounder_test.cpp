@@ -1,6 +1,6 @@
 // The frame lengths a window plays: whole tenths of a millisecond, within two milliseconds of the
 // wall clock over any stretch, and mostly one length frame after frame (a recording says it once).
-#include "engine/core/step_rounder.h"
+#include "engine/system/step_rounder.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/clock.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/environment.h"
 #include "engine/core/game_object.h"
@@ -16,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/core/spares.h"
 #include "engine/core/transform.h"
+#include "engine/system/clock.h"
 
 namespace eng {
 

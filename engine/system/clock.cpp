@@ -1,4 +1,4 @@
-#include "engine/core/clock.h"
+#include "engine/system/clock.h"
 
 #include <chrono>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "engine/core/threads.h"
+#include "engine/system/threads.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "engine/core/camera.h"
+#include "engine/scene/camera.h"
 
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 // renderer draws its pieces from the kind, the colour, the size and how far through its life it is;
 // nothing here moves an object, so an effect never changes what the game does.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace eng {
 

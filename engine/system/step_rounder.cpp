@@ -1,4 +1,4 @@
-#include "engine/core/step_rounder.h"
+#include "engine/system/step_rounder.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "engine/core/particle_system.h"
+#include "engine/scene/particle_system.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace eng {
 
