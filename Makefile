@@ -23,6 +23,16 @@ DEPS += xdotool libx11-dev   # the desktop tests' real X11 input and the window'
 # cost some eight CPU-minutes there; make soak plays the same ground. Add long ones here.
 TSAN_SKIP := AutopilotPassabilityTest|GoldenRunTest|TilePairTest|GroundTest|CoinSupplyTest|TrafficSceneTest|WindowFitTest|MenuScreensTest|FloatChars
 TSAN_SKIP := $(TSAN_SKIP)|LowFrameRateTest|KeysAndPadPlayTest
+# And the tests of the game's own rules played through whole runs: input, replays, seeds, the
+# run's flow, power-ups and boosters, animation, layout and the sound export's synthesis, all on
+# the main thread. ThreadSanitizer finds only races, and every such run starts the same threads
+# (the store's writer, the ads network, the clip synthesis) as the tests that stay: those of the
+# store and its files, the ads and the no-internet check, the sounds, the renderer and the window,
+# and two games in one process (HeadlessRun.RunsOneAfterAnother...). Some 4 CPU-minutes.
+TSAN_SKIP := $(TSAN_SKIP)|SoundExport\.|Replay\.|ReplayedFaults|PressesInOneFrame|KeysAndPadPlay\.|RunSeeds|ExamplesTest
+TSAN_SKIP := $(TSAN_SKIP)|HeadlessRun\.(AScripted|TheSame|Prefs|Clicking|AClick|Each|Escape|While|ADouble)
+TSAN_SKIP := $(TSAN_SKIP)|FirstPress|^RunFlowTest|PowerUpsTest|JuiceTest|MenuHeadless|BoostersTest|TextFitTest
+TSAN_SKIP := $(TSAN_SKIP)|CharacterAnimationDumpTest|PickupModels|CharacterShopHeadless|MagnetSceneTest|TrackAliasingTest
 # Left out under both sanitizers: drives a real window in real time with xdotool, and a sanitizer
 # build draws too slowly for its timing (the wide-window drag then never reads as a swipe).
 SANITIZER_SKIP := DesktopPlayTest
