@@ -9,7 +9,6 @@
 namespace content::ui {
 
 void LandscapePlace::OnEnable() {
-    laidOut_ = 0;
     Apply();
 }
 
@@ -22,8 +21,8 @@ void LandscapePlace::Apply() {
     eng::Canvas* canvas = eng::Canvas::Of(gameObject());
     if (!rt || !canvas) return;
     const bool side = canvas->Landscape(eng::Engine::Current().ui().screenSize);
-    if (laidOut_ == (side ? 2 : 1)) return;
-    laidOut_ = side ? 2 : 1;
+    if (side == onSide_) return;
+    onSide_ = side;
     if (!known_) {
         known_ = true;
         upright_ = {rt->anchoredPosition.x, rt->anchoredPosition.y, rt->sizeDelta.x, rt->sizeDelta.y,
@@ -33,6 +32,12 @@ void LandscapePlace::Apply() {
     rt->anchorMin = rt->anchorMax = at.anchor;
     rt->anchoredPosition = {at.x, at.y};
     rt->sizeDelta = {at.width, at.height};
+}
+
+LandscapePlace& PlaceOnSide(eng::GameObject& widget, Place landscape) {
+    auto& place = widget.AddComponent<LandscapePlace>();
+    place.landscape = landscape;
+    return place;
 }
 
 }  // namespace content::ui

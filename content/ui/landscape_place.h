@@ -1,6 +1,7 @@
 #pragma once
 // A widget with a place of its own on a screen wider than tall (on a canvas with a landscape
-// reference); upright, it goes back to the place it was made at.
+// reference); upright again, it goes back to the place it was made at. Upright from the start,
+// it leaves the widget as it was made.
 #include "content/ui/ui_widgets.h"
 #include "engine/core/component.h"
 
@@ -17,7 +18,10 @@ private:
     void Apply();
     Place upright_{};
     bool known_ = false;
-    int laidOut_ = 0;  // 0 none yet, 1 upright, 2 on its side
+    bool onSide_ = false;
 };
+
+// Gives a widget its place on its side (the upright one is where it was made).
+LandscapePlace& PlaceOnSide(eng::GameObject& widget, Place landscape);
 
 }  // namespace content::ui
