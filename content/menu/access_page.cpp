@@ -6,6 +6,7 @@
 
 #include "content/menu/controls_page.h"
 #include "content/menu/menu_theme.h"
+#include "content/ui/landscape_place.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/widgets.h"
 #include "game/settings/accessibility.h"
@@ -21,6 +22,10 @@ constexpr float kAccessFirstRowY = 520;
 constexpr float kAccessRowStep = 200;
 constexpr Place kOption{0, 0, 900, 150};
 constexpr int kOptionSize = 48;
+// On its side: three options on the left, two on the right over Close.
+constexpr std::size_t kAccessLeftOptionsSide = 3;
+constexpr float kAccessFirstRowSideY = 250, kAccessRowSideStep = 220;
+constexpr Place kAccessCloseSide{kSideColumn, kAccessFirstRowSideY - 2 * kAccessRowSideStep, 420, 140};
 
 using game::Accessibility;
 
@@ -66,13 +71,19 @@ const std::vector<Option>& Options() {
 }  // namespace
 
 eng::GameObject& BuildAccessibilityPanel(eng::GameObject& canvas) {
-    eng::GameObject& panel = Panel(canvas, "AccessibilityPanel", kAccessTitle);
+    eng::GameObject& panel =
+        Panel(canvas, "AccessibilityPanel", kAccessTitle, kPanelTitleSide, kAccessCloseSide);
     std::vector<eng::Button*> buttons;
     for (std::size_t i = 0; i < Options().size(); ++i) {
         const Option& o = Options()[i];
         Place at = kOption;
         at.y = kAccessFirstRowY - kAccessRowStep * static_cast<float>(i);
         eng::Button& b = SoundingButton(panel, o.name, at, o.label(), kOptionSize, kChooserColor);
+        const bool left = i < kAccessLeftOptionsSide;
+        at.x = left ? -kSideColumn : kSideColumn;
+        at.y = kAccessFirstRowSideY -
+               kAccessRowSideStep * static_cast<float>(left ? i : i - kAccessLeftOptionsSide);
+        PlaceOnSide(b.gameObject(), at);
         eng::Text* label = &LabelOf(b);
         b.Bind("Accessibility.Change", [&o, label] {
             o.change();

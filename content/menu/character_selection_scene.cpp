@@ -10,11 +10,14 @@
 #include "content/runner/characters.h"
 #include "content/scenes/run_scene.h"
 #include "content/scenes/scenes.h"
+#include "content/ui/landscape_layout.h"
+#include "content/ui/landscape_place.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/shape.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/focus_scope.h"
 #include "game/progression/currency_ui_manager.h"
 #include "game/progression/load_menu.h"
@@ -55,6 +58,16 @@ constexpr Place kActionButton{0, -520, 560, 170};  // Buy and Select share it; o
 constexpr int kActionSize = 72;
 constexpr Place kBackButton{0, -780, 420, 150};
 constexpr Color kCoinsCellColor{0, 0, 0, 0.45f};
+
+// On its side (reference 2160x1080): the title and the coins in the top corners, the arrows either
+// side of the turning figure, its name, Buy or Select and Back along the foot.
+constexpr Place kSelectionTitleSide{-540, 440, 1000, 160};
+constexpr Place kSelectionCoinsSide{700, 440, 560, 120};
+constexpr Place kSelectionNameSide{0, -250, 900, 110};
+constexpr Place kSelectionPreviousSide{-420, 0, 200, 220};
+constexpr Place kSelectionNextSide{420, 0, 200, 220};
+constexpr Place kSelectionActionSide{0, -425, 560, 170};
+constexpr Place kSelectionBackSide{-740, -430, 420, 150};
 
 const std::string kBackLabel = "Back";
 
@@ -102,9 +115,13 @@ void BuildCharacterSelectionScene(int variant) {
 
     // No backdrop: the stage shows through between the controls.
     eng::GameObject& canvas = MakeCanvas("Canvas");
-    MakeText(canvas, "Title", kTitlePlace, kTitles[variant == 2 ? 1 : 0], kTitleSize, kTitleColor).bold =
-        true;
+    canvas.GetComponent<eng::Canvas>()->landscapeResolution = kLandscapeReference;
+    eng::Text& title =
+        MakeText(canvas, "Title", kTitlePlace, kTitles[variant == 2 ? 1 : 0], kTitleSize, kTitleColor);
+    title.bold = true;
+    PlaceOnSide(title.gameObject(), kSelectionTitleSide);
     eng::GameObject& coins = MakeImage(canvas, "Coins", kSelectionCoinsCell, kCoinsCellColor).gameObject();
+    PlaceOnSide(coins, kSelectionCoinsSide);
     eng::Text& coinsValue =
         MakeText(coins, "Value", {0, 0, kSelectionCoinsCell.width, kSelectionCoinsCell.height}, "0",
                  kCoinsSize, kValueColor);
@@ -114,26 +131,32 @@ void BuildCharacterSelectionScene(int variant) {
     const int shown = game::keys::SelectedCharacterIn(static_cast<int>(shop.characters.size()));
     eng::Text& name = MakeText(canvas, "Name", kNamePlace, CharacterName(shown), kNameSize, kValueColor);
     name.bold = true;
+    PlaceOnSide(name.gameObject(), kSelectionNameSide);
     auto showName = [&shop, &name] { name.text = CharacterName(shop.characterIndex); };
 
     eng::Button& previous = SoundingButton(canvas, "Previous", kPrevious, "<", kArrowSize, kNavColor);
     previous.Bind("ShopManager.ChangePreviousCharacter", [&shop] { shop.ChangePreviousCharacter(); });
     previous.Bind("Text.text", showName);
+    PlaceOnSide(previous.gameObject(), kSelectionPreviousSide);
     eng::Button& next = SoundingButton(canvas, "Next", kNext, ">", kArrowSize, kNavColor);
     next.Bind("ShopManager.ChangeNextCharacter", [&shop] { shop.ChangeNextCharacter(); });
     next.Bind("Text.text", showName);
+    PlaceOnSide(next.gameObject(), kSelectionNextSide);
 
     eng::Button& buy = SoundingButton(canvas, "Buy", kActionButton, "", kActionSize, kBuyColor);
     buy.Bind("ShopManager.UnlockWithGems", [&shop] { shop.UnlockWithGems(); });
     shop.buyButton = &buy;
+    PlaceOnSide(buy.gameObject(), kSelectionActionSide);
     eng::Button& select =
         SoundingButton(canvas, "Select", kActionButton, "Select", kActionSize, kChooserColor);
     select.Bind("ShopManager.SelectCharacter", [&shop] { shop.SelectCharacter(); });
     shop.selectCharacterButton = &select;
+    PlaceOnSide(select.gameObject(), kSelectionActionSide);
 
     auto& loadMenu = canvas.AddComponent<game::LoadMenu>();
     eng::Button& back = SoundingButton(canvas, "Back", kBackButton, kBackLabel, kCloseSize, kCloseColor);
     back.Bind("LoadMenu.ToMenu", [&loadMenu] { loadMenu.ToMenu(); });
+    PlaceOnSide(back.gameObject(), kSelectionBackSide);
     auto& scope = canvas.AddComponent<eng::FocusScope>();
     scope.first = &next;
     scope.back = &back;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "content/menu/menu_theme.h"
+#include "content/ui/landscape_place.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_state.h"
 #include "engine/runtime/engine.h"
@@ -26,6 +27,14 @@ constexpr Place kPadCaption{290, 700, 400, 70};
 constexpr Place kStatus{0, -320, 1000, 90};
 constexpr Place kResetButton{0, -480, 560, 140};
 constexpr int kSlotSize = 36;
+// On its side (reference 2160x1080): the rows on the left, the title, the status, Reset and Close
+// on the right.
+constexpr float kControlsFirstRowSideY = 300, kControlsRowSideStep = 160;
+constexpr Place kControlsKeysCaptionSide{-kSideColumn - 120, 420, 400, 70};
+constexpr Place kControlsPadCaptionSide{-kSideColumn + 290, 420, 400, 70};
+constexpr Place kControlsTitleSide{kSideColumn, 400, 1000, 140};
+constexpr Place kControlsStatusSide{kSideColumn, 100, 1000, 90};
+constexpr Place kControlsResetSide{kSideColumn, -100, 560, 140};
 const std::string kWaiting = "Press a key for ";
 const std::string kWaitingPad = "Press a pad button for ";
 const std::string kCancelHint = " (Escape: cancel)";
@@ -106,15 +115,19 @@ void ControlsPage::Update() {
 }
 
 eng::GameObject& BuildControlsPanel(eng::GameObject& canvas) {
-    eng::GameObject& panel = Panel(canvas, "ControlsPanel", kControlsTitle);
+    eng::GameObject& panel = Panel(canvas, "ControlsPanel", kControlsTitle, kControlsTitleSide);
     auto& page = panel.AddComponent<ControlsPage>();
-    MakeText(panel, "KeysCaption", kKeysCaption, "Keys", kBodySize, kLabelColor);
-    MakeText(panel, "PadCaption", kPadCaption, "Pad", kBodySize, kLabelColor);
+    PlaceOnSide(MakeText(panel, "KeysCaption", kKeysCaption, "Keys", kBodySize, kLabelColor).gameObject(),
+                kControlsKeysCaptionSide);
+    PlaceOnSide(MakeText(panel, "PadCaption", kPadCaption, "Pad", kBodySize, kLabelColor).gameObject(),
+                kControlsPadCaptionSide);
     for (int a = 0; a < game::kActionCount; ++a) {
         const auto action = static_cast<game::Action>(a);
         const std::string name = game::Controls::ActionName(action);
         const float y = kControlsFirstRowY - kControlsRowStep * static_cast<float>(a);
         eng::GameObject& row = MakeRect(panel, name, {0, y, 1000, kSlotHeight});
+        PlaceOnSide(row, {-kSideColumn, kControlsFirstRowSideY - kControlsRowSideStep * static_cast<float>(a),
+                          1000, kSlotHeight});
         MakeText(row, "Label", kControlsRowLabel, name, kBodySize, kLabelColor, eng::TextAnchor::MiddleLeft);
         for (int s = 0; s < 4; ++s) {
             eng::Button& slot = SoundingButton(row, (s < 2 ? "Key" : "Pad") + std::to_string(s % 2 + 1),
@@ -125,8 +138,10 @@ eng::GameObject& BuildControlsPanel(eng::GameObject& canvas) {
         }
     }
     page.status = &MakeText(panel, "Status", kStatus, "", kBodySize, kValueColor);
-    SoundingButton(panel, "Reset", kResetButton, kResetLabel, kButtonSize, kNavColor)
-        .Bind("ControlsPage.ResetToDefaults", [&page] { page.ResetToDefaults(); });
+    PlaceOnSide(page.status->gameObject(), kControlsStatusSide);
+    eng::Button& reset = SoundingButton(panel, "Reset", kResetButton, kResetLabel, kButtonSize, kNavColor);
+    reset.Bind("ControlsPage.ResetToDefaults", [&page] { page.ResetToDefaults(); });
+    PlaceOnSide(reset.gameObject(), kControlsResetSide);
     return panel;
 }
 

@@ -10,8 +10,11 @@
 #include "content/runner/characters.h"
 #include "content/scenes/run_scene.h"
 #include "content/scenes/scenes.h"
+#include "content/ui/landscape_layout.h"
+#include "content/ui/landscape_place.h"
 #include "content/ui/rolling_counter.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/focus_scope.h"
 #include "game/progression/character_enable.h"
 #include "game/progression/currency_ui_manager.h"
@@ -82,6 +85,26 @@ constexpr Place kShopButton{-135, -780, 255, 150};
 constexpr Place kCharactersButton{135, -780, 255, 150};
 constexpr Place kSettingsButton{405, -780, 255, 150};
 
+// On its side (reference 2160x1080), two columns. Left: the title, the balances and the four ways
+// on, two by two. Right: the map choice with Play, Classic and Daily under it.
+constexpr float kMenuLeftColumn = -540, kMenuRightColumn = 540;
+constexpr Place kMenuTitleSide{kMenuLeftColumn, 425, 1000, 160};
+constexpr Place kMenuCoinsSide{kMenuLeftColumn - 260, 265, kCellWidth, kCellHeight};
+constexpr Place kMenuPlayAgainSide{kMenuLeftColumn + 260, 265, kCellWidth, kCellHeight};
+constexpr Place kMenuGemsSide{kMenuLeftColumn - 260, 115, kCellWidth, kCellHeight};
+constexpr Place kMenuLoveSide{kMenuLeftColumn + 260, 115, kCellWidth, kCellHeight};
+constexpr Place kMenuHighScoreSide{kMenuLeftColumn - 260, -35, kCellWidth, kCellHeight};
+constexpr Place kMenuRunnerSide{kMenuLeftColumn + 260, -35, kCellWidth, 140};
+constexpr Place kMenuMissionsSide{kMenuLeftColumn - 260, -220, kCellWidth, 150};
+constexpr Place kMenuShopSide{kMenuLeftColumn + 260, -220, kCellWidth, 150};
+constexpr Place kMenuCharactersSide{kMenuLeftColumn - 260, -390, kCellWidth, 150};
+constexpr Place kMenuSettingsSide{kMenuLeftColumn + 260, -390, kCellWidth, 150};
+constexpr Place kMenuMapSide{kMenuRightColumn, 190, 0, 0};  // the pictures and their buttons move together
+constexpr float kMenuPlayRowSide = -345;
+constexpr Place kMenuPlaySide{kMenuRightColumn - 290, kMenuPlayRowSide, 440, 200};
+constexpr Place kMenuClassicSide{kMenuRightColumn + 75, kMenuPlayRowSide, 250, 200};
+constexpr Place kMenuDailySide{kMenuRightColumn + 365, kMenuPlayRowSide, 290, 200};
+
 // What the screens say.
 const std::string kCoinsLabel = "Coins";
 const std::string kPlayAgainLabel = "Play again";
@@ -100,9 +123,10 @@ const std::string kSettingsLabel = "Settings";
 
 // ------------------------------------------------------------------------------------------------
 
-eng::Text& BalanceCell(eng::GameObject& canvas, const std::string& name, Place at, const std::string& label,
-                       const std::string& icon) {
+eng::Text& BalanceCell(eng::GameObject& canvas, const std::string& name, Place at, Place side,
+                       const std::string& label, const std::string& icon) {
     eng::Image& cell = menu::MakeImage(canvas, name, at, kCellColor, kPill);
+    PlaceOnSide(cell.gameObject(), side);
     const float half = at.width / 2;
     const float textLeft = -half + kIconSide + 36, textWidth = half - textLeft - 24;
     const float textX = textLeft + textWidth / 2;
@@ -117,9 +141,10 @@ eng::Text& BalanceCell(eng::GameObject& canvas, const std::string& name, Place a
 }
 
 // A foot button: its icon over its name.
-eng::Button& IconButton(eng::GameObject& canvas, const std::string& name, Place at, const std::string& label,
-                        const std::string& icon) {
+eng::Button& IconButton(eng::GameObject& canvas, const std::string& name, Place at, Place side,
+                        const std::string& label, const std::string& icon) {
     eng::Button& b = MakeIconButton(canvas, name, at, label, icon, kNavSize, kNavColor, kButtonLabel);
+    PlaceOnSide(b.gameObject(), side);
     BindTapSound(b);
     return b;
 }
@@ -143,6 +168,7 @@ void MapCaption(eng::GameObject& picture, const std::string& name) {
 // the character shop on it.
 void BuildSelectedRunner(eng::GameObject& canvas, game::MainMenuHome& home) {
     eng::GameObject& cell = MakeImage(canvas, "Runner", kRunnerCell, kCellColor).gameObject();
+    PlaceOnSide(cell, kMenuRunnerSide);
     eng::Button& open = cell.AddComponent<eng::Button>();
     menu::BindTapSound(open);
     open.Bind("MainMenuHome.SelectionMenu", [&home] { home.SelectionMenu(); });
@@ -161,6 +187,7 @@ void BuildSelectedRunner(eng::GameObject& canvas, game::MainMenuHome& home) {
 void BuildMapChoice(eng::GameObject& canvas) {
     eng::GameObject& map = menu::MakeRect(canvas, "Map", {0, 0, 0, 0});
     auto& selector = map.AddComponent<game::MapSelector>();
+    PlaceOnSide(map, kMenuMapSide);
 
     eng::Image& road = menu::MakeImage(map, "RoadDesign", kMapPicture, kRoadPicture, kRoadSprite);
     MapCaption(road.gameObject(), kRoadName);
@@ -179,6 +206,7 @@ void BuildMapChoice(eng::GameObject& canvas) {
         .Bind("MapSelector.SelecSubway", [&selector] { selector.SelecSubway(); });
     eng::Button& play = SoundingButton(canvas, "Play", kPlayButton, kPlayLabel, kPlaySize, kPlayColor);
     play.Bind("MapSelector.StartGame", [&selector] { selector.StartGame(); });
+    PlaceOnSide(play.gameObject(), kMenuPlaySide);
     // The keys start on Play: Enter on the menu plays.
     canvas.AddComponent<eng::FocusScope>().first = &play;
 }
@@ -189,38 +217,47 @@ void BuildMenuScene() {
     BuildSoundRegistry();
 
     eng::GameObject& canvas = menu::MakeCanvas("Canvas");
+    canvas.GetComponent<eng::Canvas>()->landscapeResolution = kLandscapeReference;
     menu::MakeFill(canvas, "Background").AddComponent<eng::Image>().color = kBackground;
-    menu::MakeText(canvas, "Title", kTitlePlace, kMenuTitle, kTitleSize, kTitleColor).bold = true;
+    eng::Text& title = menu::MakeText(canvas, "Title", kTitlePlace, kMenuTitle, kTitleSize, kTitleColor);
+    title.bold = true;
+    PlaceOnSide(title.gameObject(), kMenuTitleSide);
 
     auto& currency = canvas.AddComponent<game::CurrencyUIManager>();
-    currency.gemCoinText = &BalanceCell(canvas, "Coins", kMenuCoinsCell, kCoinsLabel, kIconCoin);
-    currency.playAgainCoinText =
-        &BalanceCell(canvas, "PlayAgainCoins", kPlayAgainCell, kPlayAgainLabel, kIconPlayAgain);
+    currency.gemCoinText =
+        &BalanceCell(canvas, "Coins", kMenuCoinsCell, kMenuCoinsSide, kCoinsLabel, kIconCoin);
+    currency.playAgainCoinText = &BalanceCell(canvas, "PlayAgainCoins", kPlayAgainCell, kMenuPlayAgainSide,
+                                              kPlayAgainLabel, kIconPlayAgain);
     auto& home = canvas.AddComponent<game::MainMenuHome>();
-    home.gemsText = &BalanceCell(canvas, "Gems", kGemsCell, kGemsLabel, kIconGem);
-    home.loveText = &BalanceCell(canvas, "LoveCoins", kLoveCell, kLoveLabel, kIconLove);
-    canvas.AddComponent<game::MainMenuUI>().highScoreText =
-        &BalanceCell(canvas, "HighScore", kHighScoreCell, kHighScoreLabel, kIconScoreBooster);
+    home.gemsText = &BalanceCell(canvas, "Gems", kGemsCell, kMenuGemsSide, kGemsLabel, kIconGem);
+    home.loveText = &BalanceCell(canvas, "LoveCoins", kLoveCell, kMenuLoveSide, kLoveLabel, kIconLove);
+    canvas.AddComponent<game::MainMenuUI>().highScoreText = &BalanceCell(
+        canvas, "HighScore", kHighScoreCell, kMenuHighScoreSide, kHighScoreLabel, kIconScoreBooster);
 
     BuildSelectedRunner(canvas, home);
     BuildMapChoice(canvas);
-    SoundingButton(canvas, "Classic", kClassicButton, kClassicLabel, kClassicSize, kChooserColor)
-        .Bind("MainMenuHome.PlayGame", [&home] { home.PlayGame(); });
+    eng::Button& classic =
+        SoundingButton(canvas, "Classic", kClassicButton, kClassicLabel, kClassicSize, kChooserColor);
+    classic.Bind("MainMenuHome.PlayGame", [&home] { home.PlayGame(); });
+    PlaceOnSide(classic.gameObject(), kMenuClassicSide);
     auto& daily = canvas.AddComponent<game::DailyRun>();
-    SoundingButton(canvas, "DailyRun", kDailyButton, kDailyLabel, kClassicSize, kPlayColor)
-        .Bind("DailyRun.Play", [&daily] { daily.Play(); });
+    eng::Button& dailyButton =
+        SoundingButton(canvas, "DailyRun", kDailyButton, kDailyLabel, kClassicSize, kPlayColor);
+    dailyButton.Bind("DailyRun.Play", [&daily] { daily.Play(); });
+    PlaceOnSide(dailyButton.gameObject(), kMenuDailySide);
 
     auto& menuUpdated = canvas.AddComponent<game::MainMenuUpdated>();
-    IconButton(canvas, "Missions", kMissionsButton, kMissionsLabel, kIconMissions)
+    IconButton(canvas, "Missions", kMissionsButton, kMenuMissionsSide, kMissionsLabel, kIconMissions)
         .Bind("MainMenuUpdated.EnableMissionMenu", [&menuUpdated] { menuUpdated.EnableMissionMenu(); });
-    eng::Button& shopButton = IconButton(canvas, "Shop", kShopButton, kShopLabel, kIconShop);
+    eng::Button& shopButton = IconButton(canvas, "Shop", kShopButton, kMenuShopSide, kShopLabel, kIconShop);
     shopButton.Bind("MainMenuUpdated.EnableStorePanel", [&menuUpdated] { menuUpdated.EnableStorePanel(); });
-    IconButton(canvas, "Characters", kCharactersButton, kCharactersLabel, kIconCharacters)
+    IconButton(canvas, "Characters", kCharactersButton, kMenuCharactersSide, kCharactersLabel,
+               kIconCharacters)
         .Bind("MainMenuUpdated.LoadCharacterSelection",
               [&menuUpdated] { menuUpdated.LoadCharacterSelection(); });
 
     eng::Button& settingsButton =
-        IconButton(canvas, "Settings", kSettingsButton, kSettingsLabel, kIconSettings);
+        IconButton(canvas, "Settings", kSettingsButton, kMenuSettingsSide, kSettingsLabel, kIconSettings);
 
     // Panels last, so they lie over everything else when open.
     menuUpdated.missionMenuPanel = &menu::BuildMissionPanel(canvas);

@@ -1,5 +1,6 @@
 #include "content/menu/menu_theme.h"
 
+#include "content/ui/landscape_place.h"
 #include "content/ui/panel_motion.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/focus_scope.h"
@@ -24,11 +25,15 @@ eng::Button& SoundingButton(eng::GameObject& parent, const std::string& name, Pl
     return b;
 }
 
-eng::GameObject& Panel(eng::GameObject& parent, const std::string& name, const std::string& title) {
+eng::GameObject& Panel(eng::GameObject& parent, const std::string& name, const std::string& title,
+                       Place titleSide, Place closeSide) {
     eng::GameObject& panel = MakeFill(parent, name);
     panel.AddComponent<eng::Image>().color = kPanelColor;
-    MakeText(panel, "Title", kPanelTitle, title, kPanelTitleSize, kTitleColor).bold = true;
+    eng::Text& heading = MakeText(panel, "Title", kPanelTitle, title, kPanelTitleSize, kTitleColor);
+    heading.bold = true;
+    PlaceOnSide(heading.gameObject(), titleSide);
     eng::Button& close = SoundingButton(panel, "Close", kCloseButton, kCloseLabel, kCloseSize, kCloseColor);
+    PlaceOnSide(close.gameObject(), closeSide);
     close.Bind("GameObject.SetActive", [&panel] { panel.SetActive(false); });
     panel.AddComponent<eng::FocusScope>().back = &close;
     panel.AddComponent<PanelMotion>();

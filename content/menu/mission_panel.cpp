@@ -5,6 +5,7 @@
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_theme.h"
 #include "content/menu/mission_target.h"
+#include "content/ui/landscape_place.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/progression/mission_menu.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr float kFirstRowTop = 705;
 constexpr float kRowGap = 6;
 constexpr float kRowWidth = 1040, kRowHeight = 150;
+// On its side: five rows on the left, four on the right over Close.
+constexpr int kMissionsLeftRowsSide = 5;
+constexpr float kMissionsFirstRowSideTop = 365, kMissionsRowSideGap = 14;
 // A row: the mission's icon; what to do over its bar and "count/target"; Claim with its reward.
 constexpr Place kIconPlace{-465, 0, 84, 84};
 constexpr Place kInfoPlace{-80, 38, 670, 64};
@@ -95,7 +99,7 @@ eng::GameObject& BuildMissionPanel(eng::GameObject& canvas) {
     panel.AddComponent<game::MissionMenu>();
     missions.missionUIPanel = &panel;
 
-    float top = kFirstRowTop;
+    float top = kFirstRowTop, sideTop[2] = {kMissionsFirstRowSideTop, kMissionsFirstRowSideTop};
     for (int i = 0; i < M::kMissionCount; ++i) {
         const RowSpec& r = kRows[i];
         const bool earned = std::string(r.name) == "Gems";
@@ -105,6 +109,10 @@ eng::GameObject& BuildMissionPanel(eng::GameObject& canvas) {
             MakeImage(panel, r.name, {0, top - height / 2, kRowWidth, height}, kCellColor, kCard)
                 .gameObject();
         top -= height + kRowGap;
+        const int column = i < kMissionsLeftRowsSide ? 0 : 1;
+        PlaceOnSide(
+            row, {column == 0 ? -kSideColumn : kSideColumn, sideTop[column] - height / 2, kRowWidth, height});
+        sideTop[column] -= height + kMissionsRowSideGap;
         MakeIcon(row, "Icon", kIconPlace, r.icon);
         missions.*r.info = &MakeText(row, "Info", Shifted(kInfoPlace, shift), "", kInfoSize, kValueColor,
                                      eng::TextAnchor::MiddleLeft);

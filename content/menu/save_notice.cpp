@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/menu/menu_theme.h"
+#include "content/ui/landscape_place.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/runtime/engine.h"
@@ -14,6 +15,7 @@ namespace {
 
 // Canvas units, reference 1080x1920: a thin strip along the bottom edge, clear of the controls.
 constexpr Place kStrip{0, -930, 1080, 60};
+constexpr Place kNoticeStripSide{0, 30, 1080, 60, {0.5f, 0}};  // on its side: along the bottom edge too
 constexpr Place kLabel{0, 0, 1040, 60};
 constexpr eng::Color kStripColor{0.55f, 0.08f, 0.08f, 0.85f};
 constexpr eng::Color kTextColor{1, 1, 1, 1};
@@ -46,6 +48,7 @@ SaveNotice& MakeSaveNotice(eng::GameObject& canvas) {
     auto& notice = holder.AddComponent<SaveNotice>();
     eng::Image& back = MakeImage(holder, "Strip", kStrip, kStripColor);
     back.raycastTarget = false;
+    PlaceOnSide(back.gameObject(), kNoticeStripSide);
     notice.strip = &back.gameObject();
     notice.text = &MakeText(*notice.strip, "Text", kLabel, "", kFontSize, kTextColor);
     notice.strip->SetActive(false);

@@ -8,6 +8,7 @@
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_theme.h"
 #include "content/menu/slide_caption.h"
+#include "content/ui/landscape_place.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/runtime/engine.h"
@@ -67,6 +68,26 @@ constexpr int kOpenerSize = kButtonSize;
 const std::string kControlsLabel = "Controls";
 const std::string kAccessLabel = "Access";
 
+// On its side (reference 2160x1080), two columns. Left: the title, the volume rows, the links and
+// the device's row. Right: the slideshow over Controls, Close and Access.
+constexpr float kSettingsLeft = -kSideColumn, kSettingsRight = kSideColumn;
+constexpr Place kSettingsTitleSide{kSettingsLeft, 380, 1000, 140};
+constexpr Place kSettingsMusicRowSide{kSettingsLeft, 210, 1000, 170};
+constexpr Place kSettingsEffectsRowSide{kSettingsLeft, 25, 1000, 170};
+constexpr Place kSettingsPrivacySide{kSettingsLeft - 260, -150, 480, 140};
+constexpr Place kSettingsWebsiteSide{kSettingsLeft + 260, -150, 480, 140};
+constexpr Place kSettingsExportSide{kSettingsLeft - 340, -310, 310, 132};
+constexpr Place kSettingsImportSide{kSettingsLeft, -310, 310, 132};
+constexpr Place kSettingsFullScreenSide{kSettingsLeft + 340, -310, 310, 132};
+constexpr Place kSettingsCarryNoteSide{kSettingsLeft, -405, 1000, 44};
+constexpr Place kSettingsSlideCaptionSide{kSettingsRight, 340, 900, 70};
+constexpr Place kSettingsSlidePlaceSide{kSettingsRight, 100, 720, 420};
+constexpr Place kSettingsSlideTextSide{kSettingsRight, -170, 1000, 90};
+constexpr float kSettingsFootSide = -360;
+constexpr Place kSettingsControlsOpenerSide{kSettingsRight - 375, kSettingsFootSide, 280, 140};
+constexpr Place kSettingsCloseSide{kSettingsRight, kSettingsFootSide, 420, 140};
+constexpr Place kSettingsAccessOpenerSide{kSettingsRight + 375, kSettingsFootSide, 280, 140};
+
 const std::string kMusicLabel = "Music";
 const std::string kEffectsLabel = "Effects";
 const std::string kSwitchOn = "On";
@@ -84,8 +105,10 @@ eng::Text& MuteSwitch(eng::Slider& slider, const std::string& binding, std::func
     return LabelOf(b);
 }
 
-eng::Slider& VolumeRow(eng::GameObject& panel, const std::string& name, Place at, const std::string& label) {
+eng::Slider& VolumeRow(eng::GameObject& panel, const std::string& name, Place at, Place side,
+                       const std::string& label) {
     eng::GameObject& row = MakeImage(panel, name, at, kRowColor, kCard).gameObject();
+    PlaceOnSide(row, side);
     MakeText(row, "Label", kSettingsRowLabel, label, kButtonSize, kLabelColor, eng::TextAnchor::MiddleLeft);
     auto& slider = MakeRect(row, "Slider", kRowSlider).AddComponent<eng::Slider>();
     slider.SetMinValue(kQuietest);
@@ -97,60 +120,80 @@ eng::Slider& VolumeRow(eng::GameObject& panel, const std::string& name, Place at
 }  // namespace
 
 eng::GameObject& BuildSettingsPanel(eng::GameObject& canvas, game::MainMenuUpdated& menu) {
-    eng::GameObject& panel = Panel(canvas, "SettingsPanel", kSettingsTitle);
+    eng::GameObject& panel =
+        Panel(canvas, "SettingsPanel", kSettingsTitle, kSettingsTitleSide, kSettingsCloseSide);
 
     menu.mixer = &eng::Engine::Current().audio().mixer();
-    menu.volumeSlider = &VolumeRow(panel, "Music", kMusicRow, kMusicLabel);
+    menu.volumeSlider = &VolumeRow(panel, "Music", kMusicRow, kSettingsMusicRowSide, kMusicLabel);
     menu.volumeSlider->Bind("MainMenuUpdated.SetVolume", [&menu](float) { menu.SetVolume(); });
-    menu.sfxSlider = &VolumeRow(panel, "Effects", kEffectsRow, kEffectsLabel);
+    menu.sfxSlider = &VolumeRow(panel, "Effects", kEffectsRow, kSettingsEffectsRowSide, kEffectsLabel);
     menu.sfxSlider->Bind("MainMenuUpdated.SetSFXVolume", [&menu](float) { menu.SetSFXVolume(); });
     menu.musicSwitchText = &MuteSwitch(*menu.volumeSlider, "MainMenuUpdated.ToggleMusicMute",
                                        [&menu] { menu.ToggleMusicMute(); });
     menu.sfxSwitchText =
         &MuteSwitch(*menu.sfxSlider, "MainMenuUpdated.ToggleSFXMute", [&menu] { menu.ToggleSFXMute(); });
 
-    MakeText(panel, "HowToPlay", kSlideCaption, kHowToPlay, kButtonSize, kTitleColor);
+    PlaceOnSide(
+        MakeText(panel, "HowToPlay", kSlideCaption, kHowToPlay, kButtonSize, kTitleColor).gameObject(),
+        kSettingsSlideCaptionSide);
     auto& show = panel.AddComponent<game::ImageTransition>();
     show.sprites = kSlides;
     eng::Image& back = MakeImage(panel, "SlideBack", kSlidePlace, kSlideColor);
     back.color.a = 0;  // fades in over the front picture's fade-out
+    PlaceOnSide(back.gameObject(), kSettingsSlidePlaceSide);
     eng::Image& front = MakeImage(panel, "SlideFront", kSlidePlace, kSlideColor);
+    PlaceOnSide(front.gameObject(), kSettingsSlidePlaceSide);
     show.frontImage = &front;
     show.backImage = &back;
-    auto& caption = MakeText(panel, "SlideText", kSlideText, "", kBodySize, kValueColor)
-                        .gameObject()
-                        .AddComponent<SlideCaption>();
+    eng::GameObject& slideText =
+        MakeText(panel, "SlideText", kSlideText, "", kBodySize, kValueColor).gameObject();
+    PlaceOnSide(slideText, kSettingsSlideTextSide);
+    auto& caption = slideText.AddComponent<SlideCaption>();
     caption.front = &front;
     caption.back = &back;
     caption.captions = kSlideTexts;
 
     auto& links = panel.AddComponent<game::Links>();
-    SoundingButton(panel, "Privacy", kPrivacyButton, kPrivacyLabel, kButtonSize, kTabColor)
-        .Bind("Links.OpenURL", [&links] { links.OpenURL(kPrivacyLink); });
-    SoundingButton(panel, "Website", kWebsiteButton, kWebsiteLabel, kButtonSize, kTabColor)
-        .Bind("Links.OpenURL", [&links] { links.OpenURL(kWebsiteLink); });
+    eng::Button& privacy =
+        SoundingButton(panel, "Privacy", kPrivacyButton, kPrivacyLabel, kButtonSize, kTabColor);
+    privacy.Bind("Links.OpenURL", [&links] { links.OpenURL(kPrivacyLink); });
+    PlaceOnSide(privacy.gameObject(), kSettingsPrivacySide);
+    eng::Button& website =
+        SoundingButton(panel, "Website", kWebsiteButton, kWebsiteLabel, kButtonSize, kTabColor);
+    website.Bind("Links.OpenURL", [&links] { links.OpenURL(kWebsiteLink); });
+    PlaceOnSide(website.gameObject(), kSettingsWebsiteSide);
 
     if (game::ProgressCarry::Available()) {
         auto& carry = panel.AddComponent<game::ProgressCarry>();
         carry.statusText = &MakeText(panel, "ProgressNote", kCarryNote, "", kNoteSize, kLabelColor);
-        SoundingButton(panel, "ExportProgress", kExportButton, kExportLabel, kDeviceLabelSize, kTabColor)
-            .Bind("ProgressCarry.ExportProgress", [&carry] { carry.ExportProgress(); });
-        SoundingButton(panel, "ImportProgress", kImportButton, kImportLabel, kDeviceLabelSize, kTabColor)
-            .Bind("ProgressCarry.ImportProgress", [&carry] { carry.ImportProgress(); });
+        PlaceOnSide(carry.statusText->gameObject(), kSettingsCarryNoteSide);
+        eng::Button& exporter =
+            SoundingButton(panel, "ExportProgress", kExportButton, kExportLabel, kDeviceLabelSize, kTabColor);
+        exporter.Bind("ProgressCarry.ExportProgress", [&carry] { carry.ExportProgress(); });
+        PlaceOnSide(exporter.gameObject(), kSettingsExportSide);
+        eng::Button& importer =
+            SoundingButton(panel, "ImportProgress", kImportButton, kImportLabel, kDeviceLabelSize, kTabColor);
+        importer.Bind("ProgressCarry.ImportProgress", [&carry] { carry.ImportProgress(); });
+        PlaceOnSide(importer.gameObject(), kSettingsImportSide);
     }
     if (game::ScreenMode::Available()) {
         auto& mode = panel.AddComponent<game::ScreenMode>();
-        SoundingButton(panel, "FullScreen", kFullScreenButton, game::ScreenMode::kLabel, kDeviceLabelSize,
-                       kTabColor)
-            .Bind("ScreenMode.ToggleFullScreen", [&mode] { mode.ToggleFullScreen(); });
+        eng::Button& full = SoundingButton(panel, "FullScreen", kFullScreenButton, game::ScreenMode::kLabel,
+                                           kDeviceLabelSize, kTabColor);
+        full.Bind("ScreenMode.ToggleFullScreen", [&mode] { mode.ToggleFullScreen(); });
+        PlaceOnSide(full.gameObject(), kSettingsFullScreenSide);
     }
     // The pages lie over the settings; each closes back to them.
     eng::GameObject& controls = BuildControlsPanel(canvas);
-    SoundingButton(panel, "Controls", kControlsOpener, kControlsLabel, kOpenerSize, kNavColor)
-        .Bind("GameObject.SetActive", [&controls] { controls.SetActive(true); });
+    eng::Button& openControls =
+        SoundingButton(panel, "Controls", kControlsOpener, kControlsLabel, kOpenerSize, kNavColor);
+    openControls.Bind("GameObject.SetActive", [&controls] { controls.SetActive(true); });
+    PlaceOnSide(openControls.gameObject(), kSettingsControlsOpenerSide);
     eng::GameObject& access = BuildAccessibilityPanel(canvas);
-    SoundingButton(panel, "Accessibility", kAccessOpener, kAccessLabel, kOpenerSize, kNavColor)
-        .Bind("GameObject.SetActive", [&access] { access.SetActive(true); });
+    eng::Button& openAccess =
+        SoundingButton(panel, "Accessibility", kAccessOpener, kAccessLabel, kOpenerSize, kNavColor);
+    openAccess.Bind("GameObject.SetActive", [&access] { access.SetActive(true); });
+    PlaceOnSide(openAccess.gameObject(), kSettingsAccessOpenerSide);
     return panel;
 }
 

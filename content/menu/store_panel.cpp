@@ -6,6 +6,7 @@
 #include "content/juice/loot_box_reveal.h"
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_theme.h"
+#include "content/ui/landscape_place.h"
 #include "content/ui/level_pips.h"
 #include "content/ui/rolling_counter.h"
 #include "content/ui/selected_tab.h"
@@ -82,6 +83,26 @@ constexpr int kOwnedSize = 64;
 constexpr Place kBuyButton{-230, -120, 420, 140};
 constexpr Place kBoosterAdButton{230, -120, 420, 140};
 
+// On its side (reference 2160x1080): the title, the tabs, the coins and Close along the top, the
+// tab page under them across the screen with its cells side by side.
+constexpr float kShopTopSide = 450;
+constexpr Place kShopTitleSide{-910, kShopTopSide, 260, 140};
+constexpr Place kShopStoreTabSide{-590, kShopTopSide, 300, 140};
+constexpr Place kShopUpgradeTabSide{-270, kShopTopSide, 300, 140};
+constexpr Place kShopBoostTabSide{50, kShopTopSide, 300, 140};
+constexpr Place kShopBalancePillSide{460, kShopTopSide, 440, 110};
+constexpr Place kShopCloseSide{890, kShopTopSide, 300, 140};
+constexpr Place kShopTabPageSide{0, -80, 2100, 880};
+constexpr float kShopCellSideX = 525;  // the page's two columns, either side of its middle
+constexpr Place kShopLootCellSide{-kShopCellSideX, 0, kSectionWidth, 460};
+constexpr Place kShopCoinAdCellSide{kShopCellSideX, 130, kSectionWidth, 240};
+constexpr Place kShopPlayAgainAdCellSide{kShopCellSideX, -130, kSectionWidth, 240};
+constexpr Place kShopUpgradeCellsSide[] = {{-kShopCellSideX, 180, kSectionWidth, kUpgradeHeight},
+                                           {-kShopCellSideX, -180, kSectionWidth, kUpgradeHeight},
+                                           {kShopCellSideX, 180, kSectionWidth, kUpgradeHeight}};
+constexpr Place kShopHeadStartCellSide{-kShopCellSideX, 0, kSectionWidth, 460};
+constexpr Place kShopScoreBoosterCellSide{kShopCellSideX, 0, kSectionWidth, 460};
+
 // What the shop says.
 const std::string kStoreLabel = "Store";
 const std::string kUpgradesLabel = "Upgrades";
@@ -106,8 +127,10 @@ const std::string kFreeLabel = "Free (ad)";
 
 // ------------------------------------------------------------------------------------------------
 
-eng::GameObject& Section(eng::GameObject& page, const std::string& name, Place at, const std::string& title) {
+eng::GameObject& Section(eng::GameObject& page, const std::string& name, Place at, Place side,
+                         const std::string& title) {
     eng::GameObject& cell = MakeImage(page, name, at, kRowColor, kCard).gameObject();
+    PlaceOnSide(cell, side);
     Place t = kSectionTitle;
     t.y = at.height / 2 - 50;
     MakeText(cell, "Title", t, title, kSectionTitleSize, kTitleColor).bold = true;
@@ -115,12 +138,14 @@ eng::GameObject& Section(eng::GameObject& page, const std::string& name, Place a
 }
 
 eng::GameObject& Page(eng::GameObject& store, const std::string& name) {
-    return MakeImage(store, name, kTabPage, kCellColor, kCard).gameObject();
+    eng::GameObject& page = MakeImage(store, name, kTabPage, kCellColor, kCard).gameObject();
+    PlaceOnSide(page, kShopTabPageSide);
+    return page;
 }
 
 // Loot boxes and the coins a watched ad gives.
 void BuildStorePage(eng::GameObject& store, eng::GameObject& page) {
-    eng::GameObject& loot = Section(page, "LootBoxes", kLootCell, kLootTitle);
+    eng::GameObject& loot = Section(page, "LootBoxes", kLootCell, kShopLootCellSide, kLootTitle);
     auto& boxes = loot.AddComponent<game::LootBoxUI>();
     boxes.rewardNumber = kLootBoxReward;
     boxes.lootBoxPanel = &loot;
@@ -140,15 +165,16 @@ void BuildStorePage(eng::GameObject& store, eng::GameObject& page) {
 
     struct AdRow {
         const char* name;
-        Place at;
+        Place at, side;
         const std::string& title;
         const std::string& line;
         const char* operation;
     };
-    for (const AdRow& r : {AdRow{"CoinAd", kCoinAdCell, kCoinAdTitle, kCoinAdLine, "ShowCoinRewardedAd"},
-                           AdRow{"PlayAgainAd", kPlayAgainAdCell, kPlayAgainAdTitle, kPlayAgainAdLine,
-                                 "ShowPlayAgainCoinRewardedAd"}}) {
-        eng::GameObject& cell = Section(page, r.name, r.at, r.title);
+    for (const AdRow& r :
+         {AdRow{"CoinAd", kCoinAdCell, kShopCoinAdCellSide, kCoinAdTitle, kCoinAdLine, "ShowCoinRewardedAd"},
+          AdRow{"PlayAgainAd", kPlayAgainAdCell, kShopPlayAgainAdCellSide, kPlayAgainAdTitle,
+                kPlayAgainAdLine, "ShowPlayAgainCoinRewardedAd"}}) {
+        eng::GameObject& cell = Section(page, r.name, r.at, r.side, r.title);
         MakeText(cell, "Line", kAdLine, r.line, kBodySize, kLabelColor, eng::TextAnchor::MiddleLeft);
         BindWatchAdButton(SoundingButton(cell, "Watch", kAdButton, kWatchLabel, kButtonSize, kAdColor),
                           r.operation);
@@ -182,8 +208,10 @@ game::PowerupsUpgrade& BuildUpgradePage(eng::GameObject& page) {
          &U::maxUpgradedTextMult, &U::scoreMultTimeText, &U::priceTextOfScoreMult},
     };
     float y = kUpgradeFirstY;
+    const Place* side = kShopUpgradeCellsSide;
     for (const Row& r : rows) {
-        eng::GameObject& cell = Section(page, r.name, {0, y, kSectionWidth, kUpgradeHeight}, r.title);
+        eng::GameObject& cell =
+            Section(page, r.name, {0, y, kSectionWidth, kUpgradeHeight}, *side++, r.title);
         y -= kUpgradePitch;
         auto& bar = MakeRect(cell, "Level", kUpgradeBar).AddComponent<eng::Slider>();
         bar.wholeNumbers = true;
@@ -223,7 +251,7 @@ void BuildBoostPage(eng::GameObject& page) {
     boosters.scoreBoosterPrice = kScoreBoosterPrice;
     struct Row {
         const char* name;
-        Place at;
+        Place at, side;
         const std::string& title;
         const std::string& info;
         int price;
@@ -235,15 +263,15 @@ void BuildBoostPage(eng::GameObject& page) {
     };
     using B = game::BuyBoosters;
     const Row rows[] = {
-        {"HeadStart", kHeadStartCell, kHeadStartTitle, kHeadStartInfo, kHeadStartPrice,
-         "BuyBoosters.BuyHeadStart", &B::BuyHeadStart, &B::headStartNumberText, &B::headStartBuyButton,
-         "ShowHeadStartRewardedAd"},
-        {"ScoreBooster", kScoreBoosterCell, kScoreBoosterTitle, kScoreBoosterInfo, kScoreBoosterPrice,
-         "BuyBoosters.BuyScoreBooster", &B::BuyScoreBooster, &B::scoreBoosterNumberText,
+        {"HeadStart", kHeadStartCell, kShopHeadStartCellSide, kHeadStartTitle, kHeadStartInfo,
+         kHeadStartPrice, "BuyBoosters.BuyHeadStart", &B::BuyHeadStart, &B::headStartNumberText,
+         &B::headStartBuyButton, "ShowHeadStartRewardedAd"},
+        {"ScoreBooster", kScoreBoosterCell, kShopScoreBoosterCellSide, kScoreBoosterTitle, kScoreBoosterInfo,
+         kScoreBoosterPrice, "BuyBoosters.BuyScoreBooster", &B::BuyScoreBooster, &B::scoreBoosterNumberText,
          &B::scoreBoosterBuyButton, "ShowScoreBoosterRewardedAd"},
     };
     for (const Row& r : rows) {
-        eng::GameObject& cell = Section(page, r.name, r.at, r.title);
+        eng::GameObject& cell = Section(page, r.name, r.at, r.side, r.title);
         MakeText(cell, "Info", kBoosterInfo, r.info, kBodySize, kLabelColor);
         MakeText(cell, "OwnedLabel", kOwnedLabel, kOwnedText, kBodySize, kLabelColor,
                  eng::TextAnchor::MiddleRight);
@@ -263,7 +291,7 @@ void BuildBoostPage(eng::GameObject& page) {
 }  // namespace
 
 eng::GameObject& BuildStorePanel(eng::GameObject& canvas, eng::Button& opener) {
-    eng::GameObject& store = Panel(canvas, "StorePanel", kShopTitle);
+    eng::GameObject& store = Panel(canvas, "StorePanel", kShopTitle, kShopTitleSide, kShopCloseSide);
     store.AddComponent<game::PersistentDataHolder>();
     auto& shop = store.AddComponent<game::ShopMenu>();
     shop.storePanel = &Page(store, "StorePage");
@@ -275,6 +303,7 @@ eng::GameObject& BuildStorePanel(eng::GameObject& canvas, eng::Button& opener) {
     shop.boostPanel->SetActive(false);
     eng::Image& balance = MakeImage(store, "Balance", kBalancePill, kCellColor, kPill);
     balance.raycastTarget = false;
+    PlaceOnSide(balance.gameObject(), kShopBalancePillSide);
     MakeIcon(balance.gameObject(), "Icon", kBalanceIcon, kIconCoin);
     eng::Text& coins = MakeText(balance.gameObject(), "Value", kBalanceValue, "0", kBalanceSize, kValueColor,
                                 eng::TextAnchor::MiddleLeft);
@@ -283,14 +312,17 @@ eng::GameObject& BuildStorePanel(eng::GameObject& canvas, eng::Button& opener) {
     coins.gameObject().AddComponent<RollingCounter>();
     eng::Button& storeTab = SoundingButton(store, "StoreTab", kStoreTab, kStoreLabel, kTabSize, kTabColor);
     storeTab.Bind("ShopMenu.SwitchToStorePanel", [&shop] { shop.SwitchToStorePanel(); });
+    PlaceOnSide(storeTab.gameObject(), kShopStoreTabSide);
     eng::Button& upgradeTab =
         SoundingButton(store, "UpgradeTab", kUpgradeTab, kUpgradesLabel, kTabSize, kTabColor);
     upgradeTab.Bind("ShopMenu.SwitchToUpgradePanel", [&shop] { shop.SwitchToUpgradePanel(); });
+    PlaceOnSide(upgradeTab.gameObject(), kShopUpgradeTabSide);
     // The panel refreshes only when asked: coins earned since it last showed count now.
     upgradeTab.Bind("PowerupsUpgrade.UpdateAllUpgradesUI", [&upgrades] { upgrades.UpdateAllUpgradesUI(); });
     opener.Bind("PowerupsUpgrade.UpdateAllUpgradesUI", [&upgrades] { upgrades.UpdateAllUpgradesUI(); });
     eng::Button& boostTab = SoundingButton(store, "BoostTab", kBoostTab, kBoostersLabel, kTabSize, kTabColor);
     boostTab.Bind("ShopMenu.SwitchToBoostPanel", [&shop] { shop.SwitchToBoostPanel(); });
+    PlaceOnSide(boostTab.gameObject(), kShopBoostTabSide);
     store.AddComponent<SelectedTab>().tabs = {
         {&storeTab, shop.storePanel}, {&upgradeTab, shop.upgradePanel}, {&boostTab, shop.boostPanel}};
     // Built last so the popup lies over the pages.

@@ -49,7 +49,7 @@ inline const std::string kTenDigits = "2147483647";
 struct Size {
     float w, h;
 };
-inline const Size kSizes[] = {{1080, 1920}, {540, 960}, {1280, 720}, {400, 1000}, {1920, 1080}};
+inline const Size kSizes[] = {{1080, 1920}, {540, 960}, {1280, 720}, {400, 1000}, {1920, 1080}, {844, 390}};
 
 inline void OpenEverything(eng::GameObject& g) {
     if (!g.GetComponent<eng::RectTransform>()) return;
