@@ -8,6 +8,11 @@ apps -> platform -> {render, content}; content -> game -> engine; render -> engi
 - A platform backend (platform/<name>/) may include itself and the folders every backend shares:
   platform/headless (the scripted runner), platform/net (the machine's network) and
   platform/openal (sound, which the browser's OpenAL emulation plays too); never another backend.
+- Inside engine/ the folders are sub-layers too (ENGINE_TIERS, lowest first): a folder may include
+  itself and the folders of the tiers below its own, never a folder of its own tier. The object
+  model (core/) sits above the plain services it owns (input, prefs) and below the systems whose
+  components it holds (physics, audio, ui, scene); runtime/ (the engine that installs those
+  systems in the world) is the top.
 - engine/ and game/ use the C++ standard library and the operating system only: their <...>
   includes must be standard headers or the POSIX headers listed below.
 
@@ -28,6 +33,16 @@ BELOW = {
     "platform": {"render", "content", "game", "engine"},
     "apps": {"platform", "render", "content", "game", "engine"},
 }
+# engine/'s folders, lowest tier first.
+ENGINE_TIERS = [
+    ["math"],                                    # vectors, quaternions, saturating sums
+    ["text", "system"],                          # formatting, UTF-8; threads, clocks, the URL opener
+    ["input", "prefs", "mesh", "net", "ads"],    # plain services, no scene objects
+    ["core"],                                    # the object model and the world's frame loop
+    ["scene", "physics", "audio", "ui"],         # components and the systems that run them
+    ["runtime"],                                 # the engine: the world with its systems installed
+]
+ENGINE_TIER = {folder: rank for rank, folders in enumerate(ENGINE_TIERS) for folder in folders}
 # The platform folders every backend may include.
 SHARED = ("headless", "net", "openal")
 
@@ -63,6 +78,25 @@ def backend_of(path):
     return parts[1] if len(parts) > 2 and parts[0] == "platform" else None
 
 
+def engine_folder_of(path):
+    parts = path.split("/")
+    return parts[1] if len(parts) > 2 and parts[0] == "engine" else None
+
+
+def engine_fault(rel, target):
+    """What is wrong with an engine/ file including an engine/ header, or None."""
+    mine, theirs = engine_folder_of(rel), engine_folder_of(target)
+    if mine is None or theirs is None or mine == theirs:
+        return None
+    for folder in (mine, theirs):
+        if folder not in ENGINE_TIER:
+            return f"engine/{folder}/ has no tier in scripts/check_layers.py's ENGINE_TIERS"
+    if ENGINE_TIER[theirs] >= ENGINE_TIER[mine]:
+        side = "beside" if ENGINE_TIER[theirs] == ENGINE_TIER[mine] else "above"
+        return f"engine/{mine}/ includes \"{target}\" from engine/{theirs}/, which sits {side} it"
+    return None
+
+
 def check_file(root, rel):
     faults = []
     here = layer_of(rel)
@@ -79,6 +113,10 @@ def check_file(root, rel):
                     continue
                 if there != here and there not in BELOW[here]:
                     faults.append(f"{where}: {here}/ includes \"{target}\" from {there}/, which it must not know")
+                elif here == "engine" and there == "engine":
+                    fault = engine_fault(rel, target)
+                    if fault:
+                        faults.append(f"{where}: {fault}")
                 elif here == "platform" and there == "platform":
                     mine, theirs = backend_of(rel), backend_of(target)
                     if theirs not in (mine, *SHARED):

@@ -4,12 +4,12 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
-#include "engine/runtime/engine.h"
+#include "engine/core/world.h"
 
 namespace eng {
 
 void AudioSource::Play() {
-    Engine& e = Engine::Current();
+    World& e = World::Current();
     playing_ = true;
     ++plays_;
     startedAt_ = e.RealTime();
@@ -20,7 +20,7 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
     if (!playing_) return;
     playing_ = false;
-    if (auto* out = Engine::Current().audio().output()) out->Stop(*this);
+    if (auto* out = World::Current().audio().output()) out->Stop(*this);
 }
 
 bool AudioSource::isPlaying() const {
@@ -28,10 +28,10 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::OnAttached() {
-    Engine::Current().audio().Register(*this);
+    World::Current().audio().Register(*this);
 }
 void AudioSource::OnDetached() {
-    Engine::Current().audio().Unregister(*this);
+    World::Current().audio().Unregister(*this);
 }
 
 AudioSystem::AudioSystem() : mixer_(std::make_unique<AudioMixer>()) {

@@ -1,6 +1,6 @@
 #include "engine/core/component.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/core/world.h"
 
 namespace eng {
 
@@ -17,7 +17,7 @@ bool Component::CompareTag(const std::string& t) const {
 void Behaviour::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    Engine::Current().BehaviourEnabledChanged(*this);
+    World::Current().BehaviourEnabledChanged(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const {
@@ -25,13 +25,13 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine c) {
-    return Engine::Current().StartCoroutine(*this, std::move(c));
+    return World::Current().StartCoroutine(*this, std::move(c));
 }
 void Behaviour::StopCoroutine(CoroutineHandle h) {
-    Engine::Current().StopCoroutine(h);
+    World::Current().StopCoroutine(h);
 }
 void Behaviour::StopAllCoroutines() {
-    Engine::Current().StopCoroutinesOf(*this);
+    World::Current().StopCoroutinesOf(*this);
 }
 
 }  // namespace eng

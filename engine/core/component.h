@@ -31,7 +31,7 @@ public:
 
 protected:
     friend class GameObject;
-    friend class Engine;
+    friend class World;
     // Engine-side hooks for built-in components (colliders register with physics, …).
     virtual void OnAttached() {}
     virtual void OnDetached() {}
@@ -75,7 +75,7 @@ protected:
     int executionOrder = 0;
 
 private:
-    friend class Engine;
+    friend class World;
     friend class GameObject;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "engine/runtime/engine.h"
+#include "engine/core/world.h"
 
 namespace eng {
 
@@ -63,19 +63,19 @@ void Promise::unhandled_exception() {
 static WaitState Begin(WaitKind kind) {
     WaitState w;
     w.kind = kind;
-    w.fromFrame = Engine::Current().frameCount();
+    w.fromFrame = World::Current().frameCount();
     return w;
 }
 
 Promise::Awaiter Promise::await_transform(WaitForSeconds s) {
     wait = Begin(WaitKind::Seconds);
-    wait.until = Engine::Current().time() + s.seconds;
+    wait.until = World::Current().time() + s.seconds;
     return {};
 }
 
 Promise::Awaiter Promise::await_transform(WaitForSecondsRealtime s) {
     wait = Begin(WaitKind::Realtime);
-    wait.until = Engine::Current().RealTime() + s.seconds;
+    wait.until = World::Current().RealTime() + s.seconds;
     return {};
 }
 

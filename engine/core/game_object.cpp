@@ -1,6 +1,6 @@
 #include "engine/core/game_object.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/core/world.h"
 
 namespace eng {
 
@@ -12,25 +12,25 @@ GameObject::~GameObject() {
 }
 
 GameObject& GameObject::Create(const std::string& name) {
-    return Engine::Current().CreateObject(name);
+    return World::Current().CreateObject(name);
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-    return Engine::Current().FindWithTag(tag);
+    return World::Current().FindWithTag(tag);
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
-    return Engine::Current().FindGameObjectsWithTag(tag);
+    return World::Current().FindGameObjectsWithTag(tag);
 }
 
 GameObject* GameObject::Find(const std::string& name) {
-    return Engine::Current().FindByName(name);
+    return World::Current().FindByName(name);
 }
 
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
-    Engine::Current().ActiveChanged(*this);
+    World::Current().ActiveChanged(*this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
@@ -38,11 +38,11 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     ref.owner_ = this;
     components_.push_back(std::move(c));
     ref.OnAttached();
-    Engine::Current().ComponentAttached(*this, ref);
+    World::Current().ComponentAttached(*this, ref);
 }
 
 void GameObject::ParentChanged() {
-    Engine::Current().ActiveChanged(*this);
+    World::Current().ActiveChanged(*this);
 }
 
 }  // namespace eng

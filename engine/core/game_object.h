@@ -13,7 +13,7 @@
 
 namespace eng {
 
-class Engine;
+class World;
 
 class GameObject : public Object {
 public:
@@ -85,7 +85,7 @@ public:
     ~GameObject() override;
 
 private:
-    friend class Engine;
+    friend class World;
     friend class Transform;
     friend class PhysicsWorld;
     explicit GameObject(std::string n);

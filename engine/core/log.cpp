@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/runtime/engine.h"
+#include "engine/core/world.h"
 #include "engine/text/utf8.h"
 
 namespace eng {
@@ -31,12 +31,12 @@ int Log::Count(const std::string& text) const {
 }
 
 void Debug::Log(const std::string& text) {
-    Engine& e = Engine::Current();
+    World& e = World::Current();
     e.log().Write(LogLevel::Info, text, e.frameCount());
 }
 
 void Debug::LogError(const std::string& text) {
-    Engine& e = Engine::Current();
+    World& e = World::Current();
     e.log().Write(LogLevel::Error, text, e.frameCount());
 }
 

@@ -1,6 +1,6 @@
 #include "engine/core/random.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/core/world.h"
 
 namespace eng {
 
@@ -42,16 +42,16 @@ float RandomSource::Range(float lo, float hi) {
 }
 
 void Random::InitState(std::uint64_t seed) {
-    Engine::Current().random().Seed(seed);
+    World::Current().random().Seed(seed);
 }
 int Random::Range(int lo, int hi) {
-    return Engine::Current().random().Range(lo, hi);
+    return World::Current().random().Range(lo, hi);
 }
 float Random::Range(float lo, float hi) {
-    return Engine::Current().random().Range(lo, hi);
+    return World::Current().random().Range(lo, hi);
 }
 float Random::value() {
-    return Engine::Current().random().Value();
+    return World::Current().random().Value();
 }
 
 }  // namespace eng

@@ -27,7 +27,7 @@ public:
     const std::shared_ptr<Lifeline>& lifeline() const { return life_; }
 
 protected:
-    friend class Engine;
+    friend class World;
     void MarkDead() { life_->alive = false; }
 
 private:

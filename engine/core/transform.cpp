@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
-#include "engine/runtime/engine.h"
+#include "engine/core/world.h"
 
 namespace eng {
 
@@ -63,31 +61,14 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {p.x / safe(localScale_.x), p.y / safe(localScale_.y), p.z / safe(localScale_.z)};
 }
 
-bool Transform::TurnKeepsColliders() const {
-    if (owner_.colliders_ > 0) {
-        int seen = 0;  // the walk ends at the last collider the physics knows on this object
-        for (const auto& comp : owner_.components()) {
-            Collider* c = comp->AsCollider();
-            if (!c) continue;
-            if (c->shape() != ColliderShape::Sphere || c->center != Vector3{}) return false;
-            if (++seen == owner_.colliders_) break;
-        }
-    }
-    // The children swing round with it.
-    for (const Transform* child : children_)
-        if (!child->SubtreeHasNoColliders()) return false;
-    return true;
-}
-
-bool Transform::SubtreeHasNoColliders() const {
-    if (owner_.colliders_ > 0) return false;
-    for (const Transform* child : children_)
-        if (!child->SubtreeHasNoColliders()) return false;
-    return true;
-}
-
 void Transform::Moved() {
-    if (Engine::HasCurrent()) Engine::Current().physics().TransformMoved(*this);
+    if (!World::HasCurrent()) return;
+    if (TransformWatcher* w = World::Current().transformWatcher()) w->TransformMoved(*this);
+}
+
+void Transform::Turned() {
+    if (!World::HasCurrent()) return;
+    if (TransformWatcher* w = World::Current().transformWatcher()) w->TransformTurned(*this);
 }
 
 Transform* Transform::Find(const std::string& name) const {

@@ -34,8 +34,8 @@ public:
     }
     void SetLocalRotation(Quaternion r) {
         localRotation_ = r;
-        // A spinning coin's sphere stays where it is: only a turn that can move a collider counts.
-        if (!TurnKeepsColliders()) Changed();
+        // The watcher decides: a spinning coin's sphere stays where it is.
+        if (!moved_) Turned();
     }
     void SetLocalScale(Vector3 s) {
         localScale_ = s;
@@ -59,17 +59,15 @@ public:
 
 private:
     friend class GameObject;
-    friend class Engine;
+    friend class World;
     friend class PhysicsWorld;
-    // Tells the physics this transform, and so everything below it, may have moved.
+    // Tells the world's transform watcher (the physics) this transform, and so everything below
+    // it, may have moved.
     void Changed() {
         if (!moved_) Moved();
     }
     void Moved();
-    // No collider at or below this transform but spheres centred on its own origin, which a turn
-    // of it leaves exactly where they were.
-    bool TurnKeepsColliders() const;
-    bool SubtreeHasNoColliders() const;
+    void Turned();
 
     GameObject& owner_;
     Transform* parent_ = nullptr;

@@ -1,8 +1,8 @@
 #include "engine/input/input_state.h"
 
 #include <algorithm>
-
-#include "engine/runtime/engine.h"
+#include <cstdio>
+#include <cstdlib>
 
 namespace eng {
 
@@ -209,8 +209,20 @@ void InputState::FocusChanged(bool focused) {
     focused_ = focused;
 }
 
+namespace {
+Input::Source g_source = nullptr;
+}  // namespace
+
+void Input::SetSource(Source source) {
+    g_source = source;
+}
+
 static InputState& In() {
-    return Engine::Current().input();
+    if (!g_source) {
+        std::fprintf(stderr, "trilane: no engine is running\n");
+        std::abort();
+    }
+    return g_source();
 }
 bool Input::GetKeyDown(KeyCode k) {
     return In().GetKeyDown(k);

@@ -139,7 +139,12 @@ private:
     InputObserver* observer_ = nullptr;
 };
 
+// The running world's input, in the style the game's code is written in.
 struct Input {
+    // Where the facade finds that input: set by the world (engine/core/world.h) as it starts.
+    using Source = InputState& (*)();
+    static void SetSource(Source source);
+
     static bool GetKeyDown(KeyCode k);
     static bool GetKey(KeyCode k);
     static bool GetKeyUp(KeyCode k);

@@ -1,8 +1,8 @@
 #include "engine/physics/character_controller.h"
 
+#include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/world_shape.h"
-#include "engine/runtime/engine.h"
 
 namespace eng {
 
@@ -12,7 +12,7 @@ Collider::Bounds CharacterController::WorldBounds() const {
 
 int CharacterController::Move(Vector3 delta) {
     PhysicsWorld* world = registeredWorld();
-    if (!world) world = &Engine::Current().physics();
+    if (!world) world = &World::Current().physics();
     return world->MoveController(*this, delta);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/physics/collider.h"
 
+#include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/runtime/engine.h"
 
 namespace eng {
 
@@ -11,7 +11,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnAttached() {
-    if (Engine::HasCurrent()) Engine::Current().physics().Add(*this);
+    if (World::HasCurrent()) World::Current().physics().Add(*this);
 }
 
 void Collider::OnEnable() {

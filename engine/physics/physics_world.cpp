@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "engine/core/spares.h"
+#include "engine/core/world.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world_shape.h"
 #include "engine/physics/z_sweep.h"
-#include "engine/runtime/engine.h"
 
 namespace eng {
 
@@ -400,6 +400,35 @@ void PhysicsWorld::TransformMoved(Transform& t) {
     impl_->moved.push_back(&t);
 }
 
+void PhysicsWorld::TransformTurned(Transform& t) {
+    if (!TurnKeepsColliders(t)) TransformMoved(t);
+}
+
+// No collider at or below the transform but spheres centred on its own origin, which a turn of it
+// leaves exactly where they were (a spinning coin).
+bool PhysicsWorld::TurnKeepsColliders(const Transform& t) {
+    if (t.owner_.colliders_ > 0) {
+        int seen = 0;  // the walk ends at the last collider the physics knows on this object
+        for (const auto& comp : t.owner_.components()) {
+            Collider* c = comp->AsCollider();
+            if (!c) continue;
+            if (c->shape() != ColliderShape::Sphere || c->center != Vector3{}) return false;
+            if (++seen == t.owner_.colliders_) break;
+        }
+    }
+    // The children swing round with it.
+    for (const Transform* child : t.children_)
+        if (!SubtreeHasNoColliders(*child)) return false;
+    return true;
+}
+
+bool PhysicsWorld::SubtreeHasNoColliders(const Transform& t) {
+    if (t.owner_.colliders_ > 0) return false;
+    for (const Transform* child : t.children_)
+        if (!SubtreeHasNoColliders(*child)) return false;
+    return true;
+}
+
 void PhysicsWorld::TransformGone(Transform& t) {
     if (!t.moved_) return;
     t.moved_ = false;
@@ -623,7 +652,7 @@ int PhysicsWorld::MoveController(CharacterController& cc, Vector3 delta) {
     if (moved != Vector3{}) t.SetPosition(start + moved);
     cc.placedPos_ = t.position();
     cc.grounded_ = (flags & CollidedBelow) != 0;
-    float dt = Engine::HasCurrent() ? Engine::Current().deltaTime() : 0.0f;
+    float dt = World::HasCurrent() ? World::Current().deltaTime() : 0.0f;
     cc.velocity_ = dt > 0 ? moved / dt : Vector3{};
 
     w.candidateLists.Give(std::move(near));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/transform_watcher.h"
 #include "engine/math/math.h"
 
 namespace eng {
@@ -26,10 +27,10 @@ constexpr std::uint32_t Everything = 0xFFFFFFFFu;
 // as both colliders still count). A pair counts only if at least one side moves: it is a
 // character controller, has a Rigidbody, or sits on or below the object of either. Moving sides are
 // swept from where they were at the last step, so a fast one cannot pass a thin trigger unseen.
-class PhysicsWorld {
+class PhysicsWorld : public TransformWatcher {
 public:
     PhysicsWorld();
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
     void Add(Collider& c);
@@ -55,9 +56,11 @@ public:
     void SyncTransforms();
     static constexpr float kSyncMargin = 3.0f;
     // A transform changed: the colliders at and below it are looked at again in the next step.
-    void TransformMoved(Transform& t);
+    void TransformMoved(Transform& t) override;
+    // A turn moves them unless every collider at or below it is a sphere centred on its origin.
+    void TransformTurned(Transform& t) override;
     // A moved transform's object is going: forget it.
-    void TransformGone(Transform& t);
+    void TransformGone(Transform& t) override;
     Vector3 gravity{0, -9.81f, 0};
 
     const std::vector<Collider*>& colliders() const { return colliders_; }
@@ -65,6 +68,8 @@ public:
 private:
     friend class Collider;
     void Refresh();
+    static bool TurnKeepsColliders(const Transform& t);
+    static bool SubtreeHasNoColliders(const Transform& t);
     void Touch(Collider& c);
     // The phases of Step, in order.
     void RecordControllerMotion();

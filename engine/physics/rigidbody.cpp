@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
-#include "engine/runtime/engine.h"
 
 namespace eng {
 
@@ -12,7 +12,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnAttached() {
-    if (Engine::HasCurrent()) Engine::Current().physics().Add(*this);
+    if (World::HasCurrent()) World::Current().physics().Add(*this);
 }
 
 void Rigidbody::OnDetached() {

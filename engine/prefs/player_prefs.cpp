@@ -1,21 +1,28 @@
 #include "engine/prefs/player_prefs.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/math/saturate.h"
 #include "engine/prefs/pref_store.h"
-#include "engine/runtime/engine.h"
 
 namespace eng {
 
-PrefStore& Engine::prefs() {
-    if (prefs_) return *prefs_;
-    if (!ownPrefs_) ownPrefs_ = std::make_unique<PrefStore>("");  // memory only
-    return *ownPrefs_;
+namespace {
+PlayerPrefs::Source g_source = nullptr;
+}  // namespace
+
+void PlayerPrefs::SetSource(Source source) {
+    g_source = source;
 }
 
 static PrefStore& P() {
-    return Engine::Current().prefs();
+    if (!g_source) {
+        std::fprintf(stderr, "trilane: no engine is running\n");
+        std::abort();
+    }
+    return g_source();
 }
 int PlayerPrefs::GetInt(std::string_view key, int def) {
     return P().GetInt(key, def);

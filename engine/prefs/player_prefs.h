@@ -11,6 +11,10 @@ class PrefStore;
 // Keys are passed as they are (the game's key constants are plain literals): no string is built
 // to read or write one.
 struct PlayerPrefs {
+    // Where the facade finds the running world's store: set by the world (engine/core/world.h).
+    using Source = PrefStore& (*)();
+    static void SetSource(Source source);
+
     static int GetInt(std::string_view key, int def = 0);
     static void SetInt(std::string_view key, int value);
     // Adds delta to the stored int (def when there is none), stopping at the ends of the int

@@ -1,11 +1,11 @@
 #include "engine/scene/animator.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/core/world.h"
 
 namespace eng {
 
 void Animator::SetTrigger(const std::string& name) {
-    triggers_[name] = Engine::Current().frameCount();
+    triggers_[name] = World::Current().frameCount();
     ++triggerCounts_[name];
 }
 

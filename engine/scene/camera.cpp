@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/runtime/engine.h"
+#include "engine/core/world.h"
 
 namespace eng {
 
 Camera* Camera::main() {
     // As FindGameObjectsWithTag sees them, without making the list: the renderer asks every frame.
-    for (GameObject* g : Engine::Current().objects())
+    for (GameObject* g : World::Current().objects())
         if (g->IsAlive() && g->activeInHierarchy() && g->CompareTag("MainCamera"))
             if (auto* c = g->GetComponent<Camera>(); c && c->enabled()) return c;
     return nullptr;
@@ -24,7 +24,7 @@ bool Camera::WorldToScreenPoint(Vector3 world, Vector2 screen, Vector2& out) con
     if (screen.x <= 0 || screen.y <= 0) return false;
     const Vector3 eye = transform().position();
     // The bend the world-curve shader gives: down along the track and sideways.
-    const auto& globals = Engine::Current().shaderGlobals();
+    const auto& globals = World::Current().shaderGlobals();
     auto global = [&](const char* name) {
         auto it = globals.find(name);
         return it == globals.end() ? 0.0f : it->second;

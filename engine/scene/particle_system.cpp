@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/engine.h"
+#include "engine/core/world.h"
 
 namespace eng {
 
 void ParticleSystem::Play() {
     playing_ = true;
-    startedAt_ = Engine::Current().time();
+    startedAt_ = World::Current().time();
     ++plays_;
 }
 
 bool ParticleSystem::isPlaying() const {
-    return playing_ && (loop || Engine::Current().time() - startedAt_ < duration);
+    return playing_ && (loop || World::Current().time() - startedAt_ < duration);
 }
 
 float ParticleSystem::Life(double t) const {

@@ -1,14 +1,14 @@
 #include "engine/ui/button_shortcut.h"
 
+#include "engine/core/world.h"
 #include "engine/input/input_state.h"
-#include "engine/runtime/engine.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 
 namespace eng {
 
 void ButtonShortcut::Update() {
-    Engine& engine = Engine::Current();
+    World& engine = World::Current();
     InputState& in = engine.input();
     const bool down =
         (key != KeyCode::None && in.GetKeyDown(key)) || (pad != PadButton::None && in.GetPadButtonDown(pad));

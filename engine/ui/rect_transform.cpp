@@ -1,6 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
-#include "engine/runtime/engine.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 
@@ -9,7 +9,7 @@ namespace eng {
 namespace {
 
 Vector2 Screen() {
-    return Engine::Current().ui().screenSize;
+    return World::Current().ui().screenSize;
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ Rect RectTransform::ParentRect() const {
         if (auto* pr = p->gameObject().GetComponent<RectTransform>()) return pr->CanvasRect();
     Canvas* c = Canvas::Of(gameObject());
     float s = c ? c->ScaleFactor(Screen()) : 1.0f;
-    const UiSystem::Insets& safe = Engine::Current().ui().safeInsets;
+    const UiSystem::Insets& safe = World::Current().ui().safeInsets;
     if (safe.left == 0 && safe.bottom == 0 && safe.right == 0 && safe.top == 0)
         return {0, 0, Screen().x / s, Screen().y / s};
     return {safe.left / s, safe.bottom / s, (Screen().x - safe.left - safe.right) / s,

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "engine/core/world.h"
 #include "engine/input/input_state.h"
-#include "engine/runtime/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/focus_scope.h"
 #include "engine/ui/rect_transform.h"
@@ -28,7 +28,7 @@ void Walk(GameObject& g, std::vector<GameObject*>& out) {
 }
 std::vector<GameObject*> DrawOrder() {
     std::vector<GameObject*> roots;
-    for (GameObject* g : Engine::Current().objects())
+    for (GameObject* g : World::Current().objects())
         if (g->IsAlive() && !g->transform().parent() && g->GetComponent<Canvas>()) roots.push_back(g);
     std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
         return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
@@ -72,7 +72,7 @@ std::string UiSystem::PathOf(const GameObject& g) {
 }
 
 const char* UiSystem::Cover() const {
-    Engine& engine = Engine::Current();
+    World& engine = World::Current();
     if (engine.isSuspended && engine.isSuspended()) return "an ad covers the screen";
     if (engine.sceneLoadPending()) return "a new scene is loading";
     return nullptr;
@@ -156,7 +156,7 @@ void UiSystem::ProcessPointer(const InputState& input) {
         switch (e.kind) {
             case PointerEvent::Kind::Press:
                 pressed_ = ButtonAt(e.position);
-                if (pressed_) pressed_->pressedAt = Engine::Current().RealTime();
+                if (pressed_) pressed_->pressedAt = World::Current().RealTime();
                 dragged_ = pressed_ ? nullptr : SliderAt(e.position);
                 DragTo(e.position);
                 break;
@@ -394,7 +394,7 @@ GameObject* UiSystem::FindByPath(const std::string& path) const {
         parts.push_back(path.substr(start, slash - start));
         start = slash + 1;
     }
-    for (GameObject* root : Engine::Current().objects()) {
+    for (GameObject* root : World::Current().objects()) {
         if (!root->IsAlive() || root->transform().parent() || root->name != parts[0]) continue;
         Transform* t = &root->transform();
         for (std::size_t i = 1; t && i < parts.size(); ++i) {
@@ -415,7 +415,7 @@ Button* UiSystem::FindButton(const std::string& pathOrBinding) const {
     if (!pathOrBinding.empty() && pathOrBinding[0] == '@') {
         std::string name = pathOrBinding.substr(1);
         Button* inactive = nullptr;
-        for (GameObject* g : Engine::Current().objects()) {
+        for (GameObject* g : World::Current().objects()) {
             if (!g->IsAlive()) continue;
             for (Button* b : g->GetComponents<Button>())
                 if (b->IsBoundTo(name)) {

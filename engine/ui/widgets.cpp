@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/runtime/engine.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -12,13 +12,13 @@
 namespace eng {
 
 float Text::preferredWidth() const {
-    return Engine::Current().ui().MeasureText(text, fontSize, bold);
+    return World::Current().ui().MeasureText(text, fontSize, bold);
 }
 
 bool Text::Fits() const {
     auto* rt = gameObject().GetComponent<RectTransform>();
     if (!rt || text.empty()) return true;
-    const UiSystem& ui = Engine::Current().ui();
+    const UiSystem& ui = World::Current().ui();
     const Canvas* canvas = Canvas::Of(gameObject());
     const float scale = canvas ? canvas->ScaleFactor(ui.screenSize) : 1.0f;
     const Rect r = rt->ScreenRect();

@@ -10,6 +10,10 @@ CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "check_la
 
 CLEAN = {
     "engine/core/log.h": '#include <string>\n#include <unistd.h>\n',
+    "engine/core/world.cpp": '#include "engine/core/log.h"\n#include "engine/input/input_state.h"\n'
+                             '#include "engine/math/math.h"\n',
+    "engine/physics/collider.cpp": '#include "engine/core/component.h"\n#include "engine/math/math.h"\n',
+    "engine/runtime/engine.cpp": '#include "engine/physics/physics_world.h"\n#include "engine/ui/ui_system.h"\n',
     "game/run/run.cpp": '#include "engine/core/log.h"\n#include <vector>\n',
     "content/content.cpp": '#include "game/run/run.h"\n',
     "platform/glfw/window.cpp": '#include "platform/headless/runner.h"\n#include "platform/net/web.h"\n'
@@ -23,6 +27,15 @@ CLEAN = {
 FAULTS = [
     ("engine/core/time.cpp", '#include <string>\n#include "game/run/run.h"\n',
      'engine/core/time.cpp:2: engine/ includes "game/run/run.h" from game/, which it must not know'),
+    # Inside engine/: no include reaches up a tier, or across to a folder of the same tier.
+    ("engine/core/transform.cpp", '#include "engine/physics/physics_world.h"\n',
+     'engine/core/transform.cpp:1: engine/core/ includes "engine/physics/physics_world.h" from engine/physics/, '
+     'which sits above it'),
+    ("engine/ui/button.cpp", '#include "engine/core/component.h"\n#include "engine/audio/audio_source.h"\n',
+     'engine/ui/button.cpp:2: engine/ui/ includes "engine/audio/audio_source.h" from engine/audio/, '
+     'which sits beside it'),
+    ("engine/widgets/panel.cpp", '#include "engine/core/component.h"\n',
+     "engine/widgets/panel.cpp:1: engine/widgets/ has no tier in scripts/check_layers.py's ENGINE_TIERS"),
     ("game/track/tile.cpp", '#include "render/mesh.h"\n',
      'game/track/tile.cpp:1: game/ includes "render/mesh.h" from render/, which it must not know'),
     # The renderer sits beside the game: the platform hands it the theme.
