@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the pictures of every screen in docs/ui/ with the real window (--screenshot), at a phone's
-# 540x960 and a desktop's 1280x720: bash scripts/ui-shots.sh [build/trilane] [OUT_DIR]. Every frame
+# 540x960 and a desktop's 1280x720 (each screen's layout on its side): bash scripts/ui-shots.sh
+# [build/trilane] [OUT_DIR]; SIZES="844x390" for a phone on its side. Every frame
 # moves the game on by 1/60 s (--dt) on the same track (--seed 1), so a scripted frame is the same
 # moment on any machine.
 set -euo pipefail
@@ -21,6 +22,8 @@ SHOTS=(
   "shop-boosters|Menu|40|5 click Canvas/Shop;15 click Canvas/StorePanel/BoostTab|--pref InGameCurrency=int:12850 --pref HeadStartNum=int:2"
   "settings|Menu|30|5 click Canvas/Settings|"
   "slideshow|Menu|200|5 click Canvas/Settings|"
+  "controls|Menu|40|5 click Canvas/Settings;15 click Canvas/SettingsPanel/Controls|"
+  "access|Menu|40|5 click Canvas/Settings;15 click Canvas/SettingsPanel/Accessibility|"
   "characters|Menu|60|5 click Canvas/Characters|--pref InGameCurrency=int:12850"
   "run|SceneRoad|300||--autopilot"
   "run-head-start|SceneRoad|160|10 tap;40 click @HeadStart.HeadStartGo|--pref HeadStartNum=int:1"

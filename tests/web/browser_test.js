@@ -448,12 +448,36 @@ test('the page fills the visible viewport', async ({ page, url }) => {
 });
 
 
-// A small phone upright and a phone on its side, at a phone's pixel ratio: every button a player
-// can press now is at least 44 CSS pixels each way, and in a run every widget lies on the screen.
-test('targets are a thumb wide at 360x640 and 844x390, and a run on its side fits the screen', async ({ browser, url }) => {
-  for (const viewport of [{ width: 360, height: 640 }, { width: 844, height: 390 }]) {
+// A small phone upright and a phone on its side, at a phone's pixel ratio, and a desktop window:
+// every button a player can press now is at least 44 CSS pixels each way; on a screen wider than
+// tall every widget lies on the screen, on every menu screen (each panel, tab and page, and the
+// character shop) as in a run.
+const TARGET_SCREENS = [
+  { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+  { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+  // A desktop browser: clicks of the mouse (touch is on only so that waitFor can close an ad).
+  { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, hasTouch: true, isMobile: false, mouse: true },
+];
+// On its side, the menu's screens in turn: what to press, what then shows and what has gone.
+const MENU_TOUR = [
+  ['Canvas/Missions', 'Canvas/MissionPanel'], ['Canvas/MissionPanel/Close', 'Canvas/Play', 'Canvas/MissionPanel'],
+  ['Canvas/Shop', 'Canvas/StorePanel/StorePage'],
+  ['Canvas/StorePanel/UpgradeTab', 'Canvas/StorePanel/UpgradePage', 'Canvas/StorePanel/StorePage'],
+  ['Canvas/StorePanel/BoostTab', 'Canvas/StorePanel/BoostPage', 'Canvas/StorePanel/UpgradePage'],
+  ['Canvas/StorePanel/Close', 'Canvas/Play', 'Canvas/StorePanel'],
+  ['Canvas/Settings', 'Canvas/SettingsPanel'], ['Canvas/SettingsPanel/Controls', 'Canvas/ControlsPanel'],
+  ['Canvas/ControlsPanel/Close', 'Canvas/SettingsPanel', 'Canvas/ControlsPanel'],
+  ['Canvas/SettingsPanel/Accessibility', 'Canvas/AccessibilityPanel'],
+  ['Canvas/AccessibilityPanel/Close', 'Canvas/SettingsPanel', 'Canvas/AccessibilityPanel'],
+  ['Canvas/SettingsPanel/Close', 'Canvas/Play', 'Canvas/SettingsPanel'],
+];
+test('targets are a thumb wide at 360x640, 844x390 and 1280x720, and every screen on its side fits', async ({ browser, url }) => {
+  for (const screen of TARGET_SCREENS) {
+    const { viewport } = screen;
     const where = `${viewport.width}x${viewport.height}`;
-    const context = await browser.newContext({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    const onSide = viewport.width > viewport.height;
+    const { mouse, ...options } = screen;
+    const context = await browser.newContext(options);
     await context.route((u) => u.hostname !== '127.0.0.1', (route) => route.abort());
     const page = await context.newPage();
     await page.goto(url);
@@ -477,14 +501,33 @@ test('targets are a thumb wide at 360x640 and 844x390, and a run on its side fit
           `${where} ${what}: ${o.path} lies at ${JSON.stringify(o.rect)} on a ${canvas.width}x${canvas.height} canvas`);
       }
     };
-    const tapAt = async (rect) => {
-      await page.touchscreen.tap((rect[0] + rect[2] / 2) / canvas.ratio,
-        viewport.height - (rect[1] + rect[3] / 2) / canvas.ratio);
+    const check = (s, what) => {
+      checkTargets(s, what);
+      if (onSide) checkInside(s, what);
     };
-    if (viewport.width < viewport.height) checkTargets(d, 'the menu');
+    const press = async (x, y) => (mouse ? page.mouse.click(x, y) : page.touchscreen.tap(x, y));
+    const tapAt = async (rect) => {
+      await press((rect[0] + rect[2] / 2) / canvas.ratio, viewport.height - (rect[1] + rect[3] / 2) / canvas.ratio);
+    };
+    check(d, 'the menu');
+    if (onSide) {
+      for (const [button, shows, gone] of MENU_TOUR) {
+        await tapAt(object(d, button).rect);
+        d = await waitFor(page, `${shows} after ${button}`, (s) => active(s, shows) && !(gone && active(s, gone)));
+        check(d, shows);
+      }
+      await tapAt(object(d, 'Canvas/Characters').rect);
+      d = await waitFor(page, 'the character shop', (s) => s.scene.startsWith('Character Selection') &&
+        s.frame >= s.scenes[s.scenes.length - 1].frame + 30);
+      check(d, 'the character shop');
+      await tapAt(object(d, 'Canvas/Back').rect);
+      // Settled, as a run scene is before its first tap (see runSettled).
+      d = await waitFor(page, 'the menu again', (s) => s.scene === 'Menu' && active(s, 'Canvas/Play') &&
+        s.frame >= s.scenes[s.scenes.length - 1].frame + 30);
+    }
     await tapAt(object(d, 'Canvas/Play').rect);
     d = await waitFor(page, 'a run scene', runSettled);
-    await page.touchscreen.tap(viewport.width / 2, viewport.height / 2);
+    await press(viewport.width / 2, viewport.height / 2);
     d = await waitFor(page, 'the run to start', (s) => s.run && s.run.stopWatchActive &&
       active(s, 'Canvas/InGameStuff/HeadStart'));
     checkTargets(d, 'the run');
