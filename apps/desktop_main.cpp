@@ -28,6 +28,7 @@
 #ifdef TRILANE_HAVE_DESKTOP
 #include "apps/map_pictures.h"
 #include "platform/glfw/desktop_app.h"
+#include "platform/glfw/desktop_options.h"
 #include "platform/glfw/desktop_services.h"
 #endif
 
@@ -43,99 +44,24 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-#ifdef TRILANE_HAVE_DESKTOP
-struct DesktopArgs {
-    int width = 540, height = 960;
-    bool fullscreen = false;
-    std::string screenshot;
-    bool framesGiven = false;
-    bool dtGiven = false;           // each frame advances the game by --dt, however long it really took
-    std::vector<std::string> rest;  // for the shared parser
-};
-
-// Takes out the options only the window has; the rest go to the shared parser.
-std::string SplitArgs(const std::vector<std::string>& args, DesktopArgs& out) {
-    static const char* headlessOnly[] = {"--screen"};
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        std::string name = a.substr(0, a.find('='));
-        for (const char* h : headlessOnly)
-            if (name == h) return name + " works only with --headless";
-        auto value = [&](std::string& v) -> bool {
-            if (a.find('=') != std::string::npos) {
-                v = a.substr(a.find('=') + 1);
-                return true;
-            }
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
-            v = args[++i];
-            return true;
-        };
-        if (name == "--window") {
-            std::string v;
-            if (!value(v)) return "--window needs a size like 540x960";
-            int w = 0, h = 0;
-            // Read as --screen is; a window smaller than this cannot show the game.
-            constexpr int kMinWindowSide = 64;
-            if (!headless::ParseScreenSize(v, w, h) || w < kMinWindowSide || h < kMinWindowSide)
-                return "--window: '" + v + "' is not a size like 540x960 (64x64 to 16384x16384)";
-            out.width = w;
-            out.height = h;
-        } else if (name == "--fullscreen") {
-            out.fullscreen = true;
-        } else if (name == "--screenshot") {
-            if (!value(out.screenshot)) return "--screenshot needs a file name";
-        } else {
-            if (name == "--frames") out.framesGiven = true;
-            if (name == "--dt") out.dtGiven = true;
-            out.rest.push_back(a);
-        }
-    }
-    if (!out.screenshot.empty() && !out.framesGiven) return "--screenshot needs --frames N";
-    return "";
-}
-#endif
-
 }  // namespace
 
 std::string DesktopUsage() {
-    return "       trilane [--scene NAME] [--seed N] [--prefs PATH] [--window WxH] [--fullscreen]\n"
-           "               [--autopilot] [--screenshot FILE --frames N]\n"
-           "               [--ad-fill P] [--ad-latency S] [--ad-error P] [--ad-length S] [--verbose]\n"
-           "               [--offline] [--connectivity-url URL] [--frames N] [--dt SECONDS]\n"
-           "               [--dump FILE [--dump-at FRAME]...] [--input FILE] [--pref KEY=TYPE:VALUE]...\n"
-           "  Without --headless the game opens a window on \"Menu\" (or --scene).\n"
-           "  --window WxH      window size in screen coordinates (default 540x960)\n"
-           "  --fullscreen      start in full screen (F11 toggles)\n"
-           "  --autopilot       the autopilot plays: a demo\n"
-           "  --screenshot FILE write a PNG after frame N (--frames N) and exit\n"
-           "  --input FILE      play an input script into the window, as --headless does\n"
-           "  --replay FILE     watch a replay (a recorded run): 1, 2, 4 or Space for its speed, Escape\n"
-           "                    to leave it for the menu; nothing it shows changes your progress\n"
-           "  --pref K=T:V      set a preference before the first frame; only with --prefs PATH, so\n"
-           "                    your own progress is never overwritten\n"
-           "  --verbose         echo every log line (default: warnings and errors only)\n"
-           "  --frames N        close the window after frame N\n"
-           "  --dt SECONDS      every frame moves the game on by this much, however long it took\n"
-           "                    (pictures of a scripted moment come out the same on any machine)\n"
-           "  --dump FILE       write the state as JSON when the window closes (as --headless does)\n"
-           "  --dump-at FRAME   also snapshot after this frame, into the dump's \"snapshots\" and, as\n"
-           "                    soon as the frame has run, into FILE.FRAME (run.json.300), written\n"
-           "                    whole; may be repeated\n"
-           "  Exit status: 0 closed, 1 the window, the screenshot or the dump failed, 2 a bad option.\n";
+#ifdef TRILANE_HAVE_DESKTOP
+    return platform::DesktopUsage();
+#else
+    return "       trilane             this build has no desktop window: use --headless\n";
+#endif
 }
 
 int RunDesktop(const std::vector<std::string>& args) {
 #ifndef TRILANE_HAVE_DESKTOP
     return Fail("this build has no desktop window; use --headless");
 #else
-    DesktopArgs d;
-    if (std::string err = SplitArgs(args, d); !err.empty()) return Fail(err);
-    headless::OptionsParse parsed =
-        headless::ParseHeadlessOptions(d.rest, content::SceneOrder(), !d.framesGiven);
+    platform::DesktopOptionsParse parsed = platform::ParseDesktopOptions(args, content::SceneOrder());
     if (!parsed.ok()) return Fail(parsed.error);
-    const headless::HeadlessOptions& o = parsed.options;
-    if (!o.prefs.empty() && !o.prefsPath)
-        return Fail("--pref in the window needs --prefs PATH (it would change your own progress)");
+    const platform::DesktopCommandLine& d = parsed.options;
+    const headless::HeadlessOptions& o = d.run;
     std::vector<headless::ScriptEvent> script;
     if (!o.inputFile.empty())
         if (std::string why = headless::LoadInputScript(o.inputFile, script); !why.empty()) return Fail(why);
