@@ -46,6 +46,14 @@ std::string Number(double v) {
     return s;
 }
 
+std::string Duration(double seconds) {
+    const double a = std::fabs(seconds);
+    if (a >= 1) return Number(seconds) + " s";
+    if (a >= 1e-3) return Number(seconds * 1e3) + " ms";
+    if (a >= 1e-6) return Number(seconds * 1e6) + " µs";
+    return Number(seconds * 1e9) + " ns";
+}
+
 namespace {
 
 std::string WithUnit(double v, const std::string& unit) {

@@ -29,6 +29,8 @@ Row MakeRow(std::string name, double value, std::string unit, double target, boo
 bool Met(const Row& row);
 // "1.22", "60,000", "0.5": three significant figures, thousands grouped, no trailing zeros.
 std::string Number(double v);
+// A time in the unit that suits it: "18.4 ns", "3.82 µs", "34.1 ms", "1.2 s".
+std::string Duration(double seconds);
 std::string Format(const Row& row);
 
 // Prints the row now (and appends it to $TRILANE_BENCH_ROWS).

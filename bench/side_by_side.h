@@ -50,8 +50,8 @@ Row SideBySide(benchmark::State& state, const Reference& ref, Ours&& ours, Ref&&
     double ratio = r > 0 ? m / r : 0;
     state.counters["ratio"] = ratio;
     Row row = MakeRow(ref.row.empty() ? ref.name : ref.row, ratio, "×", ref.target);
-    row.detail = Number(m * 1e6) + " µs against " + Number(r * 1e6) + " µs (medians of " +
-                 std::to_string(mine.size()) + " turns)";
+    row.detail =
+        Duration(m) + " against " + Duration(r) + " (medians of " + std::to_string(mine.size()) + " turns)";
     Report(row);
     return row;
 }
