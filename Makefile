@@ -9,6 +9,7 @@ DEPS_PLAY := g++ cmake make pkg-config libglfw3-dev libgles-dev libegl-dev libgl
              libopenal-dev libstb-dev fonts-dejavu-core
 DEPS_PLAY += fonts-quicksand   # the display face of titles, numbers and buttons
 DEPS_PLAY += libcurl4-openssl-dev   # the connectivity check's web request
+DEPS_PLAY += zlib1g-dev   # the icon painter's PNG compression
 DEPS := $(DEPS_PLAY) libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 DEPS += libbullet-dev   # the physics benchmark's peer, for comparison only
 DEPS += valgrind   # counts a frame's instructions for make bench

@@ -24,11 +24,10 @@ namespace {
 
 // ASCII and Latin-1: enough for every label the game shows; anything else draws as '?'.
 constexpr int kAsciiFirst = 32, kAsciiLast = 126, kLatinFirst = 160, kLatinLast = 255;
-constexpr int kSlotCount = (kAsciiLast - kAsciiFirst + 1) + (kLatinLast - kLatinFirst + 1);
 constexpr int kAtlasWidth = 512;
 constexpr int kSolidBlock = 4;
 // The first bytes of a baked font file (a TrueType file starts with 00 01 00 00, "true" or "OTTO").
-constexpr unsigned char kBakedMagic[] = {'T', 'L', 'F', 'A', 'T', 'L', 'A', 'S', '1', '\n'};
+constexpr unsigned char kBakedMagic[] = {'T', 'L', 'F', 'A', 'T', 'L', 'A', 'S', '2', '\n'};
 
 // Decodes the UTF-8 code point at s[i] and moves i past it; a malformed sequence becomes '?' so a
 // bad string still shows something. Works in place: measuring and laying out allocate nothing.
@@ -128,19 +127,21 @@ bool Text::LoadMemory(std::vector<unsigned char> ttf, const std::string& name, s
     codepoints_.clear();
     for (int c = kAsciiFirst; c <= kAsciiLast; ++c) codepoints_.push_back(static_cast<uint32_t>(c));
     for (int c = kLatinFirst; c <= kLatinLast; ++c) codepoints_.push_back(static_cast<uint32_t>(c));
-    glyphs_.assign(kSlotCount, Glyph{});
-    for (int s = 0; s < kSlotCount; ++s) {
+    MapSlots();
+    const int slots = SlotCount();
+    glyphs_.assign(slots, Glyph{});
+    for (int s = 0; s < slots; ++s) {
         Glyph& g = glyphs_[s];
         g.index = stbtt_FindGlyphIndex(font_.get(), static_cast<int>(codepoints_[s]));
         int adv = 0, lsb = 0;
         stbtt_GetGlyphHMetrics(font_.get(), g.index, &adv, &lsb);
         g.advance = static_cast<float>(adv);
     }
-    kern_.assign(kSlotCount * kSlotCount, 0);
+    kern_.assign(slots * slots, 0);
     if (stbtt_GetKerningTableLength(font_.get()) > 0 || font_->gpos) {
-        for (int a = 0; a < kSlotCount; ++a)
-            for (int b = 0; b < kSlotCount; ++b)
-                kern_[a * kSlotCount + b] = static_cast<int16_t>(
+        for (int a = 0; a < slots; ++a)
+            for (int b = 0; b < slots; ++b)
+                kern_[a * slots + b] = static_cast<int16_t>(
                     stbtt_GetGlyphKernAdvance(font_.get(), glyphs_[a].index, glyphs_[b].index));
     }
     baked_.clear();
@@ -150,11 +151,68 @@ bool Text::LoadMemory(std::vector<unsigned char> ttf, const std::string& name, s
     return true;
 }
 
+void Text::MapSlots() {
+    slotOf_.assign(kSlotMapSize, -1);
+    for (size_t s = 0; s < codepoints_.size(); ++s)
+        if (codepoints_[s] < kSlotMapSize) slotOf_[codepoints_[s]] = static_cast<int16_t>(s);
+    fallback_ = std::max<int>(slotOf_['?'], 0);
+}
+
+void Text::Subset(std::string_view characters) {
+    if (!loaded_) return;
+    const int count = SlotCount();
+    std::vector<bool> keep(static_cast<size_t>(count), false);
+    keep[static_cast<size_t>(fallback_)] = true;
+    for (size_t i = 0; i < characters.size();) {
+        const uint32_t cp = NextCodepoint(characters, i);
+        if (cp < kSlotMapSize && slotOf_[cp] >= 0) keep[static_cast<size_t>(slotOf_[cp])] = true;
+    }
+    std::vector<int> kept;
+    for (int s = 0; s < count; ++s)
+        if (keep[static_cast<size_t>(s)]) kept.push_back(s);
+    const int n = static_cast<int>(kept.size());
+    std::vector<uint32_t> codepoints(static_cast<size_t>(n));
+    std::vector<Glyph> glyphs(static_cast<size_t>(n));
+    std::vector<int16_t> kern(static_cast<size_t>(n) * n, 0);
+    for (int a = 0; a < n; ++a) {
+        codepoints[static_cast<size_t>(a)] = codepoints_[static_cast<size_t>(kept[a])];
+        glyphs[static_cast<size_t>(a)] = glyphs_[static_cast<size_t>(kept[a])];
+        for (int b = 0; b < n && !kern_.empty(); ++b)
+            kern[static_cast<size_t>(a) * n + b] = kern_[static_cast<size_t>(kept[a]) * count + kept[b]];
+    }
+    codepoints_ = std::move(codepoints);
+    glyphs_ = std::move(glyphs);
+    kern_ = std::move(kern);
+    MapSlots();
+    // A baked face has no outlines to bake again: its glyphs keep their places in the atlas.
+    if (font_) {
+        baked_.clear();
+        atlas_.clear();
+        bakedOk_ = false;
+    } else {
+        baked_ = glyphs_;
+    }
+}
+
+std::string Text::Characters() const {
+    std::string out;
+    for (uint32_t cp : codepoints_) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
 // A baked font file, little-endian: the magic; ascent, descent, line gap and the scale for one
-// pixel of height (float bits); per slot the advance (float bits) and the atlas rectangle and
-// offsets (int16 each); the kerning pairs that are not zero (count, then slot, slot, value as
-// int16); the atlas size and its pixels, each row stored as differences from the pixel on its
-// left (a distance field is mostly smooth ramps, which then compress to almost nothing).
+// pixel of height (float bits); the number of slots, and per slot its code point (int16), the
+// advance (float bits) and the atlas rectangle and offsets (int16 each); the kerning pairs that are not zero
+// (count, then slot, slot, value as int16); the atlas size and its pixels, each row stored as differences
+// from the pixel on its left (a distance field is mostly smooth ramps, which then compress to almost
+// nothing).
 namespace {
 
 class BakedWriter {
@@ -224,8 +282,11 @@ std::vector<unsigned char> Text::WriteBaked() const {
     w.F32(descent_);
     w.F32(lineGap_);
     w.F32(unitsPerPixelHeight_);
-    for (int s = 0; s < kSlotCount; ++s) {
+    const int slots = SlotCount();
+    w.U32(static_cast<uint32_t>(slots));
+    for (int s = 0; s < slots; ++s) {
         const Glyph& g = baked_[s];
+        w.I16(static_cast<int>(codepoints_[s]));
         w.F32(g.advance);
         for (float v : {float(g.atlasX), float(g.atlasY), float(g.w), float(g.h), g.xOff, g.yOff})
             w.I16(static_cast<int>(v));
@@ -235,8 +296,8 @@ std::vector<unsigned char> Text::WriteBaked() const {
     w.U32(pairs);
     for (size_t i = 0; i < kern_.size(); ++i) {
         if (kern_[i] == 0) continue;
-        w.I16(static_cast<int>(i / kSlotCount));
-        w.I16(static_cast<int>(i % kSlotCount));
+        w.I16(static_cast<int>(i / slots));
+        w.I16(static_cast<int>(i % slots));
         w.I16(kern_[i]);
     }
     w.U32(static_cast<uint32_t>(atlasW_));
@@ -260,8 +321,19 @@ bool Text::LoadBaked(const std::vector<unsigned char>& bytes, const std::string&
     BakedReader r(bytes);
     r.Bytes(sizeof(kBakedMagic));
     const float ascent = r.F32(), descent = r.F32(), gap = r.F32(), scale = r.F32();
-    std::vector<Glyph> glyphs(kSlotCount);
-    for (Glyph& g : glyphs) {
+    const uint32_t slots = r.U32();
+    if (!r.Ok() || slots == 0 || slots > kSlotMapSize || slots > r.Left() / 18)
+        return fail("cut short in its glyphs or kerning");
+    std::vector<Glyph> glyphs(slots);
+    std::vector<uint32_t> codepoints(slots);
+    std::vector<bool> seen(kSlotMapSize, false);
+    for (uint32_t s = 0; s < slots; ++s) {
+        Glyph& g = glyphs[s];
+        const int cp = r.I16();
+        if (cp < 0 || static_cast<uint32_t>(cp) >= kSlotMapSize || seen[static_cast<size_t>(cp)])
+            return fail("a glyph's character is out of range or given twice");
+        seen[static_cast<size_t>(cp)] = true;
+        codepoints[s] = static_cast<uint32_t>(cp);
         g.advance = r.F32();
         g.atlasX = r.I16();
         g.atlasY = r.I16();
@@ -272,12 +344,12 @@ bool Text::LoadBaked(const std::vector<unsigned char>& bytes, const std::string&
     }
     const uint32_t pairs = r.U32();
     if (!r.Ok() || pairs > r.Left() / 6) return fail("cut short in its glyphs or kerning");
-    std::vector<int16_t> kern(static_cast<size_t>(kSlotCount) * kSlotCount, 0);
+    std::vector<int16_t> kern(static_cast<size_t>(slots) * slots, 0);
     for (uint32_t p = 0; p < pairs; ++p) {
         const int a = r.I16(), b = r.I16(), v = r.I16();
-        if (a < 0 || a >= kSlotCount || b < 0 || b >= kSlotCount)
+        if (a < 0 || a >= static_cast<int>(slots) || b < 0 || b >= static_cast<int>(slots))
             return fail("a kerning pair names no glyph");
-        kern[static_cast<size_t>(a) * kSlotCount + b] = static_cast<int16_t>(v);
+        kern[static_cast<size_t>(a) * slots + b] = static_cast<int16_t>(v);
     }
     const uint32_t aw = r.U32(), ah = r.U32();
     if (!r.Ok() || aw == 0 || ah == 0 || aw > 4096 || ah > 4096 || r.Left() != size_t(aw) * ah)
@@ -301,7 +373,8 @@ bool Text::LoadBaked(const std::vector<unsigned char>& bytes, const std::string&
     descent_ = descent;
     lineGap_ = gap;
     unitsPerPixelHeight_ = scale;
-    codepoints_.clear();
+    codepoints_ = std::move(codepoints);
+    MapSlots();
     glyphs_ = glyphs;
     baked_ = std::move(glyphs);
     kern_ = std::move(kern);
@@ -315,14 +388,12 @@ bool Text::LoadBaked(const std::vector<unsigned char>& bytes, const std::string&
 
 int Text::Slot(uint32_t cp) const {
     if (cp == '\t') cp = ' ';
-    if (cp >= kAsciiFirst && cp <= kAsciiLast) return static_cast<int>(cp) - kAsciiFirst;
-    if (cp >= kLatinFirst && cp <= kLatinLast)
-        return (kAsciiLast - kAsciiFirst + 1) + static_cast<int>(cp) - kLatinFirst;
-    return '?' - kAsciiFirst;
+    const int s = cp < kSlotMapSize ? slotOf_[cp] : -1;
+    return s >= 0 ? s : fallback_;
 }
 
 float Text::Kern(int a, int b) const {
-    return kern_.empty() ? 0.0f : kern_[a * kSlotCount + b];
+    return kern_.empty() ? 0.0f : kern_[a * SlotCount() + b];
 }
 
 float Text::LineHeight(float fontSize) const {
@@ -432,10 +503,11 @@ void Text::Bake() const {
         unsigned char* pixels = nullptr;
         int w = 0, h = 0;
     };
-    std::vector<Bitmap> bitmaps(kSlotCount);
+    const int slots = SlotCount();
+    std::vector<Bitmap> bitmaps(slots);
     // Shelf packing: glyphs in slot order, rows as tall as their tallest glyph.
     int x = kSolidBlock + 1, y = 0, rowH = kSolidBlock + 1;
-    for (int s = 0; s < kSlotCount; ++s) {
+    for (int s = 0; s < slots; ++s) {
         Glyph& g = baked_[s];
         int w = 0, h = 0, xo = 0, yo = 0;
         unsigned char* px = stbtt_GetGlyphSDF(font_.get(), scale, g.index, kPadding, kOnEdge,
@@ -467,7 +539,7 @@ void Text::Bake() const {
     atlas_.assign(static_cast<size_t>(atlasW_) * atlasH_, 0);
     for (int yy = 0; yy < kSolidBlock; ++yy)
         for (int xx = 0; xx < kSolidBlock; ++xx) atlas_[yy * atlasW_ + xx] = 255;
-    for (int s = 0; s < kSlotCount; ++s) {
+    for (int s = 0; s < slots; ++s) {
         const Bitmap& b = bitmaps[s];
         if (!b.pixels) continue;
         const Glyph& g = baked_[s];

@@ -45,6 +45,11 @@ public:
     // A TrueType font or a baked font file. False with a message naming the file and what is wrong.
     bool LoadFile(const std::string& path, std::string* error);
     bool LoadMemory(std::vector<unsigned char> bytes, const std::string& name, std::string* error);
+    // Keeps only the glyphs of these characters (UTF-8) and '?', which then stands in for every
+    // other: a face baked for the page carries no glyph the game never writes. Bakes afresh.
+    void Subset(std::string_view characters);
+    // The characters this face draws, in slot order (UTF-8).
+    std::string Characters() const;
     bool Loaded() const {
         return loaded_;
     }
@@ -86,6 +91,7 @@ public:
     static Text& Display();
 
 private:
+    static constexpr uint32_t kSlotMapSize = 256;
     struct Glyph {
         int index = 0;                             // font glyph index
         float advance = 0;                         // font units
@@ -94,6 +100,10 @@ private:
     };
     int Slot(uint32_t codepoint) const;
     float Kern(int a, int b) const;
+    int SlotCount() const {
+        return static_cast<int>(codepoints_.size());
+    }
+    void MapSlots();
     void Bake() const;
     bool LoadBaked(const std::vector<unsigned char>& bytes, const std::string& name, std::string* error);
 
@@ -104,6 +114,8 @@ private:
     float unitsPerPixelHeight_ = 1;                 // stbtt scale for 1 pixel of height
     std::vector<Glyph> glyphs_;                     // one per slot
     std::vector<uint32_t> codepoints_;              // slot -> codepoint
+    std::vector<int16_t> slotOf_;                   // codepoint below kSlotMapSize -> slot, or -1
+    int fallback_ = 0;                              // the slot of '?'
     std::vector<int16_t> kern_;                     // slot pair -> font units
     mutable std::vector<Glyph> baked_;
     mutable std::vector<uint8_t> atlas_;

@@ -212,6 +212,47 @@ TEST(TextBakedTest, ABakedFaceIsTheFaceItCameFrom) {
     }
 }
 
+// The page's faces keep only the characters the game writes: those measure and lay out as the
+// whole face does (kerning included), anything else as '?', baked or not, in a smaller atlas.
+TEST(TextBakedTest, ASubsetFaceDrawsItsCharactersAsTheWholeFaceAndTheRestAsQuestionMarks) {
+    for (const char* path : {Text::kDefaultFontPath, Text::kDisplayFontPath}) {
+        SCOPED_TRACE(path);
+        Text whole, subset, baked;
+        std::string error;
+        ASSERT_TRUE(whole.LoadFile(path, &error)) << error;
+        ASSERT_TRUE(subset.LoadFile(path, &error)) << error;
+        subset.Subset("AVTaoky 1234m,\n");
+        EXPECT_EQ(subset.Characters(), " ,1234?ATVakmoy");
+        ASSERT_TRUE(baked.LoadMemory(subset.WriteBaked(), "baked", &error)) << error;
+        EXPECT_LT(subset.AtlasHeight() * subset.AtlasWidth(), whole.AtlasHeight() * whole.AtlasWidth());
+        struct Case {
+            const char* text;
+            const char* drawnAs;
+        };
+        const Case cases[] = {{"AVATAR Tokyo, 1 234 m", "AVATA? Tokyo, 1 234 m"},
+                              {"Wo T\xC3\xA9l\xC3\xA9phone\nAV", "?o T?????o??\nAV"}};
+        for (const Case& c : cases) {
+            for (const Text* face : {&subset, &baked}) {
+                EXPECT_EQ(face->Width(c.text, 27), whole.Width(c.drawnAs, 27)) << c.text;
+                UiItem item =
+                    UiItem::Label(c.text, 10, 20, 400, 300, 33, {1, 1, 1, 1}, HAlign::Left, VAlign::Top);
+                UiItem expected = item;
+                expected.text = c.drawnAs;
+                std::vector<render::GlyphQuad> a, b;
+                face->Layout(item, a);
+                whole.Layout(expected, b);
+                ASSERT_EQ(a.size(), b.size()) << c.text;
+                for (size_t i = 0; i < a.size(); ++i)
+                    EXPECT_TRUE(a[i].x0 == b[i].x0 && a[i].x1 == b[i].x1 && a[i].y0 == b[i].y0 &&
+                                a[i].y1 == b[i].y1)
+                        << c.text << " glyph " << i;
+            }
+        }
+        EXPECT_EQ(baked.Atlas(), subset.Atlas());
+        EXPECT_EQ(baked.WriteBaked(), subset.WriteBaked());
+    }
+}
+
 TEST(TextBakedTest, ADamagedBakedFileIsRefusedByNameAndKeepsTheFace) {
     Text face;
     std::string error;
@@ -222,11 +263,16 @@ TEST(TextBakedTest, ADamagedBakedFileIsRefusedByNameAndKeepsTheFace) {
         const char* what;
         std::vector<unsigned char> bytes;
     };
-    std::vector<unsigned char> wrongAtlas = good;
-    wrongAtlas.pop_back();
+    const std::vector<unsigned char> wrongAtlas(good.begin(), good.end() - 1);
+    // The second glyph (after the magic, four metrics, the slot count and the first glyph's 18
+    // bytes) claims the first one's character.
+    std::vector<unsigned char> twice = good;
+    twice.at(48) = good.at(30);
+    twice.at(49) = good.at(31);
     const Case cases[] = {
         {"cut short", std::vector<unsigned char>(good.begin(), good.begin() + 200)},
         {"the atlas", wrongAtlas},
+        {"given twice", twice},
     };
     for (const Case& c : cases) {
         error.clear();

@@ -11,6 +11,26 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
+namespace {
+
+// The PNGs' deflate: zlib at its best level makes them about a third smaller than stb's own
+// (the web app downloads the large ones).
+unsigned char* Deflate(unsigned char* data, int length, int* outLength, int /*stb's level*/) {
+    uLongf n = compressBound(static_cast<uLong>(length));
+    auto* out = static_cast<unsigned char*>(std::malloc(n));
+    if (out && compress2(out, &n, data, static_cast<uLong>(length), Z_BEST_COMPRESSION) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *outLength = static_cast<int>(n);
+    return out;
+}
+
+}  // namespace
+
+#define STBIW_ZLIB_COMPRESS Deflate
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
@@ -114,8 +134,15 @@ int main(int argc, char** argv) {
         }
         int s = static_cast<int>(size);
         std::vector<unsigned char> px = Render(s, maskable);
+        // The maskable form is opaque to every edge: three channels say the same in less.
+        int channels = 4;
+        if (maskable) {
+            channels = 3;
+            for (size_t i = 0; i < px.size() / 4; ++i) std::copy_n(&px[i * 4], 3, &px[i * 3]);
+            px.resize(px.size() / 4 * 3);
+        }
         std::string path = dir + (maskable ? "/trilane-maskable-" : "/trilane-") + std::to_string(s) + ".png";
-        if (!stbi_write_png(path.c_str(), s, s, 4, px.data(), s * 4)) {
+        if (!stbi_write_png(path.c_str(), s, s, channels, px.data(), s * channels)) {
             std::fprintf(stderr, "make_icons: cannot write %s\n", path.c_str());
             return 1;
         }

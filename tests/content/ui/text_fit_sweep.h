@@ -5,6 +5,7 @@
 // with the metric given (the headless one, or the real fonts the renderer draws with).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -97,6 +98,10 @@ inline void ExpectEveryTextFits(const std::function<float(const std::string&, in
                 // The run's own numbers (its coins, and its score and coins on the game-over panel) are
                 // not stored before the run ends: they get the largest value here.
                 const std::string path = eng::UiSystem::PathOf(*g);
+                // The page's faces carry printable ASCII only (tools/fonts): anything else would show '?'.
+                EXPECT_TRUE(std::all_of(text->text.begin(), text->text.end(),
+                                        [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); }))
+                    << path << " \"" << text->text << "\" has a character past printable ASCII";
                 if (std::regex_search(path, bounded)) continue;
                 if (std::regex_match(text->text, number) && std::regex_search(path, runNumber))
                     text->text = kTenDigits;
