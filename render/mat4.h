@@ -1,4 +1,5 @@
 #pragma once
+// Private to render/.
 // The renderer's own small value types. The world is left-handed like the engine's: x right, y up,
 // z forward, and a camera looks along +z. Matrices are column-major, ready for glUniformMatrix4fv.
 // They mirror the engine's (engine/math/math.h) in the renderer's own layout; ToVec, ToQuat and

@@ -1,4 +1,5 @@
 #pragma once
+// Private to render/.
 // How each kind of particle effect looks: the pieces of one effect at one moment, as shapes in the
 // world or as items over the screen. Every piece's path is fixed by its number, so an effect looks
 // the same each time it plays and a replay draws the same frames.

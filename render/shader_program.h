@@ -1,4 +1,5 @@
 #pragma once
+// Private to render/.
 // A linked GLSL ES 1.00 program with its uniform and attribute locations looked up by name.
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Private to render/.
 // GLSL ES 1.00 sources (WebGL 1 compatible: no derivatives, no extensions).
 namespace render::shaders {
 

@@ -1,4 +1,5 @@
 #pragma once
+// Private to render/.
 // The four unit shapes, built once on the CPU: each fits the cube -0.5..0.5 and is scaled by an
 // item's size in the vertex shader. A capsule's vertices carry a stretch of +1 (upper cap) or -1
 // (lower cap) so one mesh serves every height-to-width ratio without squashing its caps.

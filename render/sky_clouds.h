@@ -1,4 +1,5 @@
 #pragma once
+// Private to render/.
 // A small panorama of soft clouds, made once at start-up: u goes once round the horizon (and
 // wraps), v is the height of the view direction (0 at the horizon, 1 straight up).
 #include <cstdint>

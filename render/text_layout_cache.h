@@ -1,4 +1,5 @@
 #pragma once
+// Private to render/.
 // Laid-out glyphs of the frame's labels, kept from one frame to the next: a label is laid out
 // again only when its text, size, rect or alignment changed, so a steady screen lays out nothing.
 #include <cstddef>

@@ -1,4 +1,5 @@
 #pragma once
+// Private to render/.
 // The interface's drawn look: rounded buttons and cards with a soft shadow and a light top edge,
 // and the icons, each made of a few rounded boxes, discs and rings. Everything is emitted as
 // UiItems, so it draws in the one UI pass with the text.

@@ -15,6 +15,10 @@ apps -> platform -> {render, content}; content -> game -> engine; render -> engi
   systems in the world) is the top.
 - engine/ and game/ use the C++ standard library and the operating system only: their <...>
   includes must be standard headers or the POSIX headers listed below.
+- A library exports only the headers other libraries use. A header the others must not include
+  says so on the line after its `#pragma once`: `// Private to engine/.` (the library's folder:
+  engine/, game/, content/, render/ or a platform/<name>/ backend). Only files inside that
+  folder may include it; the tests, benchmarks and fuzz harnesses, which are not checked, may.
 
 Prints one line per fault as FILE:LINE: what is wrong, and exits 1 when there is any.
 Usage: scripts/check_layers.py [ROOT]
@@ -66,6 +70,35 @@ unordered_map unordered_set utility valarray variant vector version experimental
 """.split())
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+PRIVATE = re.compile(r"^// Private to ([a-z_/]+)/\.$")
+# A library's folder, as a private header names it.
+LIBRARIES = ("engine", "game", "content", "render")
+
+
+def library_of(path):
+    parts = path.split("/")
+    if parts[0] == "platform" and len(parts) > 2:
+        return "platform/" + parts[1]
+    return parts[0] if parts[0] in LIBRARIES else None
+
+
+_private = {}
+
+
+def private_scope(root, header):
+    """The folder a header is private to (its marker line), or None; read once per header."""
+    if header not in _private:
+        scope = None
+        try:
+            with open(os.path.join(root, header), encoding="utf-8", errors="replace") as f:
+                lines = [f.readline() for _ in range(2)]
+            if lines[0].strip() == "#pragma once":
+                m = PRIVATE.match(lines[1].rstrip("\n"))
+                scope = m.group(1) if m else None
+        except OSError:
+            pass
+        _private[header] = scope
+    return _private[header]
 
 
 def layer_of(path):
@@ -100,6 +133,10 @@ def engine_fault(rel, target):
 def check_file(root, rel):
     faults = []
     here = layer_of(rel)
+    if rel.endswith(".h"):
+        scope = private_scope(root, rel)
+        if scope is not None and scope != library_of(rel):
+            faults.append(f"{rel}:2: says it is private to {scope}/, but its library is {library_of(rel)}/")
     with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
         for number, line in enumerate(f, 1):
             m = INCLUDE.match(line)
@@ -110,6 +147,10 @@ def check_file(root, rel):
             if kind == '"':
                 there = layer_of(target)
                 if there is None:
+                    continue
+                scope = private_scope(root, target)
+                if scope is not None and not rel.startswith(scope + "/"):
+                    faults.append(f"{where}: \"{target}\" is private to {scope}/")
                     continue
                 if there != here and there not in BELOW[here]:
                     faults.append(f"{where}: {here}/ includes \"{target}\" from {there}/, which it must not know")

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The ads of each scene: the main-thread queue, the reward ad managers and their ad buttons'
 // manager, the reward panels with their collect controls, and the interstitials.
 #include <string>

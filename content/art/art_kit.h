@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // Small helpers the model files share: surfaces by name, placing parts, and registering a model
 // in the mesh library under its name.
 #include <initializer_list>

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The characters' parts as models: a torso with its outfit's details, a head with a face, arms
 // ending in hands and legs ending in shoes. Each part's model sits at the part's joint (the hip,
 // the shoulder, the head's centre, the body's centre), so posing turns it as before.

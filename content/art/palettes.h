@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // One palette per map: the sun, the sky, the ambient light and the fog, chosen together with the
 // map's ground and buildings. The road runs at midday, the railway in the warm afternoon, and the
 // classic run ("Level") at sunset.

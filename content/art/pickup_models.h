@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The pickups' models, each told apart by its outline as well as its colour: a coin with a rim
 // and a star, a cut gem, a chest with a lid and clasp, a circling arrow for the play-again coin,
 // a horseshoe magnet, a pair of wings and a "x3" badge.

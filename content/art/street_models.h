@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The furniture along the track, each merged into the post or the edge it stands by so it adds no
 // object and no collider: street lamps with a bench and a bin or a tree of layered crowns beside
 // them (the road), masts with a signal or a cantilever over the track, and station platforms

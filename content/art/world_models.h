@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The track's models: obstacles whose shape says what to do (a low striped board on legs to jump,
 // a high striped bar with a gap below to roll under, a wall, a vehicle or a train to go round),
 // the vehicles themselves, and the buildings along the road.

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // A soft tick ("ButtonHover") when the mouse comes to rest over another button that can be
 // pressed: on a desktop the pointer finds its way round a screen by ear as well as by eye. A touch
 // never hovers, so phones never hear it. Sits on the sound registry, which lasts the whole game.

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The sound list every scene's registry carries (content/audio/sound_content.cpp).
 #include <string>
 #include <vector>

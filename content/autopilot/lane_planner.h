@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The autopilot's plan: the cheapest way through the next stretch of track over the three lanes,
 // and whether to jump or roll now.
 #include <array>

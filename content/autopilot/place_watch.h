@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // Notices when a transform's place in the world may have changed, without working the place out:
 // the world place of a transform is made only of its own local position, rotation and scale and
 // those of every transform above it, so while all of them are the same bit for bit, so is

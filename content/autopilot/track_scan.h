@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // What the autopilot sees ahead: the runner's state, every obstacle on the tiles in use (with
 // the motion of vehicles and shots, started or about to start), and the coins.
 #include <cstdint>

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // Makes a counter pop when its number changes: the text swells and settles back, so a player
 // sees the pickup land on the HUD.
 #include <string>

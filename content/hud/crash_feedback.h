@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // What a crash feels like: a white flash over the screen, a short camera shake, and the continue
 // offer sliding up into place (drawn only: its buttons take presses at their place from the
 // start). Sits on the continue offer's panel and runs each time it opens.

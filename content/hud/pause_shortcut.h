@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The pause control (Escape and the pad's Start unless rebound) and a lost focus pause the run the
 // way a player does: by pressing the pause button, and only when a press on it would reach it. On
 // the pause panel the pause control presses Resume.

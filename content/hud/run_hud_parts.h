@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The parts of the run's HUD built apart from its core: the power-ups' sliders and counters, and
 // the booster offers with their buy panels.
 namespace eng {

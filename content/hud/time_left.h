@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // Shows the whole seconds a running timer has left ("12 s") in its text: a power-up's countdown
 // slider (its value is the seconds left) or the head start's flight. The text is set only when the
 // shown second changes.

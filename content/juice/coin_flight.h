@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // A coin taken flies up to the HUD's coin counter: drawn only, the counter itself already shows
 // the new count.
 #include "engine/math/math.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // A one-off effect in the world: an object of its own at a place, with the engine's particle
 // component playing, gone again when the effect is over. The object follows the world when the
 // floating origin shifts it, and makes no sound and touches nothing of the game.

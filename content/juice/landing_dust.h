@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // A puff of dust where the runner lands after a jump or a flight. Sits on the runner; draws only.
 #include "engine/core/component.h"
 #include "engine/math/math.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // Opening a loot box in the shop: the box shakes, bursts in a flash of sparks, and the reward comes
 // out of it, in step with the "LootOpen" sound. Sits on the reward popup and runs each time it
 // opens. Drawn only: the popup's Collect takes presses from the start, and the amount is written

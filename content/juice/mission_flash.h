@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // A counter of the run's HUD that counts towards a mission (magnets, gliders, multipliers taken)
 // flashes when its count reaches the mission's target: a glow and a ring over it (not with reduced
 // motion), and its number lights up white and settles back. Sits on the counter's text; draws only.

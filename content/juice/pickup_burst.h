@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // Where a pickup is taken (a power-up, a gem, a loot box, a play-again coin): a burst in its colour
 // and a ring widening round the spot. Sits on the pickup before the component that takes it, and
 // looks at what that component is about to take: a pickup that shows.

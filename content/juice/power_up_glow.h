@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // A glow round the runner while a power-up (or a head start) runs, in that power-up's colour,
 // breathing faster in its last two seconds. Sits on the runner; draws only.
 #include "engine/core/component.h"

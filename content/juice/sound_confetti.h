@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // Confetti over the whole screen when a purchase is made or a new record is set. It follows the
 // sounds that say so ("Purchase", "NewRecord"): whatever pays or celebrates plays them, and the
 // confetti needs nothing more from the game than the registry's sources and how often each was

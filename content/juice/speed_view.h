@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // A sense of speed in a glide and a head start: the view widens a little while the runner flies
 // and narrows back after. Sits on the camera; draws only (the camera's field of view is the
 // renderer's alone). Off with reduced motion.

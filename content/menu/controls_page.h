@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The Controls page of Settings: each action with its two keys and two pad buttons. Pressing a
 // slot waits for the next key (or pad button) and binds it there; a key another action has, or
 // one the game keeps for itself, is refused with the reason; Escape (or the pad's Back) stops

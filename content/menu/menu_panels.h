@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The menu's panels, each built by its own file and opened from the main menu.
 namespace eng {
 class Button;

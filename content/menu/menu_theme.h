@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The menus' shared look: type sizes and the places every screen uses, over the game's palette.
 #include "content/ui/ui_theme.h"
 #include "content/ui/ui_widgets.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // Beside a mission's count: its target ("/20", read from the progress bar's top) and the coins
 // its claim pays (read from the missions' reward), set only when they change.
 #include "engine/core/component.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The notice a player sees on the menu and in a run while their progress is not reaching the
 // disk: "Progress is not being saved: <reason>", shown until a write succeeds.
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The how-to-play slideshow's caption: says what the picture showing shows, and fades with it.
 #include <string>
 #include <utility>

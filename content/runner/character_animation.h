@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // Poses a character's parts from its Animator's parameters: a run cycle paced by the runner's
 // speed, a jump, a tucked roll, a glide and a crash, each blended in over a few frames.
 #include <array>

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The playable characters: their looks, and the runner templates the run scenes spawn.
 #include <string>
 #include <vector>

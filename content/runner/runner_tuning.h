@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The runner's tuning as the run scenes give it, in one place: the tile geometry, the autopilot
 // and the runner template all read it from here, so they cannot quietly disagree.
 #include <cmath>

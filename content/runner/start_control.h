@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The run's start control: the full-screen tap prompt "StartingText".
 namespace eng {
 class GameObject;

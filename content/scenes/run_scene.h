@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // What the pieces of a run scene hand each other while it is built.
 #include "content/scenes/scenes.h"
 #include "content/ui/hud_palette.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // Scene builders: each makes every object of its scene; the engine calls them at load.
 #include <string>
 

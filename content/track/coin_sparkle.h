@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // A short golden burst where a coin is picked up, and the coin flying on to the HUD's counter, so a
 // player sees the pickup land.
 #include "engine/core/component.h"

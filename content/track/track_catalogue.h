@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The tile catalogues: each map has seven tile kinds of 30 units, written as lists of pieces.
 // A tile spans local z from 0 to 30; lanes are -1 (left), 0 (middle) and +1 (right).
 #include <utility>

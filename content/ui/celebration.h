@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // A banner that celebrates (the new record): it bursts in larger than its size, settles, and
 // then keeps beating gently while it shows. Drawing only; with reduced motion it simply shows.
 #include "engine/core/component.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The surfaces of a run's HUD and its panels (the counters' pills, the score and countdown boxes,
 // the pause, offer and game-over boxes), tinted to the map's light so the HUD belongs to the world
 // behind it. Texts, icons and buttons keep the one theme's colours on every map: their contrast

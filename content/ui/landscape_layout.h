@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // A page made for a phone held upright, laid out again on a screen wider than tall: what lies in
 // its top part goes to a left column and the rest to a right column, each centred, side by side
 // (the canvas then scales from its landscape reference, so targets and text stay large). Upright

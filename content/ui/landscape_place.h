@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // A widget with a place of its own on a screen wider than tall (on a canvas with a landscape
 // reference); upright again, it goes back to the place it was made at. Upright from the start,
 // it leaves the widget as it was made.

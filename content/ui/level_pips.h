@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // A level shown as a row of pips: those up to the level lit, the rest dim. Reads the level from
 // a slider (its value), so whatever moves the slider moves the pips.
 #include <vector>

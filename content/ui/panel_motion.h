@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // How a panel (or an offer) comes and goes: it fades in while its box slides up into place, and
 // fades out when it is switched off. Drawing only: the game turns the panel on and off when it
 // always did, and its buttons take presses at their places from the first frame. With reduced

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // A number that rolls up (or down) to its new value instead of jumping: the text keeps the
 // stored value (the game, the dump and the fit checks read it), only the drawing counts its way
 // there. With reduced motion the new value shows at once.

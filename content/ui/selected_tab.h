@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // Marks which of a row of tabs is open: each tab button shows itself selected exactly while its page
 // is active.
 #include <utility>

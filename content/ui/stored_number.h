@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // Shows a stored whole number (a balance, the best score) in its object's text, as it is stored:
 // looked up every frame, the text set only when the number changes.
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // Small builders of the game's UI (menus, HUD, shops): canvases, rectangles, labels and buttons.
 #include <functional>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Private to engine/.
 // An error reported by the ads network: why a load or a show did not happen.
 #include <string>
 

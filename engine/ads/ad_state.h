@@ -1,4 +1,5 @@
 #pragma once
+// Private to engine/.
 // The network's record of one ad. Every field is guarded by the lock of the network that made it.
 #include <functional>
 #include <optional>

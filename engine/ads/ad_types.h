@@ -1,4 +1,5 @@
 #pragma once
+// Private to engine/.
 // The plain values the ads calls take and give: formats, requests, response info, rewards, paid
 // values and what initialisation reports.
 #include <cstdint>

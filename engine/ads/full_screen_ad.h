@@ -1,4 +1,5 @@
 #pragma once
+// Private to engine/.
 // What rewarded and interstitial ads share: readiness, destroy, response info and the six ad events.
 //
 // Events are delivered on the network's thread. Each On... call adds one handler; handlers of an

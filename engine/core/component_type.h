@@ -1,4 +1,5 @@
 #pragma once
+// Private to engine/.
 // Cheap "is this component a T?" for GetComponent: each component class gets a small number when
 // its first instance is added, and each asked-for type remembers, per thread, the answer for every
 // number it has seen, so a lookup is an array read instead of a walk of the class hierarchy.

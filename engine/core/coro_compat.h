@@ -1,4 +1,5 @@
 #pragma once
+// Private to engine/.
 // The web toolchain's library only ships the pre-standard coroutine header.
 #if defined(__EMSCRIPTEN__) || !__has_include(<coroutine>)
 #include <experimental/coroutine>

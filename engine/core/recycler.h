@@ -1,4 +1,5 @@
 #pragma once
+// Private to engine/.
 // Memory of things made and freed again and again (coins, bursts, their parts and lists), kept for
 // the next one of the same size, so a run that keeps making them stops asking the heap.
 #include <cstddef>

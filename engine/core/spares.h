@@ -1,4 +1,5 @@
 #pragma once
+// Private to engine/.
 // Spare vectors for short-lived lists, so a frame reuses their memory instead of allocating it
 // afresh. A callback made while one is taken may take another: each taker has its own.
 #include <utility>

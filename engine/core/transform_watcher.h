@@ -1,4 +1,5 @@
 #pragma once
+// Private to engine/.
 // What a system above the object model hears of the transforms (the physics keeps its shapes
 // where their transforms are): installed in the world by the engine.
 namespace eng {

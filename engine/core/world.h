@@ -1,4 +1,5 @@
 #pragma once
+// Private to engine/.
 // The world of objects: owns every scene object, runs the frame loop and serves time, scenes,
 // the log, randomness, input and preferences. The systems whose components live above the object
 // model (physics, sound, the UI) are the engine's (engine/runtime/engine.h): it installs them

@@ -1,4 +1,5 @@
 #pragma once
+// Private to engine/.
 // Whether the device has a network, as a phone's platform reports it.
 namespace eng::net {
 

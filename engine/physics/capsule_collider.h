@@ -1,4 +1,5 @@
 #pragma once
+// Private to engine/.
 // A capsule collider along the local y axis: `radius` and overall `height`.
 #include "engine/physics/collider.h"
 

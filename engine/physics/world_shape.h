@@ -1,4 +1,5 @@
 #pragma once
+// Private to engine/.
 // A collider as the queries see it: an axis-aligned core box grown by a radius. A box is its own
 // core with radius 0, a sphere a point, a capsule a segment along its axis. The distance between two
 // such shapes is the distance between their cores less both radii, which makes every test exact and

@@ -1,4 +1,5 @@
 #pragma once
+// Private to engine/.
 // Items kept in order of where they begin along z, so a query along z is a binary search and a
 // short scan. An item is filed under its start and moved when its start changes: a step touches
 // what moved and nothing else. Ties are broken by the item, so the order depends on the starts

@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // The ad unit identifier of every placement, in one place. The simulated network serves any
 // non-empty identifier; the "test" ones stand for the network's public test units.
 namespace game {

@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // The menu's coin reward as a self-contained ad: the reward opens the coin reward panel.
 #include "game/ads/single_reward_ad_controller.h"
 

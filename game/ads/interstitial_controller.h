@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // One interstitial ad for one placement: loaded before the first frame, shown on request subject
 // to the placement's chance, every ad event logged. InterstitialAds, InterstitialInChMenu and
 // InterstitialInMainGame differ only in their unit, their chance and the reload after a close.

@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // What the menu's and the run's reward ad managers share: one rewarded ad kept loaded per purpose,
 // the show by RewardType, the reward handed to its grant, and the reload of the watched purpose
 // after the ad closes. The two managers differ only in their purposes (PurposeOf).

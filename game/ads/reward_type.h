@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // The purpose of a rewarded ad: which manager serves it, which slot shows and what the reward pays.
 #include <cstdint>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // The menu's score-booster reward as a self-contained ad: one more score booster in stock.
 #include "game/ads/single_reward_ad_controller.h"
 

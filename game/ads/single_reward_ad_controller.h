@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // One rewarded ad for one fixed purpose: loaded before the first frame, shown from its button,
 // one fixed grant when the reward comes, a fresh ad as soon as it closes, every ad event logged.
 // The single-reward controllers differ only in their unit and their Grant.

@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // One registered sound: its name, its clip and how its source plays it.
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // How long the booster offers stay on the screen once the run starts.
 namespace game {
 

@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // One character of the shop's catalogue; its name is also the store key of its lock state.
 #include <string>
 

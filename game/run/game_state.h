@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // The run's single two-valued state.
 #include <cstdint>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // A component's handler on the game-state event, held for the component's lifetime: subscribed
 // at creation, removed when the component is destroyed. The handler holds the component weakly,
 // since the state manager outlives every scene.

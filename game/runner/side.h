@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // The runner's lane.
 #include <cstdint>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // What the two moving vehicles share: each waits until its trigger starts it, then drives along
 // an axis of its own; each follows the game state, standing still while the run is paused.
 #include "engine/core/component.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Private to platform/glfw/.
 // The first connected gamepad, read through GLFW's gamepad API (its SDL-style mappings give every
 // known pad the same layout), handed to the engine's input each frame.
 namespace eng {

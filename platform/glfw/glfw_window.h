@@ -1,4 +1,5 @@
 #pragma once
+// Private to platform/glfw/.
 // The desktop window: GLFW with an OpenGL ES 2 context, portrait by default, resizable, F11
 // toggles full screen. Framebuffer sizes are in real pixels, so high-DPI screens render sharp.
 #include <functional>

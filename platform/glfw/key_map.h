@@ -1,4 +1,5 @@
 #pragma once
+// Private to platform/glfw/.
 // GLFW's keys as the engine names them.
 #include "engine/input/key_code.h"
 

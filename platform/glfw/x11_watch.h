@@ -1,4 +1,5 @@
 #pragma once
+// Private to platform/glfw/.
 // Xlib's own answer to an X error or to a lost display connection is to end the process on the
 // spot, with nothing flushed and no dump written. The window installs these answers instead:
 //   - an error about the game's own window (destroyed from outside, as `xdotool windowclose`

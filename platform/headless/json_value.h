@@ -1,4 +1,5 @@
 #pragma once
+// Private to platform/headless/.
 // A JSON value tree for the headless dump. Objects keep their keys sorted and numbers are written
 // in the shortest form that reads back to the same value, so equal states give equal bytes.
 #include <cstdint>

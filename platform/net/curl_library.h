@@ -1,4 +1,5 @@
 #pragma once
+// Private to platform/net/.
 // libcurl, loaded the first time a web request is made: a game with no connectivity check set
 // never maps libcurl and its TLS libraries, nor pays for their start-up.
 #define CURL_DISABLE_TYPECHECK

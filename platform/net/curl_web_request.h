@@ -1,4 +1,5 @@
 #pragma once
+// Private to platform/net/.
 // A web request through libcurl (loaded when the first one is sent), run on a thread of its own: http and
 // https only, no redirects, the peer's certificate checked, and a fixed time-out so a server that never
 // answers cannot hold the caller for ever.

@@ -12,7 +12,11 @@ CLEAN = {
     "engine/core/log.h": '#include <string>\n#include <unistd.h>\n',
     "engine/core/world.cpp": '#include "engine/core/log.h"\n#include "engine/input/input_state.h"\n'
                              '#include "engine/math/math.h"\n',
-    "engine/physics/collider.cpp": '#include "engine/core/component.h"\n#include "engine/math/math.h"\n',
+    "engine/physics/collider.cpp": '#include "engine/core/component.h"\n#include "engine/math/math.h"\n'
+                                   '#include "engine/physics/z_sweep.h"\n',
+    "engine/physics/z_sweep.h": '#pragma once\n// Private to engine/.\n#include <vector>\n',
+    "platform/net/curl_library.h": '#pragma once\n// Private to platform/net/.\n',
+    "platform/net/curl_library.cpp": '#include "platform/net/curl_library.h"\n',
     "engine/runtime/engine.cpp": '#include "engine/physics/physics_world.h"\n#include "engine/ui/ui_system.h"\n',
     "game/run/run.cpp": '#include "engine/core/log.h"\n#include <vector>\n',
     "content/content.cpp": '#include "game/run/run.h"\n',
@@ -36,6 +40,13 @@ FAULTS = [
      'which sits beside it'),
     ("engine/widgets/panel.cpp", '#include "engine/core/component.h"\n',
      "engine/widgets/panel.cpp:1: engine/widgets/ has no tier in scripts/check_layers.py's ENGINE_TIERS"),
+    # A library's private headers stay inside it.
+    ("game/track/sweep.cpp", '#include "engine/physics/z_sweep.h"\n',
+     'game/track/sweep.cpp:1: "engine/physics/z_sweep.h" is private to engine/'),
+    ("platform/glfw/fetch.cpp", '#include "platform/net/curl_library.h"\n',
+     'platform/glfw/fetch.cpp:1: "platform/net/curl_library.h" is private to platform/net/'),
+    ("game/run/state.h", '#pragma once\n// Private to engine/.\n',
+     "game/run/state.h:2: says it is private to engine/, but its library is game/"),
     ("game/track/tile.cpp", '#include "render/mesh.h"\n',
      'game/track/tile.cpp:1: game/ includes "render/mesh.h" from render/, which it must not know'),
     # The renderer sits beside the game: the platform hands it the theme.

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // Tells the theme what to play: the arrangement of the screen in front (the menu, each run
 // scene, the sting once the run is over) and whether a power-up is running. It lives on the
 // sound registry's object, so it is carried across scene loads with it.

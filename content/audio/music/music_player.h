@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // One arrangement as it plays: a step sequencer that walks its sections sixteenth by sixteenth,
 // starts the band's notes and mixes their voices, and a level that fades in or out.
 #include <array>

@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // What the theme plays: one arrangement per screen, each a list of sections over a few chord
 // progressions. The notes themselves are worked out bar by bar by the synthesizer from these.
 #include <array>

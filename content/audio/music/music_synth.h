@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // The theme, made while it plays: the arrangement the screen asks for, crossfaded from the one
 // before, with a shared delay and reverb and a limiter that keeps the peaks under -1 dBFS.
 // The game sets what it wants from its own thread; the sound thread (or, without threads, the

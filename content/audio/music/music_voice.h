@@ -1,4 +1,5 @@
 #pragma once
+// Private to content/.
 // One sounding note of the band: a drum hit, a bass note, a pad tone, a lead note or a pluck of
 // the power-up layer, with its own oscillator, filter and envelope.
 #include <cstdint>

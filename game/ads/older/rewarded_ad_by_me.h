@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // The older rewarded-ad controller: initialises the service itself, adds a keyword to its request,
 // logs the reward and grants nothing; it subscribes to no ad event and never reloads.
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // An older registry kept in some scenes: it carries a sound list and does nothing with it.
 #include <vector>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // The oldest menu's scene buttons.
 #include "engine/core/component.h"
 

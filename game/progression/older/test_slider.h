@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // A test bench for a countdown bar: full at six, it drains by the frame time once started.
 #include "engine/core/component.h"
 

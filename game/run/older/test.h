@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // A test control: shows the play-again coin stock and adds ten coins on demand.
 #include "engine/core/component.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // The test scene's stand-in for the game-over flow: the same panel texts and high-score check.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // What the two older runners share: the lane kept as an index (0, 1, 2), steered towards at a
 // fixed sideways speed, swipe flags only (no keys), and a collider of fixed size.
 #include <cstdint>

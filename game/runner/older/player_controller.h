@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // The older lane-index runner that detects its own crashes through the mover's contacts.
 #include "game/runner/older/lane_index_runner.h"
 

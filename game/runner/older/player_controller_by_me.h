@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // The older lane-index runner that starts the score and the game state itself, with a glider
 // mode of its own (switched on only by the scene).
 #include "game/runner/older/lane_index_runner.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // Switches the "Run" animation on, from a test button.
 #include "engine/core/component.h"
 

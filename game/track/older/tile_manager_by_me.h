@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // A streamer that copies tile templates ahead of the runner and destroys the copies behind it.
 #include <vector>
 

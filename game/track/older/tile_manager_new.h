@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // A streamer that only ever places scene tiles; an already active one is moved to the far end instead.
 #include <vector>
 

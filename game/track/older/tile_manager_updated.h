@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // A streamer of long template tiles: copies ahead, destroys behind, and avoids kind 0 once running.
 #include <vector>
 

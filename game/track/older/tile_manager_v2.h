@@ -1,4 +1,5 @@
 #pragma once
+// Private to game/.
 // A streamer that walks its scene tiles in list order, freeing the oldest before placing the next.
 #include <vector>
 
