@@ -6,6 +6,9 @@ namespace eng {
 
 namespace {
 
+// Rounded edges at least this large get two facets across their arc, smaller ones one.
+constexpr float kTwoStepRadius = 0.1f;
+
 Vector3 Normalised(Vector3 v) {
     float len = v.magnitude();
     return len > 1e-12f ? v / len : Vector3{0, 1, 0};
@@ -151,7 +154,9 @@ MeshBuilder& MeshBuilder::Cylinder(float diameter, float height, int segments, c
 MeshBuilder& MeshBuilder::RoundedBox(Vector3 size, float radius, const Surface& s, const Place& place) {
     const Vector3 half = size / 2;
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
-    const int steps = radius > 1e-4f ? 2 : 0;
+    // A small bevel (a few pixels on screen) reads as round with one facet and smooth normals;
+    // a larger one gets two. Each extra step adds two rows and columns of quads on every face.
+    const int steps = radius <= 1e-4f ? 0 : radius < kTwoStepRadius ? 1 : 2;
     // Sample positions along one axis: the corners' arcs, then straight across.
     auto samples = [&](float h) {
         std::vector<float> v{-h};

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -67,7 +68,10 @@ bool OpenAlOutput::Open(std::string* error, bool libraryMessages) {
         if (error) *error = "audio: no sound device could be opened; playing silently";
         return false;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // No effect sends: the game uses no effects, and each of OpenAL Soft's voices would carry
+    // the mixing state of two.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         if (error) *error = "audio: the sound device refused a context; playing silently";
         if (context) alcDestroyContext(context);
