@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "render/touch_target.h"
+
 namespace render {
 
 namespace {
@@ -14,13 +16,14 @@ float Unit(float width, float height) {
 }  // namespace
 
 AdOverlayView::Box AdOverlayView::CloseBox(float width, float height) {
-    float u = Unit(width, height), side = 1.2f * u;
+    float u = Unit(width, height), side = TouchTarget(width, height, 1.2f * u);
     return {width - side - 0.4f * u, height - side - 0.4f * u, side, side};
 }
 
 AdOverlayView::Box AdOverlayView::AdBox(float width, float height) {
-    float u = Unit(width, height);
-    return {width / 2 - 3 * u, height * 0.3f, 6 * u, 1.2f * u};
+    // Its top where the card's note ends; a finger's height down from there.
+    float u = Unit(width, height), side = TouchTarget(width, height, 1.2f * u);
+    return {width / 2 - 3 * u, height * 0.3f + 1.2f * u - side, 6 * u, side};
 }
 
 void AdOverlayView::Draw(const eng::ads::AdOverlay& overlay, const eng::ads::AdOverlayPalette& palette,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "render/mat4.h"
+#include "render/touch_target.h"
 
 namespace render {
 
@@ -16,18 +17,18 @@ float Unit(float width, float height) {
 
 ReplayBarView::Box ReplayBarView::Strip(float width, float height) {
     const float u = Unit(width, height);
-    return {0, 0, width, 1.6f * u};
+    return {0, 0, width, TouchTarget(width, height, 1.2f * u) + 0.4f * u};
 }
 
 ReplayBarView::Box ReplayBarView::SpeedBox(int index, float width, float height) {
-    const float u = Unit(width, height), side = 1.2f * u;
+    const float u = Unit(width, height), side = TouchTarget(width, height, 1.2f * u);
     const float right = width - 0.2f * u - 2.2f * u;  // left of Exit
     return {right - (3 - index) * (side + 0.2f * u), 0.2f * u, side, side};
 }
 
 ReplayBarView::Box ReplayBarView::ExitBox(float width, float height) {
     const float u = Unit(width, height);
-    return {width - 2.2f * u, 0.2f * u, 2.0f * u, 1.2f * u};
+    return {width - 2.2f * u, 0.2f * u, 2.0f * u, TouchTarget(width, height, 1.2f * u)};
 }
 
 void ReplayBarView::Draw(const ReplayBar& bar, const ReplayBarLook& look, float width, float height,

@@ -57,3 +57,23 @@ TEST(AdOverlayViewTest, CountdownTurnsIntoACloseControl) {
 }
 
 }  // namespace
+
+// The close control and the ad's own button are a finger wide (44 CSS pixels at a pixel ratio of
+// 2) on a small phone upright, on a phone on its side and in a desktop window; the close control
+// stays in the top corner, the button on the card.
+TEST(AdOverlayViewTest, ItsControlsAreAThumbWideUprightAndOnItsSide) {
+    struct Screen {
+        float w, h;
+    };
+    for (const Screen s : {Screen{720, 1280}, Screen{1688, 780}, Screen{2560, 1440}}) {
+        const AdOverlayView::Box close = AdOverlayView::CloseBox(s.w, s.h);
+        EXPECT_GE(close.width, 88) << s.w << "x" << s.h;
+        EXPECT_GE(close.height, 88) << s.w << "x" << s.h;
+        EXPECT_LE(close.x + close.width, s.w);
+        EXPECT_LE(close.y + close.height, s.h);
+        EXPECT_GT(close.y, s.h * 0.7f);
+        const AdOverlayView::Box ad = AdOverlayView::AdBox(s.w, s.h);
+        EXPECT_GE(ad.height, 88) << s.w << "x" << s.h;
+        EXPECT_GE(ad.y, s.h * 0.25f) << "on the card";
+    }
+}
