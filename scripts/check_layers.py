@@ -6,8 +6,9 @@ apps -> platform -> {render, content}; content -> game -> engine; render -> engi
   the game, not above it: it knows the engine's scene and components, and the platform hands it
   the game's theme.
 - A platform backend (platform/<name>/) may include itself and the folders every backend shares:
-  platform/headless (the scripted runner), platform/net (the machine's network) and
-  platform/openal (sound, which the browser's OpenAL emulation plays too); never another backend.
+  platform/headless (the scripted runner), platform/net (the machine's network),
+  platform/openal (sound, which the browser's OpenAL emulation plays too) and platform/overlay
+  (what the window and the page draw over the scene); never another backend.
 - Inside engine/ the folders are sub-layers too (ENGINE_TIERS, lowest first): a folder may include
   itself and the folders of the tiers below its own, never a folder of its own tier. The object
   model (core/) sits above the plain services it owns (input, prefs) and below the systems whose
@@ -48,7 +49,7 @@ ENGINE_TIERS = [
 ]
 ENGINE_TIER = {folder: rank for rank, folders in enumerate(ENGINE_TIERS) for folder in folders}
 # The platform folders every backend may include.
-SHARED = ("headless", "net", "openal")
+SHARED = ("headless", "net", "openal", "overlay")
 
 # The operating system as engine/ and game/ may use it (the store's files and writer thread,
 # its signal watcher, the network probe's sockets).

@@ -16,6 +16,7 @@
 #include "platform/glfw/key_map.h"
 #include "platform/glfw/x11_watch.h"
 #include "platform/headless/replay_watcher.h"
+#include "platform/overlay/overlays.h"
 #include "render/ad_overlay_view.h"
 #include "render/replay_bar_view.h"
 #include "render/screenshot.h"
@@ -169,17 +170,7 @@ void DesktopApp::Draw() {
     const int w = renderWidth(), h = renderHeight();
     if (w <= 0 || h <= 0) return;  // minimised
     sceneRenderer_.Build(*engine_, list_, w, h);
-    eng::ads::AdOverlay overlay = eng::ads::AdNetwork::Instance().Overlay();
-    render::AdOverlayView::Draw(overlay, content::ui::kAdOverlay, list_.canvasWidth, list_.canvasHeight,
-                                list_);
-    if (Watching()) {
-        static constexpr render::ReplayBarLook kLook{content::ui::kReplayStrip,  content::ui::kReplayButton,
-                                                     content::ui::kReplayChosen, content::ui::kButtonLabel,
-                                                     content::ui::kAdDark,       content::ui::kReplayTrack,
-                                                     content::ui::kTitleColor};
-        render::ReplayBar bar{true, watcher_->speed(), watcher_->progress(), watcher_->over()};
-        render::ReplayBarView::Draw(bar, kLook, list_.canvasWidth, list_.canvasHeight, list_);
-    }
+    DrawOverlays(list_, Watching() ? watcher_ : nullptr);
     if (offscreen_.width() > 0) offscreen_.Bind();
     renderer_.Render(list_, w, h);
     if (!screenshotPath_.empty()) {

@@ -16,6 +16,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/settings/accessibility.h"
 #include "platform/headless/replay_watcher.h"
+#include "platform/overlay/overlays.h"
 #include "render/ad_overlay_view.h"
 #include "render/gl.h"
 #include "render/replay_bar_view.h"
@@ -262,16 +263,7 @@ void WebApp::Frame(double dt) {
 void WebApp::Draw() {
     if (contextLost_ || width_ <= 0 || height_ <= 0) return;
     sceneRenderer_.Build(*engine_, list_, width_, height_);
-    render::AdOverlayView::Draw(eng::ads::AdNetwork::Instance().Overlay(), content::ui::kAdOverlay,
-                                list_.canvasWidth, list_.canvasHeight, list_);
-    if (Watching()) {
-        static constexpr render::ReplayBarLook kLook{content::ui::kReplayStrip,  content::ui::kReplayButton,
-                                                     content::ui::kReplayChosen, content::ui::kButtonLabel,
-                                                     content::ui::kAdDark,       content::ui::kReplayTrack,
-                                                     content::ui::kTitleColor};
-        render::ReplayBar bar{true, watcher_->speed(), watcher_->progress(), watcher_->over()};
-        render::ReplayBarView::Draw(bar, kLook, list_.canvasWidth, list_.canvasHeight, list_);
-    }
+    DrawOverlays(list_, Watching() ? watcher_ : nullptr);
     renderer_.Render(list_, width_, height_, sceneScale_.scale());
 }
 
