@@ -14,6 +14,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/text/utf8.h"
 #include "game/ads/ad_network_link.h"
+#include "game/replay/ghost_race.h"
 #include "game/replay/replay_shelf.h"
 #include "game/replay/run_recorder.h"
 #include "game/run/run_seeds.h"
@@ -114,11 +115,19 @@ int RunDesktop(const std::vector<std::string>& args) {
         if (std::string why = shelf.Keep(run); !why.empty())
             enginePtr->log().Write(eng::LogLevel::Error, why, enginePtr->frameCount());
     };
+    game::GhostRace::SetShelf(&shelf);  // the daily run's ghost is the day's best kept
     // Every launch plays new tracks unless --seed asks for a known one.
     const std::uint64_t seed = o.seedGiven ? o.seed : game::RunSeeds::FreshBase();
     engine->random().Seed(seed);
     game::RunSeeds::SetBase(seed);
     if (!o.date.empty()) game::RunSeeds::SetToday(o.date);
+    // --race: the first run is the replay's track, with its ghost.
+    std::string firstScene = o.scene;
+    if (!o.raceFile.empty()) {
+        std::string raceText;
+        if (std::string why = headless::LoadRace(o.raceFile, raceText, firstScene); !why.empty())
+            return Fail(why);
+    }
 
     // A player closes ads here, with the overlay's close button (or Escape).
     eng::ads::AdNetwork::Reset(headless::AdSettingsFrom(o, false));
@@ -164,7 +173,7 @@ int RunDesktop(const std::vector<std::string>& args) {
     // Watching a replay: the game-over panel's Watch replay, or --replay.
     headless::ReplayWatcher watcher(*engine, &recorder);
     desktop.SetReplayWatcher(&watcher);
-    engine->LoadSceneNow(o.scene);
+    engine->LoadSceneNow(firstScene);
     if (!replayText.empty())
         if (std::string why; !watcher.Begin(replayText, o.replayFile, &why)) return Fail("--replay: " + why);
     if (dumping) dump.FrameDone(*engine);
@@ -195,6 +204,7 @@ int RunDesktop(const std::vector<std::string>& args) {
     }
     desktop.SetReplayWatcher(nullptr);
     watcher.Leave();
+    game::GhostRace::SetShelf(nullptr);
     engine->SetDeviceServices(nullptr);
     desktop.Close();
     eng::EndWithPendingSignal();

@@ -16,6 +16,7 @@
 #include "engine/system/step_rounder.h"
 #include "engine/ui/ui_system.h"
 #include "game/ads/ad_network_link.h"
+#include "game/replay/ghost_race.h"
 #include "game/replay/replay_shelf.h"
 #include "game/replay/run_recorder.h"
 #include "game/run/game_state_manager.h"
@@ -95,6 +96,7 @@ void Start(WebGame& g) {
         platform::WebStore::SaveFiles();
     };
     g.watcher = std::make_unique<headless::ReplayWatcher>(*engine, g.recorder.get());
+    game::GhostRace::SetShelf(&g.shelf);  // the daily run's ghost is the day's best kept
 
     // A player closes ads here, with the overlay's close button (or Escape).
     eng::ads::AdNetwork::Reset(eng::ads::AdSettings{});

@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "content/runner/character_animation.h"
+#include "content/runner/ghost_runner.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/camera.h"
 #include "game/run/coin_counter.h"
@@ -53,6 +54,11 @@ std::optional<RunSnapshot> SnapshotRun() {
         }
     }
     if (eng::Camera* cam = eng::Camera::main()) run.cameraShake = cam->shake;
+    if (auto* ghost = engine.FindObjectOfType<GhostRunner>()) {
+        const auto* anim = ghost->GetComponent<CharacterAnimation>();
+        run.ghost = GhostSnapshot{ghost->transform().position(),
+                                  anim ? CharacterAnimation::PoseName(anim->target()) : "", ghost->lead()};
+    }
     return run;
 }
 

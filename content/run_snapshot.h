@@ -15,6 +15,13 @@ struct RunnerLimbs {
     float legL = 0, legR = 0, armL = 0, armR = 0, spread = 0, lean = 0, tilt = 0, drop = 0;
 };
 
+// The ghost, when the run has one: where it is, what it does, and how far the player leads it.
+struct GhostSnapshot {
+    eng::Vector3 position;
+    std::string pose;
+    double lead = 0;  // metres the player is ahead (behind when negative)
+};
+
 struct RunSnapshot {
     int score = 0;
     float multiplier = 5;
@@ -28,6 +35,7 @@ struct RunSnapshot {
     float cameraShake = 0;
     std::string seed;    // the run's own seed (decimal: it may not fit a JSON number)
     bool daily = false;  // the run is the daily run (on its date's track)
+    std::optional<GhostSnapshot> ghost;
 };
 
 // Empty outside a run scene (content::IsRunScene) of the current engine.

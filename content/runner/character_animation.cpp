@@ -121,12 +121,13 @@ void CharacterAnimation::Awake() {
 }
 
 float CharacterAnimation::StrideFrequency() const {
-    float speed = kReferenceSpeed;
+    float speed = ghost.on ? std::max(ghost.speed, 0.0f) : kReferenceSpeed;
     if (auto* runner = GetComponent<game::PlayerControllerV2>()) speed = std::max(runner->forwardSpeed, 0.0f);
     return kStridesPerSecond * std::pow(speed / kReferenceSpeed, kPaceExponent);
 }
 
 CharacterAnimation::Pose CharacterAnimation::CurrentPose() const {
+    if (ghost.on) return ghost.pose;
     if (Crashed()) return Pose::Crash;
     if (!animator_) return Pose::Idle;
     const bool started = animator_->TriggerFrame("isGameStarted") >= 0 || animator_->GetBool("isGameStarted");
@@ -144,6 +145,7 @@ void CharacterAnimation::LateUpdate() {
     // Game time stands still in a pause; the figure still stands up from a crash for the
     // countdown, in real time.
     const float dt = paused ? eng::Time::unscaledDeltaTime() : eng::Time::deltaTime();
+    if (ghost.on && paused && started_) return;
     Pose pose = CurrentPose();
     if (paused && pose != Pose::Crash) {
         // A pause holds the figure where it is; after a crash it stands up for the countdown,
@@ -162,7 +164,7 @@ void CharacterAnimation::LateUpdate() {
         // A foot comes down twice a cycle, where the legs pass: a footstep, on the road or on
         // the railway's ballast.
         const bool strike = phase_ < before || (before < kPi && phase_ >= kPi);
-        if (strike && pose == Pose::Run && weights_[static_cast<int>(Pose::Run)] > 0.5f)
+        if (strike && !ghost.on && pose == Pose::Run && weights_[static_cast<int>(Pose::Run)] > 0.5f)
             game::AudioManager::Play(eng::Engine::Current().activeScene().name == kRailScene ? "StepRail"
                                                                                              : "StepRoad");
     }

@@ -47,6 +47,15 @@ public:
     static inline const std::string kLegL = "LegL", kLegR = "LegR", kArmL = "ArmL", kArmR = "ArmR",
                                     kBody = "Body", kHead = "Head";
 
+    // A figure that shows another run (a ghost): its pose and pace are set from outside, it makes
+    // no sound, and it holds still while the player's run is paused.
+    struct Ghost {
+        bool on = false;
+        Pose pose = Pose::Idle;
+        float speed = kReferenceSpeed;
+    };
+    Ghost ghost;
+
     void Awake() override;
     void LateUpdate() override;
 

@@ -2,6 +2,7 @@
 
 #include "content/ads/ad_scenes.h"
 #include "content/art/palettes.h"
+#include "content/runner/ghost_runner.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/canvas.h"
 
@@ -17,6 +18,7 @@ void BuildRunScene(MapKind map, const std::string& sceneName) {
     BuildTrack(parts);
     BuildRunHud(parts);
     BuildRunAds(parts.canvas->gameObject());
+    BuildGhost(parts);
 }
 
 }  // namespace content

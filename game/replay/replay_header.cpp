@@ -79,6 +79,12 @@ std::string ReplayHeader::Lines() const {
     return s;
 }
 
+std::string ReplayHeader::OtherBuild(const std::string& name) const {
+    if (version == BuildVersion()) return "";
+    return name + " was recorded by Trilane " + version + " and this is Trilane " + BuildVersion() +
+           ": a run may go otherwise in another build, so it is not played";
+}
+
 std::string ReplayHeader::Trailer(std::int64_t frames, int score) {
     return "# frames " + std::to_string(frames) + "\n# score " + std::to_string(score) + "\n";
 }

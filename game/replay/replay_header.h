@@ -57,6 +57,8 @@ struct ReplayHeader {
     static std::string Trailer(std::int64_t frames, int score);
     // Reads the header and trailer of a replay; "" or what is wrong, as "NAME:LINE: message".
     static std::string Parse(const std::string& text, const std::string& name, ReplayHeader& out);
+    // "" when this build recorded it, else why it is not played ("NAME was recorded by ...").
+    std::string OtherBuild(const std::string& name) const;
     // Whether the text starts as a replay does.
     static bool IsReplay(const std::string& text);
 };

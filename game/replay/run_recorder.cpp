@@ -12,9 +12,12 @@
 #include "engine/runtime/engine.h"
 #include "engine/text/float_chars.h"
 #include "engine/ui/ui_system.h"
+#include "game/run/game_manager.h"
 #include "game/run/player_manager.h"
 #include "game/run/run_seeds.h"
 #include "game/run/score.h"
+#include "game/runner/player_controller_v2.h"
+#include "game/track/floating_origin.h"
 
 namespace game {
 
@@ -56,6 +59,12 @@ struct Alive {
 
 RunRecorder* current = nullptr;
 
+// The runner is down: the continue offer is up, or the run is over.
+bool RunEndsCrashed() {
+    GameManager* gm = GameManager::Instance.get();
+    return gm && (gm->runOver() || (gm->continueMenu && gm->continueMenu->activeInHierarchy()));
+}
+
 }  // namespace
 
 RunRecorder* RunRecorder::Current() {
@@ -85,7 +94,8 @@ bool WatchRequest::AskForThisRun() {
 RecordedRun RunRecorder::SoFar() const {
     RecordedRun run;
     const std::int64_t frames = engine_.frameCount() - startFrame_;
-    run.text = header_.Lines() + body_ + ReplayHeader::Trailer(frames, Score::scoreCount);
+    run.text = header_.Lines() + body_ + path_.Lines(RunEndsCrashed()) +
+               ReplayHeader::Trailer(frames, Score::scoreCount);
     run.scene = header_.scene;
     run.seed = header_.seed;
     run.daily = header_.daily;
@@ -194,10 +204,30 @@ void RunRecorder::SceneLoaded() {
     firstFrame_ = true;
     mouseHeld_ = false;
     adShowing_ = eng::ads::AdNetwork::Instance().IsShowing();
+    path_ = GhostPath{};
+    runner_ = nullptr;
+    origin_ = engine_.FindObjectOfType<FloatingOrigin>();
+}
+
+void RunRecorder::SamplePath() {
+    if (!runner_)
+        if (eng::GameObject* player = engine_.FindWithTag("Player"))
+            runner_ = player->GetComponent<PlayerControllerV2>();
+    const PlayerControllerV2* r = runner_.get();
+    if (!r) return;
+    using Doing = GhostPath::Doing;
+    const Doing doing = r->onGlider                     ? Doing::Glide
+                        : r->isSliding                  ? Doing::Roll
+                        : r->isGameOn && !r->isGrounded ? Doing::Air
+                                                        : Doing::Run;
+    const eng::Vector3 at = r->transform().position();
+    const double shifted = origin_ ? origin_->shiftedBack : 0;
+    path_.Observe(r->runTime, static_cast<double>(at.z) + shifted, at.x, at.y, doing);
 }
 
 void RunRecorder::FrameBegins() {
     if (!recording_) return;
+    SamplePath();  // where the last frame left the runner
     if (firstFrame_) {
         // Set as the frame that built the scene ended, after the header was taken.
         header_.ignorePressesUntil = engine_.input().ignoringPressesUntil();
@@ -229,10 +259,12 @@ void RunRecorder::End(std::int64_t frames) {
     if (frames < 0) frames = 0;
     if (frames != run.frames) {
         run.frames = frames;
-        run.text = header_.Lines() + body_ + ReplayHeader::Trailer(frames, Score::scoreCount);
+        run.text = header_.Lines() + body_ + path_.Lines(RunEndsCrashed()) +
+                   ReplayHeader::Trailer(frames, Score::scoreCount);
     }
     recording_ = false;
     body_.clear();
+    path_ = GhostPath{};
     if (onFinished) onFinished(run);
 }
 

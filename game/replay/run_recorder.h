@@ -1,14 +1,17 @@
 #pragma once
 // Records every run as it is played, as a replay (game/replay/replay_header.h): it watches the
 // one input path (InputState), the ad presses that bypass it, the screen's size and each frame's
-// length, from the frame a run scene is built until the next scene is, or the game closes.
+// length, from the frame a run scene is built until the next scene is, or the game closes; and
+// where the runner went (game/replay/ghost_path.h), for a ghost to run the run again.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/core/ref.h"
 #include "engine/input/input_observer.h"
 #include "engine/math/math.h"
+#include "game/replay/ghost_path.h"
 #include "game/replay/replay_header.h"
 
 namespace eng {
@@ -16,6 +19,9 @@ class Engine;
 }
 
 namespace game {
+
+class FloatingOrigin;
+class PlayerControllerV2;
 
 // A run as it ended: its replay's text and what the shelf sorts it by.
 struct RecordedRun {
@@ -71,6 +77,7 @@ private:
     void End(std::int64_t frames);
     void Line(const std::string& text);
     void Note(const std::string& text);  // a comment line at this frame
+    void SamplePath();
 
     eng::Engine& engine_;
     std::function<void(const std::string&)> previousLoading_;
@@ -89,6 +96,9 @@ private:
     bool mouseHeld_ = false;
     bool paused_ = false;
     bool adShowing_ = false;
+    GhostPath path_;
+    eng::Ref<PlayerControllerV2> runner_;
+    eng::Ref<FloatingOrigin> origin_;
 };
 
 // Asks the platform to show a replay (the game-over panel's Watch replay): taken before the next

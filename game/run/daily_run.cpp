@@ -2,6 +2,7 @@
 
 #include "engine/prefs/player_prefs.h"
 #include "engine/runtime/engine.h"
+#include "game/replay/ghost_race.h"
 #include "game/run/game_manager.h"
 #include "game/run/run_seeds.h"
 #include "game/run/score.h"
@@ -14,6 +15,7 @@ std::string DailyRun::BestKey(const std::string& date) {
 
 void DailyRun::Play() {
     RunSeeds::ArmDaily();
+    GhostRace::ForgetRace();  // its ghost is the day's best
     const std::string date = RunSeeds::dailyDate();
     eng::Engine::Current().log().Write(eng::LogLevel::Info,
                                        "daily run " + date + " on " + RunSeeds::DailyScene(date),

@@ -1,5 +1,6 @@
 #include "game/run/process_state.h"
 
+#include "game/replay/ghost_race.h"
 #include "game/run/game_state_manager.h"
 #include "game/run/player_manager.h"
 #include "game/run/run_seeds.h"
@@ -12,6 +13,7 @@ namespace game {
 void ResetProcessState() {
     GameStateManager::ResetToProcessStart();
     RunSeeds::ResetToProcessStart();
+    GhostRace::ResetToProcessStart();
     Score::stopWatchActive = false;
     Score::scoreCount = 0;
     PlayerManager::gameOver = false;

@@ -26,7 +26,8 @@ constexpr std::uint64_t kDailySalt = 0xDA11DA11ull;
 
 std::uint64_t RunSeeds::base_ = 1, RunSeeds::runSeed_ = 1;
 std::int64_t RunSeeds::runsBegun_ = 0;
-bool RunSeeds::armed_ = false, RunSeeds::daily_ = false;
+bool RunSeeds::armed_ = false, RunSeeds::daily_ = false, RunSeeds::racing_ = false;
+std::uint64_t RunSeeds::raceSeed_ = 0;
 std::string RunSeeds::today_, RunSeeds::dailyDate_;
 eng::RandomSource RunSeeds::chance_{Mix(1 ^ kChanceSalt)};
 
@@ -71,7 +72,14 @@ const char* RunSeeds::DailyScene(const std::string& date) {
 
 void RunSeeds::ArmDaily() {
     armed_ = true;
+    racing_ = false;
     dailyDate_ = Today();
+}
+
+void RunSeeds::ArmRace(std::uint64_t seed) {
+    armed_ = daily_ = false;
+    racing_ = true;
+    raceSeed_ = seed;
 }
 
 std::uint64_t RunSeeds::BeginRun() {
@@ -80,6 +88,8 @@ std::uint64_t RunSeeds::BeginRun() {
     }
     if (daily_) {
         runSeed_ = DailySeed(dailyDate_);
+    } else if (racing_) {
+        runSeed_ = raceSeed_;
     } else {
         runSeed_ = runsBegun_ == 0 ? base_ : Mix(base_ + static_cast<std::uint64_t>(runsBegun_));
     }
@@ -89,11 +99,11 @@ std::uint64_t RunSeeds::BeginRun() {
 }
 
 void RunSeeds::LeaveRuns() {
-    armed_ = daily_ = false;
+    armed_ = daily_ = racing_ = false;
 }
 
 RunSeeds::State RunSeeds::Save() {
-    return {base_, runSeed_, runsBegun_, armed_, daily_, today_, dailyDate_, chance_};
+    return {base_, runSeed_, runsBegun_, armed_, daily_, today_, dailyDate_, chance_, racing_, raceSeed_};
 }
 
 void RunSeeds::Restore(const State& s) {
@@ -105,13 +115,16 @@ void RunSeeds::Restore(const State& s) {
     today_ = s.today;
     dailyDate_ = s.dailyDate;
     chance_ = s.chance;
+    racing_ = s.racing;
+    raceSeed_ = s.raceSeed;
 }
 
 void RunSeeds::ResetToProcessStart() {
     SetBase(1);
     runSeed_ = 1;
     runsBegun_ = 0;
-    armed_ = daily_ = false;
+    armed_ = daily_ = racing_ = false;
+    raceSeed_ = 0;
     today_.clear();
     dailyDate_.clear();
 }

@@ -6,7 +6,8 @@
 //   window or the page;
 // - run k of the process plays base for k = 0 and a seed mixed from base and k after that;
 // - the daily run plays the same track for everyone on a UTC date: a seed and a map taken from
-//   the date alone. Play again after it plays the day's track again; the menu ends it.
+//   the date alone. Play again after it plays the day's track again; the menu ends it;
+// - a race (Race this run) plays a kept run's seed again, Play again too, until the menu.
 // The interstitial's one-in-N chance draws from a generator of its own, seeded from the base.
 #include <cstdint>
 #include <string>
@@ -31,6 +32,9 @@ public:
 
     // The menu's Daily run button: the next run scene plays today's track (on today's map).
     static void ArmDaily();
+    // Race this run: the next run scenes play this seed (a kept run's), until the menu.
+    static void ArmRace(std::uint64_t seed);
+    static bool racing() { return racing_; }
     // A run scene is being built: seeds the track's generator for it. Returns the seed.
     static std::uint64_t BeginRun();
     // Another kind of scene is being built (the menu, a shop): a daily run is over.
@@ -51,6 +55,8 @@ public:
         bool armed = false, daily = false;
         std::string today, dailyDate;
         eng::RandomSource chance;
+        bool racing = false;
+        std::uint64_t raceSeed = 0;
     };
     static State Save();
     static void Restore(const State& s);
@@ -61,7 +67,8 @@ public:
 private:
     static std::uint64_t base_, runSeed_;
     static std::int64_t runsBegun_;
-    static bool armed_, daily_;
+    static bool armed_, daily_, racing_;
+    static std::uint64_t raceSeed_;
     static std::string today_, dailyDate_;
     static eng::RandomSource chance_;
 };

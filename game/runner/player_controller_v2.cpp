@@ -54,6 +54,7 @@ void PlayerControllerV2::OnGameStateChanged(GameState newGameState) {
 
 void PlayerControllerV2::Update() {
     if (!isGameOn || !playerController) return;
+    runTime += eng::Time::deltaTime();
     SwipeLeft = Controls::Pressed(Action::Left) || SwipeManager::swipeLeft;
     SwipeRight = Controls::Pressed(Action::Right) || SwipeManager::swipeRight;
     SwipeUp = Controls::Pressed(Action::Jump) || SwipeManager::swipeUp;

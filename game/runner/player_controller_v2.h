@@ -56,6 +56,8 @@ public:
     float ColCenterY = 0;
     bool SwipeLeft = false, SwipeRight = false, SwipeUp = false, SwipeDown = false;
     bool isGameOn = false;
+    // Game time the runner has run this run (no pause, crash or offer counts): a ghost's clock.
+    double runTime = 0;
     bool onGlider = false;
     eng::GameObject* gliderObject = nullptr;
     eng::Animator* animator = nullptr;

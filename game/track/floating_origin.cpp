@@ -21,6 +21,7 @@ void FloatingOrigin::FixedUpdate() {
         if (g->IsAlive() && !g->destroyPending() && !g->transform().parent() && g->layer == kWorldLayer)
             roots.push_back(g);
     for (eng::GameObject* g : roots) g->transform().SetLocalPosition(g->transform().localPosition() + shift);
+    shiftedBack -= shift.z;
 
     // The next tile's place moves with the world. A fixed depth written here joined the track only
     // when the shift came exactly at the threshold: a shift later in a frame left a gap of that

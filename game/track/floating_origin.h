@@ -14,6 +14,9 @@ public:
     // The carrier ends this far behind the origin after a shift.
     static constexpr float kShiftBehind = 10;
     float threshold = 100;
+    // How far back along the track the world has been shifted so far: a depth on the track is the
+    // world's z plus this (the ghost's clock and the runner's agree on it across shifts).
+    double shiftedBack = 0;
 
     void FixedUpdate() override;
 

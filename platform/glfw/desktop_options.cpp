@@ -82,6 +82,7 @@ std::string DesktopUsage() {
            "  --input FILE      play an input script into the window, as --headless does\n"
            "  --replay FILE     watch a replay (a recorded run): 1, 2, 4 or Space for its speed, Escape\n"
            "                    to leave it for the menu; nothing it shows changes your progress\n"
+           "  --race FILE       race a replay: a new run on its map and seed, its ghost beside you\n"
            "  --pref K=T:V      set a preference before the first frame; only with --prefs PATH, so\n"
            "                    your own progress is never overwritten\n"
            "  --verbose         echo every log line (default: warnings and errors only)\n"

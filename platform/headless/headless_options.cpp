@@ -139,7 +139,7 @@ private:
         static const std::vector<std::string> valued{
             "--scene",    "--frames",    "--dt",   "--seed",    "--screen",  "--prefs",
             "--pref",     "--input",     "--dump", "--dump-at", "--ad-fill", "--ad-latency",
-            "--ad-error", "--ad-length", "--date", "--replay",  "--record"};
+            "--ad-error", "--ad-length", "--date", "--replay",  "--record",  "--race"};
         const bool networkOption = name == "--connectivity-url";
         if (!networkOption && std::find(valued.begin(), valued.end(), name) == valued.end()) {
             if (word.rfind("-", 0) == 0)
@@ -186,6 +186,9 @@ private:
         } else if (name == "--replay") {
             if (v.empty()) Fail("--replay needs a file path");
             o_.replayFile = v;
+        } else if (name == "--race") {
+            if (v.empty()) Fail("--race needs a file path");
+            o_.raceFile = v;
         } else if (name == "--dump") {
             if (v.empty()) Fail("--dump needs a file path or '-'");
             o_.dumpFile = v;
@@ -254,6 +257,10 @@ private:
         if (!o_.replayFile.empty() && !setUp_.empty())
             return Fail(setUp_.front() +
                         " cannot be used with --replay: the replay says how its run was set up");
+        // A race runs on its replay's track: its map and seed.
+        if (!o_.raceFile.empty() && (sceneGiven_ || o_.seedGiven))
+            return Fail(std::string(sceneGiven_ ? "--scene" : "--seed") +
+                        " cannot be used with --race: the race runs on the replay's map and seed");
         if (!sceneGiven_) {
             o_.scene = std::find(scenes_.begin(), scenes_.end(), "Menu") != scenes_.end() ? "Menu"
                        : scenes_.empty()                                                  ? ""
@@ -320,6 +327,8 @@ the same dump, byte for byte.
   --replay FILE         play a recorded run (a replay) from the start its header gives: its map,
                         seed, store and screen; the dump gives the run's score, coins, distance and
                         crashes as it was played. Only --frames, --dump and --dump-at go with it.
+  --race FILE           race a replay: a new run on its map and seed, with its ghost beside the
+                        runner (its dump's run.ghost); the ghost touches nothing of the run
   --record FILE         record the run as the window does (its frame lengths rounded to 0.1 ms,
                         real time the frames' own) and write the last run played as a replay
   --dump FILE           write the state as JSON at the end ('-' for stdout)

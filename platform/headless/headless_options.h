@@ -34,6 +34,7 @@ struct HeadlessOptions {
     std::vector<PrefSetting> prefs;  // in command-line order
     std::string inputFile;           // "" = no script
     std::string replayFile;          // "" = no replay: a recorded run, played as it was played
+    std::string raceFile;            // "" = no race: a new run on a replay's seed and map, with its ghost
     bool framesGiven = false;        // --frames was on the command line
     std::string recordFile;          // "" = none: where the last run played is kept as a replay
     std::string dumpFile;            // "" = no dump, "-" = stdout

@@ -23,6 +23,7 @@
 #include "engine/text/utf8.h"
 #include "engine/ui/ui_system.h"
 #include "game/ads/ad_network_link.h"
+#include "game/replay/ghost_race.h"
 #include "game/replay/run_recorder.h"
 #include "game/run/player_manager.h"
 #include "game/run/process_state.h"
@@ -189,9 +190,7 @@ std::string LoadInputScript(const std::string& path, std::vector<ScriptEvent>& e
 std::string ParseReplay(const std::string& text, const std::string& name, game::ReplayHeader& header,
                         std::vector<ScriptEvent>& events) {
     if (std::string why = game::ReplayHeader::Parse(text, name, header); !why.empty()) return why;
-    if (header.version != game::BuildVersion())
-        return name + " was recorded by Trilane " + header.version + " and this is Trilane " +
-               game::BuildVersion() + ": a run may go otherwise in another build, so it is not played";
+    if (std::string why = header.OtherBuild(name); !why.empty()) return why;
     ScriptParse sp = InputScript::Parse(text, name);
     if (!sp.ok()) return sp.error;
     events = std::move(sp.events);
@@ -204,6 +203,12 @@ std::string LoadReplay(const std::string& path, game::ReplayHeader& header,
     std::string text;
     if (std::string why = ReadScriptFile(path, "--replay", text); !why.empty()) return why;
     if (std::string why = ParseReplay(text, path, header, events); !why.empty()) return "--replay: " + why;
+    return "";
+}
+
+std::string LoadRace(const std::string& path, std::string& text, std::string& scene) {
+    if (std::string why = ReadScriptFile(path, "--race", text); !why.empty()) return why;
+    if (std::string why = game::GhostRace::Arm(text, path, &scene); !why.empty()) return "--race: " + why;
     return "";
 }
 
@@ -271,6 +276,9 @@ int HeadlessRunner::Main(const std::vector<std::string>& args) {
         ApplyReplayHeader(*replay, o);
         if (!o.framesGiven) o.frames = replay->frames;
     }
+    std::string race;
+    if (!o.raceFile.empty())
+        if (std::string why = LoadRace(o.raceFile, race, o.scene); !why.empty()) return Usage(why);
 
     // A dump that cannot be written is known before anything runs.
     DumpSession dump(o.dumpFile, o.dumpAt, false);
@@ -283,6 +291,7 @@ int HeadlessRunner::Main(const std::vector<std::string>& args) {
     std::string scriptName = replay ? o.replayFile : o.inputFile;
     HeadlessRunner runner(std::move(o), std::move(script), std::move(scriptName));
     if (replay) runner.SetReplay(std::move(*replay));
+    runner.SetRace(std::move(race));
     // Without a dump nothing reads the log or the sounds: a long run does not grow by them.
     runner.keepRecords = dumping;
     int status = runner.Run(dumping ? &dump : nullptr);
@@ -317,6 +326,7 @@ int HeadlessRunner::Run(DumpSession* dump) {
     if (!engine->HasScene(options_.scene)) return Usage("--scene: unknown scene '" + options_.scene + "'");
     SetUpWorld(*engine, options_);
     if (replay_) StartAsRecorded(*engine, *replay_);
+    if (!race_.empty()) game::GhostRace::Arm(race_, options_.raceFile, nullptr);
     ApplyPrefSettings(options_.prefs, *store);
 
     eng::Engine& e = *engine;

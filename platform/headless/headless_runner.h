@@ -38,6 +38,8 @@ std::string LoadReplay(const std::string& path, game::ReplayHeader& header, std:
 // (a game killed mid-run) runs to its last line.
 std::string ParseReplay(const std::string& text, const std::string& name, game::ReplayHeader& header,
                         std::vector<ScriptEvent>& events);
+// Reads a replay to race (--race) and arms its seed and ghost for the next run; `scene` is its map.
+std::string LoadRace(const std::string& path, std::string& text, std::string& scene);
 // The options a replay's header sets (its map, seed, screen, ads and network).
 void ApplyReplayHeader(const game::ReplayHeader& header, HeadlessOptions& options);
 // Writes the --pref settings into a store, in order, before the scene reads them.
@@ -69,6 +71,8 @@ public:
     // Plays the script as the replay it is: from the header's store, clock and run state, its
     // events given between frames as a window's are, its frame lengths its own.
     void SetReplay(game::ReplayHeader header);
+    // Races a replay's text (--race): the run plays its seed, with its ghost.
+    void SetRace(std::string text) { race_ = std::move(text); }
     // Runs and writes the dump (null: no dump). Returns the exit status.
     int Run(DumpSession* dump);
     const RunStats& stats() const { return stats_; }
@@ -91,6 +95,7 @@ private:
     std::vector<ScriptEvent> script_;
     std::string scriptName_;
     std::optional<game::ReplayHeader> replay_;
+    std::string race_;
     RunStats stats_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/input/input_state.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/runtime/engine.h"
+#include "game/replay/ghost_race.h"
 #include "game/replay/run_recorder.h"
 #include "game/run/player_manager.h"
 #include "game/run/score.h"
@@ -52,6 +53,9 @@ bool ReplayWatcher::Begin(const std::string& text, const std::string& name, std:
     ads.seed = header_.adSeed;
     eng::ads::AdNetwork::Reset(ads);
     game::RunSeeds::SetBase(header_.seed);
+    // The run plays its own seed: whatever the player was in (a daily run, a race) is set aside.
+    game::RunSeeds::LeaveRuns();
+    game::GhostRace::SetWatching(true);  // and no ghost runs beside it
     if (header_.daily) {
         game::RunSeeds::SetToday(header_.date);
         game::RunSeeds::ArmDaily();
@@ -100,6 +104,7 @@ void ReplayWatcher::Leave() {
     engine_.input().ReleaseAll();
     engine_.SetPrefs(playerStore_);
     game::RunSeeds::Restore(playerSeeds_);
+    game::GhostRace::SetWatching(false);
     eng::ads::AdNetwork::Reset(playerAds_);
     if (recorder_) recorder_->SetPaused(false);
     engine_.LoadSceneNow(kExitScene);

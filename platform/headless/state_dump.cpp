@@ -149,6 +149,13 @@ JsonValue StateDump::Snapshot(eng::Engine& engine, const std::vector<SceneLoad>&
             limbs["drop"] = l.drop;
             r["limbs"] = std::move(limbs);
         }
+        if (run->ghost) {
+            JsonValue ghost;
+            ghost["position"] = Position(run->ghost->position);
+            ghost["pose"] = run->ghost->pose;
+            ghost["lead"] = run->ghost->lead;
+            r["ghost"] = std::move(ghost);
+        }
         d["run"] = std::move(r);
     }
 
