@@ -30,8 +30,8 @@ const std::string kInRunHud = "InGameStuff";
 constexpr eng::Vector2 kTopCentre{0.5f, 1};
 constexpr ui::Place kMarkerCaption{0, -70, 300, 44, kTopCentre};
 constexpr ui::Place kMarkerValue{0, -125, 300, 64, kTopCentre};
-constexpr int kCaptionSize = 32, kValueSize = 50;
-const std::string kCaption = "Ghost";
+constexpr int kGhostCaptionSize = 32, kGhostValueSize = 50;
+const std::string kGhostCaption = "Ghost";
 constexpr eng::Color kAheadColour = ui::kPlayColor;
 constexpr eng::Color kBehindColour = ui::kAdColor;
 
@@ -109,10 +109,10 @@ void BuildGhost(RunSceneParts& parts) {
     if (!parts.canvas) return;
     eng::Transform* hud = parts.canvas->gameObject().transform().Find(kInRunHud);
     eng::GameObject& under = hud ? hud->gameObject() : parts.canvas->gameObject();
-    eng::Text& caption =
-        ui::MakeText(under, "GhostCaption", kMarkerCaption, kCaption, kCaptionSize, ui::kLabelColor);
-    eng::Text& value = ui::MakeText(under, "GhostLead", kMarkerValue, GhostRunner::MarkerText(0), kValueSize,
-                                    ui::kValueColor);
+    eng::Text& caption = ui::MakeText(under, "GhostCaption", kMarkerCaption, kGhostCaption, kGhostCaptionSize,
+                                      ui::kLabelColor);
+    eng::Text& value = ui::MakeText(under, "GhostLead", kMarkerValue, GhostRunner::MarkerText(0),
+                                    kGhostValueSize, ui::kValueColor);
     for (eng::Text* t : {&caption, &value}) t->outline = ui::kOutline;  // over the moving world
     value.bold = true;
     g.marker = &value;

@@ -9,24 +9,24 @@ namespace game {
 
 namespace {
 
-constexpr double kUnitsPerStep = 100;  // hundredths of a unit
-constexpr const char* kFormat = "v1";
-constexpr std::size_t kLineLength = 100;  // characters of tokens on one line, about
+constexpr double kPathUnits = 100;  // hundredths of a unit
+constexpr const char* kPathFormat = "v1";
+constexpr std::size_t kPathLineLength = 100;  // characters of tokens on one line, about
 
-std::int64_t Hundredths(double v) {
-    return std::llround(v * kUnitsPerStep);
+std::int64_t ToHundredths(double v) {
+    return std::llround(v * kPathUnits);
 }
 
-bool IsDoing(char c) {
+bool IsDoingLetter(char c) {
     return c == 'R' || c == 'J' || c == 'S' || c == 'G' || c == 'C';
 }
 
-GhostPath::Sample Blend(const GhostPath::Sample& a, const GhostPath::Sample& b, double f) {
+GhostPath::Sample BlendSamples(const GhostPath::Sample& a, const GhostPath::Sample& b, double f) {
     return {a.depth + (b.depth - a.depth) * f, a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, b.doing};
 }
 
 // "a", "a,x" or "a,x,b": false when it is none of them.
-bool ReadStep(const std::string& token, std::int64_t d[3]) {
+bool ReadPathStep(const std::string& token, std::int64_t d[3]) {
     const char* at = token.data();
     const char* end = at + token.size();
     int n = 0;
@@ -58,7 +58,7 @@ void GhostPath::Observe(double t, double depth, double x, double y, Doing doing)
     }
     if (t > lastT_) {
         for (std::size_t k = samples_.size(); static_cast<double>(k) * kStep <= t; ++k)
-            Add(Blend(last_, now, (static_cast<double>(k) * kStep - lastT_) / (t - lastT_)));
+            Add(BlendSamples(last_, now, (static_cast<double>(k) * kStep - lastT_) / (t - lastT_)));
         lastT_ = t;
     }
     // Time standing still (a pause, a crash) still moves what the next samples start from.
@@ -72,12 +72,12 @@ std::string GhostPath::Lines(bool endsCrashed) const {
     std::vector<Sample> all = samples_;
     const bool tail = lastT_ > static_cast<double>(samples_.size() - 1) * kStep;
     if (tail) all.push_back(last_);
-    std::string out, line = std::string("# path ") + kFormat;
+    std::string out, line = std::string("# path ") + kPathFormat;
     std::int64_t before[3] = {0, 0, 0}, step[3] = {0, 0, 0};
     Doing doing = Doing::Run;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Sample& s = all[i];
-        const std::int64_t q[3] = {Hundredths(s.depth), Hundredths(s.x), Hundredths(s.y)};
+        const std::int64_t q[3] = {ToHundredths(s.depth), ToHundredths(s.x), ToHundredths(s.y)};
         const std::int64_t d[3] = {q[0] - before[0], q[1] - before[1], q[2] - before[2]};
         const std::int64_t a = d[0] - step[0], b = d[2] - step[2];
         const Doing now = endsCrashed && i + 1 == all.size() ? Doing::Crashed : s.doing;
@@ -86,7 +86,7 @@ std::string GhostPath::Lines(bool endsCrashed) const {
         token += std::to_string(a);
         if (d[1] != 0 || b != 0) token += "," + std::to_string(d[1]);
         if (b != 0) token += "," + std::to_string(b);
-        if (line.size() + token.size() + 1 > kLineLength && line != "# path") {
+        if (line.size() + token.size() + 1 > kPathLineLength && line != "# path") {
             out += line + "\n";
             line = "# path";
         }
@@ -126,22 +126,22 @@ GhostPath GhostPath::FromReplay(const std::string& text) {
         }
         for (std::string w; words >> w;) {
             if (first) {
-                if (w != kFormat) return {};
+                if (w != kPathFormat) return {};
                 first = false;
                 continue;
             }
-            if (IsDoing(w[0])) {
+            if (IsDoingLetter(w[0])) {
                 doing = static_cast<Doing>(w[0]);
                 w.erase(0, 1);
             }
             std::int64_t d[3] = {0, 0, 0};
-            if (!ReadStep(w, d)) return {};
+            if (!ReadPathStep(w, d)) return {};
             step[0] += d[0];
             step[1] = d[1];
             step[2] += d[2];
             for (int k = 0; k < 3; ++k) at[k] += step[k];
-            path.Add({static_cast<double>(at[0]) / kUnitsPerStep, static_cast<double>(at[1]) / kUnitsPerStep,
-                      static_cast<double>(at[2]) / kUnitsPerStep, doing});
+            path.Add({static_cast<double>(at[0]) / kPathUnits, static_cast<double>(at[1]) / kPathUnits,
+                      static_cast<double>(at[2]) / kPathUnits, doing});
         }
     }
     return path;
@@ -162,7 +162,7 @@ GhostPath::Sample GhostPath::At(double t) const {
     }
     const double from = TimeOf(i), to = TimeOf(i + 1);
     if (t >= to) return samples_[i + 1];
-    return Blend(samples_[i], samples_[i + 1], t > from ? (t - from) / (to - from) : 0);
+    return BlendSamples(samples_[i], samples_[i + 1], t > from ? (t - from) / (to - from) : 0);
 }
 
 double GhostPath::duration() const {

@@ -20,18 +20,18 @@ struct RaceState {
     bool watching = false;
 };
 
-RaceState& State() {
+RaceState& GhostState() {
     static RaceState race;
     return race;
 }
 
-void Log(eng::LogLevel level, const std::string& line) {
+void GhostLog(eng::LogLevel level, const std::string& line) {
     if (!eng::Engine::HasCurrent()) return;
     eng::Engine& e = eng::Engine::Current();
     e.log().Write(level, line, e.frameCount());
 }
 
-std::string ReadWhole(const std::string& path) {
+std::string ReadKept(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -49,7 +49,7 @@ void GhostRace::SetSwitchedOn(bool on) {
 }
 
 void GhostRace::SetShelf(const ReplayShelf* shelf) {
-    State().shelf = shelf;
+    GhostState().shelf = shelf;
 }
 
 std::string GhostRace::Arm(const std::string& replayText, const std::string& name, std::string* scene) {
@@ -62,8 +62,8 @@ std::string GhostRace::Arm(const std::string& replayText, const std::string& nam
     else
         RunSeeds::ArmRace(header.seed);
     auto path = std::make_shared<GhostPath>(GhostPath::FromReplay(replayText));
-    if (path->empty()) Log(eng::LogLevel::Info, "Race: " + name + " has no path for a ghost");
-    State().raced = std::move(path);
+    if (path->empty()) GhostLog(eng::LogLevel::Info, "Race: " + name + " has no path for a ghost");
+    GhostState().raced = std::move(path);
     if (scene) *scene = header.scene;
     return "";
 }
@@ -73,7 +73,7 @@ std::string GhostRace::Race(const std::string& replayText, const std::string& na
     if (std::string why = Arm(replayText, name, &scene); !why.empty()) return why;
     if (eng::Engine::HasCurrent() && !eng::Engine::Current().HasScene(scene))
         return name + ": the replay's scene '" + scene + "' is not in this game";
-    Log(eng::LogLevel::Info, "Race: " + name + " on " + scene);
+    GhostLog(eng::LogLevel::Info, "Race: " + name + " on " + scene);
     eng::SceneManager::LoadScene(scene);
     return "";
 }
@@ -81,29 +81,29 @@ std::string GhostRace::Race(const std::string& replayText, const std::string& na
 void GhostRace::RaceThisRun() {
     RunRecorder* recorder = RunRecorder::Current();
     if (!recorder || !recorder->recording()) {
-        Log(eng::LogLevel::Info, "Race this run: this run was not recorded");
+        GhostLog(eng::LogLevel::Info, "Race this run: this run was not recorded");
         return;
     }
     if (std::string why = Race(recorder->SoFar().text, "this run"); !why.empty())
-        Log(eng::LogLevel::Error, "Race this run: " + why);
+        GhostLog(eng::LogLevel::Error, "Race this run: " + why);
 }
 
 void GhostRace::ForgetRace() {
-    State().raced.reset();
+    GhostState().raced.reset();
 }
 
 void GhostRace::SetWatching(bool watching) {
-    State().watching = watching;
+    GhostState().watching = watching;
 }
 
 std::shared_ptr<const GhostPath> GhostRace::ForThisRun() {
-    RaceState& r = State();
+    RaceState& r = GhostState();
     if (r.watching || !SwitchedOn()) return nullptr;
     if (r.raced && (RunSeeds::racing() || RunSeeds::daily())) return r.raced->empty() ? nullptr : r.raced;
     if (!RunSeeds::daily() || !r.shelf) return nullptr;
     const std::string kept = r.shelf->DailyBest(RunSeeds::dailyDate());
     if (kept.empty()) return nullptr;
-    const std::string text = ReadWhole(kept);
+    const std::string text = ReadKept(kept);
     ReplayHeader header;
     // Only a daily run of this day, from this build, lays the same track.
     if (!ReplayHeader::Parse(text, kept, header).empty() || !header.OtherBuild(kept).empty() ||
@@ -114,8 +114,8 @@ std::shared_ptr<const GhostPath> GhostRace::ForThisRun() {
 }
 
 void GhostRace::ResetToProcessStart() {
-    State().raced.reset();
-    State().watching = false;
+    GhostState().raced.reset();
+    GhostState().watching = false;
 }
 
 }  // namespace game
