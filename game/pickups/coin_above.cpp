@@ -1,6 +1,7 @@
 #include "game/pickups/coin_above.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/wiring.h"
 #include "game/runner/player_controller_v2.h"
 
 namespace game {
@@ -20,6 +21,11 @@ void CoinAbove::Update() {
         for (auto& coin : coinsAbove)
             if (coin) coin->SetActive(false);
     }
+}
+
+// The group that holds the coins: without it they never hide again after a glide.
+void CoinAbove::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(coinHolder, "CoinAbove.coinHolder");
 }
 
 }  // namespace game

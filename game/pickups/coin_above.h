@@ -23,6 +23,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void CheckWiring(eng::Wiring& wiring) const override;
 };
 
 }  // namespace game

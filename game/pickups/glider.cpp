@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/wiring.h"
 #include "engine/physics/collider.h"
 #include "game/pickups/pickup_model.h"
 #include "game/pickups/power_up_manager.h"
@@ -19,6 +20,11 @@ void Glider::OnTriggerEnter(eng::Collider& other) {
     if (manager) manager->PlayerOnGlider();
     // The pickup stays where it is; its model comes back with the tile.
     if (eng::GameObject* model = PickupModel(gameObject())) model->SetActive(false);
+}
+
+// A run scene has the power-up manager; without it the pickup is taken and no glider comes.
+void Glider::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(PowerUpManager::Instance.get(), "Glider.PowerUpManager::Instance");
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@ class Glider : public eng::Behaviour {
 public:
     void OnEnable() override;
     void OnTriggerEnter(eng::Collider& other) override;
+    void CheckWiring(eng::Wiring& wiring) const override;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/wiring.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/audio/audio_manager.h"
@@ -54,6 +55,25 @@ void PowerupsUpgrade::Start() {
     UpdateGliderUI();
     UpdateMagnetUI();
     UpdateMultUI();
+}
+
+// Each row's slider, button, texts and "max" label: the panel shows nothing of a row without them.
+void PowerupsUpgrade::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(gliderUpgradeSlider, "PowerupsUpgrade.gliderUpgradeSlider")
+        .Require(gliderUpgradeButton, "PowerupsUpgrade.gliderUpgradeButton")
+        .Require(maxUpgradedTextGlider, "PowerupsUpgrade.maxUpgradedTextGlider")
+        .Require(gliderTimeText, "PowerupsUpgrade.gliderTimeText")
+        .Require(priceTextOfGlider, "PowerupsUpgrade.priceTextOfGlider")
+        .Require(magnetUpgradeSlider, "PowerupsUpgrade.magnetUpgradeSlider")
+        .Require(magnetUpgradeButton, "PowerupsUpgrade.magnetUpgradeButton")
+        .Require(maxUpgradedTextMagnet, "PowerupsUpgrade.maxUpgradedTextMagnet")
+        .Require(magnetTimeText, "PowerupsUpgrade.magnetTimeText")
+        .Require(priceTextOfMagnet, "PowerupsUpgrade.priceTextOfMagnet")
+        .Require(scoreMultiplierUpgradeSlider, "PowerupsUpgrade.scoreMultiplierUpgradeSlider")
+        .Require(scoreMultipliersUpgradeButton, "PowerupsUpgrade.scoreMultipliersUpgradeButton")
+        .Require(maxUpgradedTextMult, "PowerupsUpgrade.maxUpgradedTextMult")
+        .Require(scoreMultTimeText, "PowerupsUpgrade.scoreMultTimeText")
+        .Require(priceTextOfScoreMult, "PowerupsUpgrade.priceTextOfScoreMult");
 }
 
 void PowerupsUpgrade::UpdateUI(const Row& r) {

@@ -41,6 +41,7 @@ public:
     int scoreMultUpgradePrice = 0;
 
     void Start() override;
+    void CheckWiring(eng::Wiring& wiring) const override;
 
     void GliderUpgradeButton();
     void MangetUpgradeButton();

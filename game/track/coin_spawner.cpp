@@ -1,6 +1,7 @@
 #include "game/track/coin_spawner.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/wiring.h"
 #include "game/track/object_pool_v2.h"
 
 namespace game {
@@ -11,6 +12,11 @@ void CoinSpawner::OnEnable() {
     if (!coins) return;
     coins->transform().SetPosition(transform().position());
     coins->SetActive(true);
+}
+
+// A run scene has the coin pool; without it every spawn point stays empty.
+void CoinSpawner::CheckWiring(eng::Wiring& wiring) const {
+    wiring.Require(ObjectPoolV2::instance.get(), "CoinSpawner.ObjectPoolV2::instance");
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 class CoinSpawner : public eng::Behaviour {
 public:
     void OnEnable() override;
+    void CheckWiring(eng::Wiring& wiring) const override;
 };
 
 }  // namespace game
