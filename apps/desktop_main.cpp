@@ -80,6 +80,8 @@ int RunDesktop(const std::vector<std::string>& args) {
     content::StartSynthesizingClips();  // overlaps the window and renderer start-up
     // The menu's map pictures are taken before the game's own engine exists.
     std::vector<render::ScenePicture> pictures = TakeMapPictures();
+    // The store outlives the engine: the scene's components still read it as they are torn down.
+    std::unique_ptr<eng::PrefStore> store;
     auto engine = std::make_unique<eng::Engine>(std::make_unique<eng::SteadyClock>());
     // The game's real time is its frames' (paced on the wall clock), so every run replays.
     engine->SetRealTimeFromFrames(true);
@@ -101,9 +103,8 @@ int RunDesktop(const std::vector<std::string>& args) {
         if (eng::Engine::HasCurrent())
             enginePtr->log().Write(eng::LogLevel::Error, line, enginePtr->frameCount());
     };
-    std::unique_ptr<eng::PrefStore> store = o.prefsPath
-                                                ? std::make_unique<eng::PrefStore>(*o.prefsPath, toLog)
-                                                : eng::PrefStore::OpenDefault(toLog);
+    store = o.prefsPath ? std::make_unique<eng::PrefStore>(*o.prefsPath, toLog)
+                        : eng::PrefStore::OpenDefault(toLog);
     engine->SetPrefs(store.get());
     headless::ApplyPrefSettings(o.prefs, *store);
     eng::InstallPrefsSignalFlush(store.get());
