@@ -42,10 +42,9 @@ SANITIZER_SKIP := DesktopPlayTest
 SANITIZER_SKIP := $(SANITIZER_SKIP)|SoundExport.(RunTracks|TheSting)
 TSAN_SKIP := $(TSAN_SKIP)|$(SANITIZER_SKIP)
 # Left out under AddressSanitizer: ten-minute autopilot runs that replay the same code as the one
-# run per map that stays (the other seeds, the assist's speed, 30 fps, the golden figures, the coin
-# supply);
-# build/ plays every one of them.
-ASAN_SKIP := AutopilotPassabilityTest.TenMinutesWithoutACrash/Scene(Road|Train)Seed[23]|AtSeventyPercent/|AtThirtyFps/
+# run per map that stays (the other seeds, the assist's speed, 30 and 20 fps, the golden figures,
+# the coin supply); build/ plays every one of them.
+ASAN_SKIP := AutopilotPassabilityTest.TenMinutesWithoutACrash/Scene(Road|Train)Seed[23]|AtSeventyPercent/|AtThirtyFps/|AtTwentyFps/
 ASAN_SKIP := $(ASAN_SKIP)|GoldenRunTest|CoinSupplyTest|$(SANITIZER_SKIP)
 # And the layout check of each scene's widgets over twenty seconds at four sizes, which reads
 # two dozen whole dumps in the test's own code; DrawsARealPictureAtEverySize runs every scene at

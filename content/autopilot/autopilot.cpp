@@ -78,7 +78,9 @@ void Autopilot::Play(eng::Engine& engine) {
     runner.y = p.y;
     runner.z = p.z;
     runner.vy = controller_->velocity.y;
-    runner.grounded = controller_->isGrounded;
+    // Just after a jump the feet still touch the ground for a frame (longer at a low frame
+    // rate): a runner on its way up is in its flight.
+    runner.grounded = controller_->isGrounded && controller_->velocity.y <= 0;
     runner.sliding = controller_->isSliding;
     runner.gliding = controller_->onGlider;
     // The glider's countdown on the HUD says when the flight ends.
@@ -96,6 +98,8 @@ void Autopilot::Play(eng::Engine& engine) {
     if (runner.sliding)
         runner.rollLeft = std::max(0.0f, runner.rollTime - static_cast<float>(engine.time() - rollStarted_));
     runner.laneSpacing = controller_->xValue;
+    // The next frame is taken to last as long as the last one did.
+    if (engine.deltaTime() > 0) runner.frameTime = engine.deltaTime();
     if (eng::CharacterController* cc = controller_->playerController) {
         runner.radius = cc->radius;
         runner.height = controller_->ColHeight > 0 ? controller_->ColHeight : cc->height;
@@ -107,6 +111,9 @@ void Autopilot::Play(eng::Engine& engine) {
         // plan during the flight expected), unless falling freely is the way through.
         RunnerState dropping = runner;
         dropping.vy = kDropSpeed;
+        // The roll's own time runs from now: it must not run out under a gate ahead.
+        dropping.sliding = true;
+        dropping.rollLeft = runner.rollTime;
         d = planner_.Plan(dropping, scan_.hazards(), scan_.coins());
         d.roll = true;
         if (planner_.trapped()) d = planner_.Plan(runner, scan_.hazards(), scan_.coins());

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "content/runner/runner_tuning.h"
+
 namespace content {
 
 namespace {
@@ -17,16 +19,32 @@ constexpr float kChangeCost = 0.25f;   // each lane change
 constexpr float kLateChange = 0.002f;  // per step of delay: a needed change is best made early
 constexpr float kCoinValue = 0.35f;
 constexpr float kSideBias = 0.0005f;  // per step off the middle lane, to keep options open
-constexpr int kChangeCells = 3;       // a lane change crosses both lanes over this many steps
+// A lane change crosses both lanes over this many steps. The runner's pull to its lane leaves the
+// lane it came from some 1.4 units on at 10 to 60 frames a second alike (more of the way a frame,
+// and fewer frames, at a low rate).
+constexpr int kChangeCells = 3;
 constexpr float kGliderAltitude = 6.5f;
 constexpr float kGliderClimb = 6.5f;     // units per second
 using runner_tuning::kDropSpeed;         // of a roll in the air, as the autopilot lands a flight
 constexpr float kAirborne = 0.05f;       // feet above this count as off the ground
 constexpr float kRollLeadGround = 1.2f;  // roll when the gate is this close (units of travel)
 constexpr float kRollLeadAir = 2.8f;     // in the air the roll first drops the runner
-constexpr float kFrameTravel = 0.25f;    // about one frame of the runner's travel
+constexpr float kLateTakeOff = 0.25f;    // a take-off this far past its latest point still clears
 constexpr float kReachable = 2.5f;       // coins above this need the glider
 constexpr float kNearLane = 1.6f;        // a lane this close to the runner's x still matters
+
+// How far the runner goes in a frame: between two chances to press a key.
+float FrameTravel(const RunnerState& r) {
+    return std::max(r.speed, 1e-3f) * r.frameTime;
+}
+
+// How long a roll pressed now in the air takes to bring the feet down to y.
+float DropTime(const RunnerState& r, float y) {
+    const float fall = r.y - y;
+    if (fall <= 0) return 0;
+    const float w = -kDropSpeed, a = -0.5f * r.gravity;
+    return a > 0 ? (std::sqrt(w * w + 4 * a * fall) - w) / (2 * a) : fall / w;
+}
 
 // The step a point s ahead of the runner lies in, phase being how far into its cell the runner is.
 int CellOf(float s, float phase) {
@@ -121,9 +139,25 @@ void LanePlanner::Profile(const RunnerState& r) {
     if (feet_[kCells - 1] <= kAirborne) groundFrom_ = kCells - 1;
 }
 
+void LanePlanner::Frames(const RunnerState& r) {
+    const float travel = FrameTravel(r);
+    // A frame never moves the runner past a whole step: every step sees a frame begin in it.
+    if (travel <= kCell) {
+        pressAt_.fill(true);
+        return;
+    }
+    pressAt_.fill(false);
+    for (int k = 0;; ++k) {
+        const int cell = CellOf(k * travel, phase_);
+        if (cell >= kCells) break;
+        pressAt_[cell] = true;
+    }
+}
+
 void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards) {
     for (auto& lane : cells_) lane.fill(Cell::Free);
     float u = std::max(r.speed, 1e-3f);
+    const float travel = FrameTravel(r);
     for (const Hazard& h : hazards) {
         int c0 = std::max(0, CellOf(h.s0, phase_)), c1 = std::min(kCells - 1, CellOf(h.s1, phase_));
         if (c1 < c0) continue;
@@ -131,10 +165,12 @@ void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards)
                           : h.kind == HazardKind::Roll ? Cell::Roll
                                                        : Cell::Block;
         // A roll under way that ends inside the gate leaves no time for a new one: no roll can
-        // start before the last ends.
+        // start before the last ends. It ends at the first frame past its time, and the next roll
+        // is pressed a frame after that at the earliest.
         const float rollEnds = r.rollLeft * u;
         const bool rollRunsOut = h.kind == HazardKind::Roll && r.sliding &&
-                                 rollEnds > h.s0 - kRollLeadGround && rollEnds < h.s1 + kFrameTravel;
+                                 rollEnds > h.s0 - std::max(kRollLeadGround, 2 * travel) &&
+                                 rollEnds < h.s1 + travel;
         if (rollRunsOut) groundKind = Cell::Block;
         if (h.kind == HazardKind::Jump) {
             // A jump has to start on the ground, early enough to clear the near edge.
@@ -142,7 +178,7 @@ void LanePlanner::Mark(const RunnerState& r, const std::vector<Hazard>& hazards)
             bool ok = JumpWindow(r, h.top + 0.05f, up, down);
             float latest = h.s0 - u * up;
             float earliest = h.s1 - u * down;
-            if (!ok || latest < earliest || latest < -kFrameTravel || (r.gliding && latest < 0))
+            if (!ok || latest < earliest || latest < -kLateTakeOff || (r.gliding && latest < 0))
                 groundKind = Cell::Block;
             else {
                 // Somewhere in the window of take-off points the runner must be on the ground.
@@ -203,6 +239,8 @@ bool LanePlanner::StillHolds() const {
         if (std::memcmp(&cells_[lane][0], &solvedCells_[lane][k], seen * sizeof(Cell)) != 0 ||
             std::memcmp(&coinValue_[lane][0], &solvedCoins_[lane][k], seen * sizeof(std::uint16_t)) != 0)
             return false;
+        if (lane == 0 && std::memcmp(&pressAt_[0], &solvedPressAt_[k], seen * sizeof(bool)) != 0)
+            return false;
         // What came into sight since is open track.
         for (int i = seen; i < kCells; ++i)
             if (cells_[lane][i] != Cell::Free || coinValue_[lane][i] != 0) return false;
@@ -216,6 +254,7 @@ void LanePlanner::Solve(const RunnerState& r) {
         SolveTables();
         solvedCells_ = cells_;
         solvedCoins_ = coinValue_;
+        solvedPressAt_ = pressAt_;
         solvedBase_ = base_;
         solved_ = true;
     }
@@ -249,8 +288,9 @@ void LanePlanner::Solve(const RunnerState& r) {
 
 void LanePlanner::SolveTables() {
     // Cheapest way from each step and lane to the end of the look-ahead, worked backwards, the
-    // three lanes of a step side by side. A lane change needs the next kChangeCells steps of both
-    // lanes free (or free up to the end of the look-ahead).
+    // three lanes of a step side by side. A lane change begins at a step a frame begins in, and
+    // needs the next kChangeCells steps of both lanes free (or free up to the end of the
+    // look-ahead).
     const auto& [left, middle, right] = cells_;
     // What a step itself costs: a crash, or the start of a jump or roll.
     auto own = [](const std::array<Cell, kCells>& lane, int i) {
@@ -293,10 +333,12 @@ void LanePlanner::SolveTables() {
                 for (;;) {
                     float best0 = stay0, best1 = stay1, best2 = stay2;
                     signed char go0 = 0, go1 = 1, go2 = 2;
-                    if (into1 < best0 - 1e-4f) best0 = into1, go0 = 1;
-                    if (into0 < best1 - 1e-4f) best1 = into0, go1 = 0;
-                    if (into2 < best1 - 1e-4f) best1 = into2, go1 = 2;
-                    if (into1 < best2 - 1e-4f) best2 = into1, go2 = 1;
+                    if (pressAt_[i]) {
+                        if (into1 < best0 - 1e-4f) best0 = into1, go0 = 1;
+                        if (into0 < best1 - 1e-4f) best1 = into0, go1 = 0;
+                        if (into2 < best1 - 1e-4f) best1 = into2, go1 = 2;
+                        if (into1 < best2 - 1e-4f) best2 = into1, go2 = 1;
+                    }
                     cost_[0][i] = after0 = best0;
                     cost_[1][i] = after1 = best1;
                     cost_[2][i] = after2 = best2;
@@ -337,7 +379,10 @@ void LanePlanner::SolveTables() {
             into1 = change - coin1 + after1;
             into2 = change - coin2 + after2;
         }
-        const bool free0 = run0 >= need, free1 = run1 >= need, free2 = run2 >= need;
+        // A change begins only where a frame does.
+        const bool press = pressAt_[i];
+        const bool free0 = press && run0 >= need, free1 = press && run1 >= need,
+                   free2 = press && run2 >= need;
 
         float best0 = stay0;
         signed char go0 = 0;
@@ -365,6 +410,7 @@ void LanePlanner::SolveTables() {
 bool LanePlanner::ActNow(const RunnerState& r, const std::vector<Hazard>& hazards, Decision& d) const {
     if (r.gliding) return false;
     float u = std::max(r.speed, 1e-3f);
+    const float travel = FrameTravel(r);
     // The lanes that matter: where the plan puts the runner at the obstacle, and any lane the
     // runner's body still reaches into now.
     auto inPlay = [&](const Hazard& h) {
@@ -384,17 +430,25 @@ bool LanePlanner::ActNow(const RunnerState& r, const std::vector<Hazard>& hazard
         if (h.kind == HazardKind::Jump && (!jump || h.s0 < jump->s0)) jump = &h;
         if (h.kind == HazardKind::Roll && (!roll || h.s0 < roll->s0)) roll = &h;
     }
-    if (jump && r.grounded) {
+    // The feet are down, or touch down as this frame begins: the runner learns it is on the
+    // ground only a frame later, and a jump pressed now already takes off.
+    const bool onGround = r.grounded || (r.y < runner_tuning::kGroundReach && r.vy <= 0);
+    if (jump && onGround) {
         float up = 0, down = 0;
         if (JumpWindow(r, jump->top + 0.05f, up, down)) {
             float g = -r.gravity, v0 = std::sqrt(2 * g * r.jumpHeight);
             float ideal = 0.5f * (jump->s0 + jump->s1) - u * v0 / g;
             float latest = jump->s0 - u * up;
-            if (ideal <= kFrameTravel * 0.5f || latest <= kFrameTravel) d.jump = true;
+            // Now, or by the next frame it would be past the best (or the last) point to jump;
+            // never once too late to clear it (the plan goes round it then).
+            if ((ideal <= travel * 0.5f || latest <= travel) && latest >= -kLateTakeOff) d.jump = true;
         }
     }
     if (roll && !r.sliding) {
-        float lead = r.grounded ? kRollLeadGround : kRollLeadAir;
+        // No later than the last frame before the gate; high in the air, early enough for the
+        // drop to bring the rolled body under it.
+        float lead = std::max(r.grounded ? kRollLeadGround : kRollLeadAir, travel);
+        if (!r.grounded) lead = std::max(lead, u * DropTime(r, roll->bottom - 0.5f * r.height) + travel);
         if (roll->s0 <= lead && (!d.jump || roll->s0 < jump->s0)) {
             d.roll = true;
             d.jump = false;
@@ -409,6 +463,7 @@ Decision LanePlanner::Plan(const RunnerState& r, const std::vector<Hazard>& haza
     base_ = static_cast<long long>(cell);
     phase_ = static_cast<float>(static_cast<double>(r.z) - cell * kCell);
     Profile(r);
+    Frames(r);
     Mark(r, hazards);
     for (auto& lane : coinValue_) lane.fill(0);
     for (const CoinSpot& c : coins) {

@@ -33,6 +33,7 @@ public:
 
 private:
     void Profile(const RunnerState& runner);
+    void Frames(const RunnerState& runner);
     void Mark(const RunnerState& runner, const std::vector<Hazard>& hazards);
     void Solve(const RunnerState& runner);
     bool StillHolds() const;
@@ -46,6 +47,9 @@ private:
     int groundFrom_ = 0;
     int level_ = 0;
     std::array<std::array<Cell, kCells>, 3> cells_{};
+    // The steps a frame starts in, where alone a lane change can begin (every step unless a frame
+    // moves the runner further than a step).
+    std::array<bool, kCells> pressAt_{};
     // Coins to take at each step (a handful at most; the type's limit is far off).
     std::array<std::array<std::uint16_t, kCells>, 3> coinValue_{};
     std::array<std::array<float, kCells + 1>, 3> cost_{};
@@ -56,6 +60,7 @@ private:
     // closer to what it saw and nothing new has come into sight, the tables still hold.
     std::array<std::array<Cell, kCells>, 3> solvedCells_{};
     std::array<std::array<std::uint16_t, kCells>, 3> solvedCoins_{};
+    std::array<bool, kCells> solvedPressAt_{};
     bool solved_ = false;
     long long solvedBase_ = 0;
     long long base_ = 0;  // track cell of step 0 in this plan

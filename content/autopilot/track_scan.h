@@ -37,6 +37,9 @@ struct RunnerState {
     float radius = 0.4f, height = 2, laneSpacing = runner_tuning::kLaneSpacing;
     float glideLeft = 1e9f;  // seconds of glider flight left, as its countdown shows
     float rollLeft = 0;      // seconds left of the roll under way (none can start before it ends)
+    // Game time a frame moves on: the runner is steered only between frames, so at a low frame
+    // rate a press comes later and a roll ends later than the plan's steps would have it.
+    float frameTime = 1.0f / 60;
 };
 
 enum class HazardKind { Jump, Roll, Block };

@@ -20,6 +20,9 @@ inline constexpr float kGravity = -game::PlayerControllerV2::kDefaultGravity;  /
 // A roll in the air drops the runner this fast (PlayerControllerV2's fast drop to the ground).
 inline constexpr float kDropSpeed = -10;
 
+// Feet this close above the ground find it at the runner's next look (its ground probe).
+inline constexpr float kGroundReach = game::PlayerControllerV2::kGroundProbeRadius;
+
 // The upward speed a jump starts with, as the runner computes it.
 inline float JumpSpeed() {
     return std::sqrt(2 * kGravity * kJumpHeight);

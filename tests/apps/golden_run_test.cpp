@@ -85,8 +85,8 @@ TEST_P(GoldenRunTest, TenMinutesOfTheAutopilotGiveTheseFigures) {
 INSTANTIATE_TEST_SUITE_P(
     EachMap, GoldenRunTest,
     // scene, score, coins, distance, lane changes, jumps, rolls, coin pickups, power-ups, crashes
-    ::testing::Values(Figures{"SceneRoad", 4102, 1826, "8381.8", 776, 80, 112, 1826, 101, 0},
-                      Figures{"SceneTrain", 4102, 2098, "8381.8", 753, 106, 57, 2098, 116, 0}),
+    ::testing::Values(Figures{"SceneRoad", 4102, 1825, "8381.8", 776, 80, 111, 1825, 101, 0},
+                      Figures{"SceneTrain", 4102, 2095, "8381.8", 753, 106, 57, 2095, 116, 0}),
     [](const auto& test) { return test.param.scene; });
 
 }  // namespace

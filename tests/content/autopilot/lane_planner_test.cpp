@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -170,6 +171,32 @@ TEST(LanePlannerTest, AsTheRunnerComesCloserItKeepsItsWayAndSeesWhatComesIntoSig
         if (r.z >= 10) {
             const int atWall = static_cast<int>((wallAt - r.z) / LanePlanner::kCell) + 1;
             EXPECT_NE(planner.path()[atWall], 1) << "out of the wall's lane";
+        }
+    }
+}
+
+TEST(LanePlannerTest, AtTwentyFramesASecondTheTwoLaneChangeThroughAGapBeginsAtAFrame) {
+    // Wagons fixed along the track: the left and middle lanes up to z = 19.46, the middle and
+    // right from 23.16 on. From the right the way on is the left lane, through the middle in the
+    // 3.7 units between; coins in the right lane up to the wagons keep it there as long as it
+    // can. A frame moves the runner 0.7 units, more than a step: a change the plan puts between
+    // two frames comes a frame late, and the second one no longer fits.
+    LanePlanner planner;
+    RunnerState r = InLane(1);
+    r.frameTime = 0.05f;
+    for (int frame = 0; frame < 16; ++frame) {
+        r.z = 15.2f + 0.7f * static_cast<float>(frame);
+        SCOPED_TRACE("z " + std::to_string(r.z));
+        const std::vector<Hazard> seen{At(13.16f - r.z, 19.46f - r.z, kLeft | kMid, HazardKind::Block),
+                                       At(23.16f - r.z, 29.46f - r.z, kMid | kRight, HazardKind::Block)};
+        std::vector<CoinSpot> coins;
+        for (int i = 0; i < 6; ++i) coins.push_back({20.0f + 0.5f * static_cast<float>(i) - r.z, 1, 0.9f});
+        const Decision d = planner.Plan(r, seen, coins);
+        ASSERT_FALSE(planner.trapped());
+        ASSERT_LE(std::abs(d.lane - r.lane), 1) << "one lane a press";
+        r.lane = d.lane;
+        if (r.z > 23.16f - 1) {
+            ASSERT_EQ(r.lane, -1) << "in the left lane before the wagons";
         }
     }
 }

@@ -1,4 +1,4 @@
-// Both maps, several seeds, ten minutes each (at 60 frames a second, and at 30): the autopilot
+// Both maps, several seeds, ten minutes each (at 60 frames a second, at 30 and at 20): the autopilot
 // never crashes, the world is shifted back many times, and the runner stays near the origin.
 #include <gtest/gtest.h>
 
@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(AtSeventyPercent, AutopilotPassabilityTest,
 INSTANTIATE_TEST_SUITE_P(AtThirtyFps, AutopilotPassabilityTest,
                          ::testing::Values(PassCase{"SceneRoad", 1, 100, 30},
                                            PassCase{"SceneTrain", 1, 100, 30}),
+                         [](const auto& test) { return test.param.scene; });
+
+// A third of the frames: each moves the runner further than the planner's step, so a press can
+// only come every step and a half.
+INSTANTIATE_TEST_SUITE_P(AtTwentyFps, AutopilotPassabilityTest,
+                         ::testing::Values(PassCase{"SceneRoad", 1, 100, 20},
+                                           PassCase{"SceneTrain", 1, 100, 20}),
                          [](const auto& test) { return test.param.scene; });
 
 }  // namespace
