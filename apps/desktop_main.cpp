@@ -51,7 +51,7 @@ std::string DesktopUsage() {
 #ifdef TRILANE_HAVE_DESKTOP
     return platform::DesktopUsage();
 #else
-    return "       trilane             this build has no desktop window: use --headless\n";
+    return "       trilane             (this build has no desktop window: use --headless)\n";
 #endif
 }
 

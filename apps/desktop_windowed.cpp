@@ -7,4 +7,8 @@ int RunWindowed(const std::vector<std::string>& args) {
     return RunDesktop(args);
 }
 
+std::string WindowedUsage() {
+    return DesktopUsage();
+}
+
 }  // namespace app

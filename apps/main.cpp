@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/desktop_main.h"
 #include "apps/windowed_main.h"
 #include "content/audio/sound_export.h"
 #include "engine/core/wiring.h"
@@ -31,7 +30,7 @@ void PrintHelp() {
         "usage: trilane [--help] [--version]\n"
         "       trilane --export-sounds DIR   write every sound, and each arrangement of the music,\n"
         "                                     as 16-bit WAV files into DIR, then exit\n\n%s\n%s\n%s",
-        TRILANE_VERSION, app::DesktopUsage().c_str(), headless::HeadlessUsage().c_str(),
+        TRILANE_VERSION, app::WindowedUsage().c_str(), headless::HeadlessUsage().c_str(),
         headless::ProgressTransferUsage().c_str());
 }
 

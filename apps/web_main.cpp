@@ -155,6 +155,11 @@ int RunWindowed(const std::vector<std::string>& args) {
     return RunWeb(args);
 }
 
+// The page takes no command line.
+std::string WindowedUsage() {
+    return "";
+}
+
 }  // namespace app
 
 // The page's hooks (index.html calls them).

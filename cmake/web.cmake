@@ -14,11 +14,11 @@ trilane_layer(trilane_headless platform/headless)
 target_link_libraries(trilane_headless PUBLIC trilane_content trilane_net)
 
 # main() and the command line, compiled once for both programs.
-add_library(trilane_app_common OBJECT ${PROJECT_SOURCE_DIR}/apps/main.cpp ${PROJECT_SOURCE_DIR}/apps/desktop_main.cpp)
+add_library(trilane_app_common OBJECT ${PROJECT_SOURCE_DIR}/apps/main.cpp)
 target_compile_definitions(trilane_app_common PRIVATE TRILANE_VERSION="${PROJECT_VERSION}")
 target_link_libraries(trilane_app_common PUBLIC trilane_headless)
 
-add_executable(trilane-headless ${PROJECT_SOURCE_DIR}/apps/desktop_windowed.cpp)
+add_executable(trilane-headless ${PROJECT_SOURCE_DIR}/apps/no_window.cpp)
 target_link_libraries(trilane-headless PRIVATE trilane_app_common trilane_headless)
 # One file (this node cannot fetch a .wasm beside it), the real file system, exit codes kept.
 target_link_options(trilane-headless PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sNODERAWFS=1
