@@ -82,6 +82,7 @@ bool OpenAlOutput::Open(std::string* error, bool libraryMessages) {
     context_ = context;
     if (eng::Threads::Available()) {
         stopThread_ = false;
+        pumpOnThread_ = true;
         soundThread_ = std::thread([this] { SoundThread(); });
     }
     return true;
@@ -108,6 +109,7 @@ void OpenAlOutput::Close() {
         }
         wake_.notify_all();
         soundThread_.join();
+        pumpOnThread_ = false;
     }
     {
         std::lock_guard<std::mutex> lock(streamsMutex_);
@@ -194,7 +196,7 @@ void OpenAlOutput::StopStream(eng::AudioSource& s) {
 int OpenAlOutput::PumpStreams() {
     std::lock_guard<std::mutex> lock(streamsMutex_);
     int filled = 0;
-    const int depth = soundThread_.joinable() ? kStreamBuffers : kStreamBuffersBetweenFrames;
+    const int depth = pumpOnThread_ ? kStreamBuffers : kStreamBuffersBetweenFrames;
     for (auto& [s, st] : streams_) {
         if (!st.primed) {
             for (int i = 0; i < kStreamBuffers; ++i) FillBuffer(st, st.buffers[i]);
@@ -263,7 +265,7 @@ void OpenAlOutput::SourceDestroyed(eng::AudioSource& s) {
 void OpenAlOutput::Update(eng::AudioMixer& mixer) {
     lastMixer_ = &mixer;
     if (!context_) return;
-    if (!soundThread_.joinable()) PumpStreams();  // no threads: between frames
+    if (!pumpOnThread_) PumpStreams();  // no threads: between frames
     for (auto& [s, source] : sources_) {
         if (s->clip && s->clip->stream) {
             Apply(*s, source, &mixer);

@@ -94,6 +94,9 @@ private:
     std::thread soundThread_;
     std::condition_variable wake_;
     bool stopThread_ = false;
+    // Whether the sound thread pumps the streams: set before it starts and cleared after it has
+    // ended, so it reads this and never soundThread_, which the game's thread is still assigning.
+    bool pumpOnThread_ = false;
 };
 
 }  // namespace platform
