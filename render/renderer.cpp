@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <future>
 
 #include "engine/mesh/mesh.h"
@@ -210,6 +211,27 @@ bool Renderer::BuildShaders(std::string* error) {
     return true;
 }
 
+Renderer::BatchVertex Renderer::Pack(const ShapeVertex& v, int item) {
+    auto signedByte = [](float f) {
+        return static_cast<int8_t>(std::lround(std::clamp(f, -1.0f, 1.0f) * 127));
+    };
+    BatchVertex out{v.px,
+                    v.py,
+                    v.pz,
+                    v.r,
+                    v.g,
+                    v.b,
+                    v.shine,
+                    signedByte(v.nx),
+                    signedByte(v.ny),
+                    signedByte(v.nz),
+                    static_cast<uint8_t>(item),
+                    Byte(v.glow),
+                    Byte(v.rim),
+                    static_cast<int8_t>(std::lround(std::clamp(v.stretch, -1.0f, 1.0f)))};
+    return out;
+}
+
 void Renderer::BuildShapeBuffers() {
     // Every mesh, batch_ copies each, in one vertex and one index buffer with global indices,
     // so no attribute rebinding happens between draws.
@@ -232,7 +254,7 @@ void Renderer::BuildShapeBuffers() {
         for (int copy = 0; copy < batch_; ++copy) {
             uint16_t base = static_cast<uint16_t>(vertices.size());
             for (uint16_t i : m.indices) indices.push_back(static_cast<uint16_t>(base + i));
-            for (const ShapeVertex& v : m.vertices) vertices.push_back({v, static_cast<float>(copy)});
+            for (const ShapeVertex& v : m.vertices) vertices.push_back(Pack(v, copy));
         }
     }
     glGenBuffers(1, &shapeVbo_);
@@ -315,7 +337,7 @@ const Renderer::LibraryMesh& Renderer::Library(int id) {
         for (uint16_t i : m.indices) indices.push_back(static_cast<uint16_t>(base + i));
         for (const eng::MeshVertex& v : m.vertices) {
             ShapeVertex sv{v.px, v.py, v.pz, v.nx, v.ny, v.nz, 0, v.r, v.g, v.b, v.shine, v.glow, v.rim};
-            vertices.push_back({sv, static_cast<float>(copy)});
+            vertices.push_back(Pack(sv, copy));
         }
     }
     for (const eng::MeshVertex& v : m.vertices)
@@ -473,13 +495,13 @@ void Renderer::BindShapeBuffers(GLuint vbo, GLuint ibo) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
     EnableAttributes(6);
     const GLsizei stride = sizeof(BatchVertex);
-    auto at = [](size_t floats) { return reinterpret_cast<void*>(floats * sizeof(float)); };
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(0));
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(3));
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, at(6));
-    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, at(7));
-    glVertexAttribPointer(5, 2, GL_FLOAT, GL_FALSE, stride, at(11));
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, at(13));
+    auto at = [](size_t offset) { return reinterpret_cast<void*>(offset); };
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(BatchVertex, px)));
+    glVertexAttribPointer(1, 3, GL_BYTE, GL_TRUE, stride, at(offsetof(BatchVertex, nx)));
+    glVertexAttribPointer(2, 1, GL_BYTE, GL_FALSE, stride, at(offsetof(BatchVertex, stretch)));
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(BatchVertex, r)));
+    glVertexAttribPointer(5, 2, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(BatchVertex, glow)));
+    glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride, at(offsetof(BatchVertex, item)));
 }
 
 void Renderer::BindShapeProgram(const DrawList& list, const Mat4& viewProj, int variant, float pixelScale) {

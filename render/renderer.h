@@ -90,10 +90,18 @@ private:
         bool made = false;
     };
     const LibraryMesh& Library(int id);
+    // A vertex as the GPU holds it (36 bytes, not 56): the position and colour in floats (a
+    // colour may be divided by its item's tint, so past 1), the normal and the surface in bytes.
     struct BatchVertex {
-        ShapeVertex v;
-        float item;
+        float px, py, pz;
+        float r, g, b, shine;
+        int8_t nx, ny, nz;
+        uint8_t item;       // which of the batch's items it belongs to
+        uint8_t glow, rim;  // 0..255 for 0..1
+        int8_t stretch;     // -1, 0 or 1
+        uint8_t unused = 0;
     };
+    static BatchVertex Pack(const ShapeVertex& v, int item);
     bool PrepareSceneTarget(int width, int height, float scale);
     void DrawSceneTarget();
     void DrawSky(const DrawList& list, float aspect);
