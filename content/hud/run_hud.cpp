@@ -29,6 +29,7 @@
 #include "game/ads/rewarded_ad_in_main_game.h"
 #include "game/audio/audio_manager.h"
 #include "game/progression/screen_mode.h"
+#include "game/replay/ghost_race.h"
 #include "game/replay/run_recorder.h"
 #include "game/run/coin_counter.h"
 #include "game/run/daily_run.h"
@@ -143,8 +144,12 @@ constexpr Place kMenuButton{0, -395, 620, 160};
 const std::string kPlayAgainLabel = "Play again";
 constexpr Place kCoinAdButton{0, -580, 620, 150};
 const std::string kCoinAdLabel = "Ad: more coins";
-constexpr Place kWatchReplayButton{0, -765, 620, 150};
+// The run again, side by side: watched, or raced against its ghost on the same track.
+constexpr Place kWatchReplayButton{-222, -765, 420, 150};
 const std::string kWatchReplayLabel = "Watch replay";
+constexpr Place kRaceButton{222, -765, 420, 150};
+const std::string kRaceLabel = "Race this run";
+constexpr int kReplayButtonSize = 52;
 constexpr const char* kMenuLabel = "Menu";
 
 // The start control built with the runner, destroyed at the first tap.
@@ -447,13 +452,17 @@ void BuildGameOverPanel(eng::GameObject& canvas, RunFlow& f, game::TimerOfContin
     BindWatchAdButton(Button(gameOver, "CoinAd", kCoinAdButton, kCoinAdLabel, ui::kChooserColor),
                       "ShowCoinInGameRewardedAd");
     // The run just played, again: the window or the page shows it (nothing it shows is kept).
-    Button(gameOver, "WatchReplay", kWatchReplayButton, kWatchReplayLabel, ui::kNavColor)
-        .Bind("ReplayWatch.Watch", [] {
-            if (!game::WatchRequest::AskForThisRun())
-                eng::Engine::Current().log().Write(eng::LogLevel::Info,
-                                                   "Watch replay: this run was not recorded",
-                                                   eng::Engine::Current().frameCount());
-        });
+    eng::Button& watch =
+        Button(gameOver, "WatchReplay", kWatchReplayButton, kWatchReplayLabel, ui::kNavColor);
+    watch.Bind("ReplayWatch.Watch", [] {
+        if (!game::WatchRequest::AskForThisRun())
+            eng::Engine::Current().log().Write(eng::LogLevel::Info, "Watch replay: this run was not recorded",
+                                               eng::Engine::Current().frameCount());
+    });
+    // A new run on this run's track, its ghost beside the runner (Play again races it again).
+    eng::Button& race = Button(gameOver, "RaceThisRun", kRaceButton, kRaceLabel, ui::kNavColor);
+    race.Bind("GhostRace.RaceThisRun", [] { game::GhostRace::RaceThisRun(); });
+    for (eng::Button* b : {&watch, &race}) LabelOfButton(*b).fontSize = kReplayButtonSize;
     gameOver.AddComponent<ui::PanelMotion>();
     SideBySide(gameOver);
     f.gm.gameOverPanel = &gameOver;

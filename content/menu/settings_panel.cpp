@@ -1,4 +1,5 @@
-// The settings panel: music and effects volume, a how-to-play slideshow and the game's links.
+// The settings panel: music and effects volume, the ghost's switch, a how-to-play slideshow and
+// the game's links.
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "game/progression/main_menu_updated.h"
 #include "game/progression/progress_carry.h"
 #include "game/progression/screen_mode.h"
+#include "game/replay/ghost_race.h"
 
 namespace content::menu {
 
@@ -32,11 +34,15 @@ constexpr Place kEffectsRow{0, 370, 1000, 170};
 constexpr Place kSettingsRowLabel{-370, 0, 240, 80};
 constexpr Place kRowSlider{-15, 0, 400, 100};
 constexpr Place kRowSwitch{355, 0, 260, 150};  // the row's mute switch
+// The ghost's row: a ghost runs beside you on the daily run and in a race, unless switched off.
+constexpr Place kGhostRow{0, 180, 1000, 170};
+constexpr Place kGhostLabelPlace{-175, 0, 630, 80};
+const std::string kGhostLabel = "Race a ghost";
 
 // The slideshow: pictures the renderer draws, four seconds each with the default timing.
 const std::vector<std::string> kSlides{"tip_lanes", "tip_jump", "tip_coins"};
-constexpr Place kSlideCaption{0, 200, 900, 70};
-constexpr Place kSlidePlace{0, -60, 720, 420};
+constexpr Place kSlideCaption{0, 60, 900, 60};
+constexpr Place kSlidePlace{0, -125, 540, 290};
 constexpr eng::Color kSlideColor{0.20f, 0.30f, 0.55f, 1};
 // Under the picture, what it shows.
 constexpr Place kSlideText{0, -335, 1000, 90};
@@ -69,7 +75,7 @@ const std::string kControlsLabel = "Controls";
 const std::string kAccessLabel = "Access";
 
 // On its side (reference 2160x1080), two columns. Left: the title, the volume rows, the links and
-// the device's row. Right: the slideshow over Controls, Close and Access.
+// the device's row. Right: the ghost's row and the slideshow over Controls, Close and Access.
 constexpr float kSettingsLeft = -kSideColumn, kSettingsRight = kSideColumn;
 constexpr Place kSettingsTitleSide{kSettingsLeft, 380, 1000, 140};
 constexpr Place kSettingsMusicRowSide{kSettingsLeft, 210, 1000, 170};
@@ -80,8 +86,9 @@ constexpr Place kSettingsExportSide{kSettingsLeft - 340, -310, 310, 132};
 constexpr Place kSettingsImportSide{kSettingsLeft, -310, 310, 132};
 constexpr Place kSettingsFullScreenSide{kSettingsLeft + 340, -310, 310, 132};
 constexpr Place kSettingsCarryNoteSide{kSettingsLeft, -405, 1000, 44};
-constexpr Place kSettingsSlideCaptionSide{kSettingsRight, 340, 900, 70};
-constexpr Place kSettingsSlidePlaceSide{kSettingsRight, 100, 720, 420};
+constexpr Place kSettingsGhostRowSide{kSettingsRight, 370, 1000, 170};
+constexpr Place kSettingsSlideCaptionSide{kSettingsRight, 260, 900, 60};
+constexpr Place kSettingsSlidePlaceSide{kSettingsRight, 50, 560, 320};
 constexpr Place kSettingsSlideTextSide{kSettingsRight, -170, 1000, 90};
 constexpr float kSettingsFootSide = -360;
 constexpr Place kSettingsControlsOpenerSide{kSettingsRight - 375, kSettingsFootSide, 280, 140};
@@ -91,6 +98,7 @@ constexpr Place kSettingsAccessOpenerSide{kSettingsRight + 375, kSettingsFootSid
 const std::string kMusicLabel = "Music";
 const std::string kEffectsLabel = "Effects";
 const std::string kSwitchOn = "On";
+const std::string kGhostSwitchOff = "Off";
 const std::string kHowToPlay = "How to play";
 const std::string kPrivacyLabel = "Privacy policy";
 const std::string kWebsiteLabel = "Website";
@@ -117,6 +125,23 @@ eng::Slider& VolumeRow(eng::GameObject& panel, const std::string& name, Place at
     return slider;
 }
 
+// The ghost's row: its switch says whether ghosts run, and turns them on or off.
+void GhostRow(eng::GameObject& panel) {
+    eng::GameObject& row = MakeImage(panel, "Ghost", kGhostRow, kRowColor, kCard).gameObject();
+    PlaceOnSide(row, kSettingsGhostRowSide);
+    MakeText(row, "Label", kGhostLabelPlace, kGhostLabel, kButtonSize, kLabelColor,
+             eng::TextAnchor::MiddleLeft);
+    eng::Button& b = SoundingButton(row, "Switch", kRowSwitch, kSwitchOn, kButtonSize, kTabColor);
+    eng::Text* label = &LabelOf(b);
+    auto show = [label] { label->text = game::GhostRace::SwitchedOn() ? kSwitchOn : kGhostSwitchOff; };
+    b.Bind("GhostRace.Switch", [show] {
+        game::GhostRace::SetSwitchedOn(!game::GhostRace::SwitchedOn());
+        show();
+    });
+    // Read afresh each time the panel opens (an imported progress may have changed it).
+    row.AddComponent<OptionLabels>().refresh = show;
+}
+
 }  // namespace
 
 eng::GameObject& BuildSettingsPanel(eng::GameObject& canvas, game::MainMenuUpdated& menu) {
@@ -132,6 +157,8 @@ eng::GameObject& BuildSettingsPanel(eng::GameObject& canvas, game::MainMenuUpdat
                                        [&menu] { menu.ToggleMusicMute(); });
     menu.sfxSwitchText =
         &MuteSwitch(*menu.sfxSlider, "MainMenuUpdated.ToggleSFXMute", [&menu] { menu.ToggleSFXMute(); });
+
+    GhostRow(panel);
 
     PlaceOnSide(
         MakeText(panel, "HowToPlay", kSlideCaption, kHowToPlay, kButtonSize, kTitleColor).gameObject(),

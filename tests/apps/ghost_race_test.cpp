@@ -76,6 +76,32 @@ TEST(GhostRace, TheGhostTouchesNothingAndRunsLevelWithTheSamePlay) {
     }
 }
 
+TEST(GhostRace, RaceThisRunAndPlayAgainRaceTheSameTrack) {
+    TempDir dir;
+    // A run that crashes soon, then Race this run from the game-over panel, then Play again.
+    const std::string script =
+        "10 tap\n140 swipe left\n"
+        "700 click @GhostRace.RaceThisRun\n"
+        "720 tap\n860 swipe left\n"
+        "1500 click @GameManager.PlayAgain\n1520 tap\n";
+    std::vector<std::string> args = {"--scene",   "SceneRoad", "--seed",    "4",
+                                     "--frames",  "1600",      "--record",  dir.File("last.replay"),
+                                     "--dump-at", "699",       "--dump-at", "800"};
+    RunResult r = RunTrilane(args, script);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(r.dump);
+    const auto& snaps = (*r.dump)["snapshots"].items();
+    ASSERT_EQ(snaps.size(), 2u);
+    EXPECT_FALSE(snaps[0]["run"].Has("ghost")) << "the first run races nobody";
+    EXPECT_EQ(snaps[1]["run"]["seed"].AsString(), "4") << "the race is on the run's track";
+    ASSERT_TRUE(snaps[1]["run"].Has("ghost"));
+    EXPECT_LT(std::fabs(snaps[1]["run"]["ghost"]["lead"].AsNumber()), 0.05) << "and its play, so far";
+    const Json& last = (*r.dump)["run"];
+    EXPECT_EQ(last["seed"].AsString(), "4") << "Play again races it again";
+    EXPECT_TRUE(last.Has("ghost"));
+    EXPECT_TRUE(r.LogContains("Race: this run on SceneRoad"));
+}
+
 TEST(GhostRace, WhatCannotBeRacedIsRefusedWithTheReason) {
     TempDir dir;
     ASSERT_EQ(RunTrilane({"--scene", "SceneRoad", "--frames", "60", "--record", dir.File("good.replay")},
