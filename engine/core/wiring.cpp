@@ -36,6 +36,10 @@ void Wiring::SetQuiet(bool quiet) {
     gQuiet = quiet;
 }
 
+void Wiring::MissingEntry(const char* field, std::size_t index) {
+    Missing((std::string(field) + "[" + std::to_string(index) + "]").c_str());
+}
+
 void Wiring::Missing(const char* field) {
     ++gFaults;
     if (gQuiet && !gStrict) return;

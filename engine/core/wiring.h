@@ -5,7 +5,9 @@
 // not a state of play: it is logged as an error once per class and field ("Wiring: ..."), and in
 // a strict run (the game's debug builds, and the tests that load every real scene) it stops the
 // program, so the mistake cannot pass as a behaviour that quietly does nothing.
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -21,6 +23,15 @@ public:
         if (!reference) Missing(field);
         return *this;
     }
+    // A list the scene fills: empty, it is missing as a whole ("ShopMenu.panels"); an entry left
+    // null is missing by its place ("ShopMenu.panels[2]").
+    template <class T>
+    Wiring& RequireAll(const std::vector<T*>& list, const char* field) {
+        if (list.empty()) Missing(field);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (!list[i]) MissingEntry(field, i);
+        return *this;
+    }
 
     // Every missing reference met since the program started, each time it was met (the log
     // line is written once).
@@ -33,6 +44,7 @@ public:
 
 private:
     void Missing(const char* field);
+    void MissingEntry(const char* field, std::size_t index);
     const Behaviour& owner_;
 };
 

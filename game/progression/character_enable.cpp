@@ -1,6 +1,7 @@
 #include "game/progression/character_enable.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/wiring.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/schema/pref_keys.h"
 
@@ -13,6 +14,10 @@ void CharacterEnable::Start() {
     if (characterIndex >= 0 && characterIndex < static_cast<int>(shopCharacters.size()) &&
         shopCharacters[static_cast<std::size_t>(characterIndex)])
         shopCharacters[static_cast<std::size_t>(characterIndex)]->SetActive(true);
+}
+
+void CharacterEnable::CheckWiring(eng::Wiring& wiring) const {
+    wiring.RequireAll(shopCharacters, "CharacterEnable.shopCharacters");
 }
 
 }  // namespace game

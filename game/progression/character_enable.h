@@ -16,6 +16,7 @@ public:
     std::vector<eng::GameObject*> shopCharacters;
 
     void Start() override;
+    void CheckWiring(eng::Wiring& wiring) const override;
 };
 
 }  // namespace game

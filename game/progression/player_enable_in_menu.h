@@ -15,6 +15,7 @@ public:
     std::vector<eng::GameObject*> characterPrefabs;
 
     void Awake() override;
+    void CheckWiring(eng::Wiring& wiring) const override;
 };
 
 }  // namespace game

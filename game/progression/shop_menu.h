@@ -17,6 +17,7 @@ public:
     void SwitchToUpgradePanel();
     void SwitchToStorePanel();
     void SwitchToBoostPanel();
+    void CheckWiring(eng::Wiring& wiring) const override;
 
 private:
     void Show(eng::GameObject* on, eng::GameObject* off1, eng::GameObject* off2);

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/core/wiring.h"
 
 namespace game {
 
@@ -12,6 +13,10 @@ void PowerUpEnable::Start() {
     if (powerUps.empty()) return;
     if (eng::GameObject* chosen = powerUps[eng::Random::Range(0, static_cast<int>(powerUps.size()))])
         chosen->SetActive(true);
+}
+
+void PowerUpEnable::CheckWiring(eng::Wiring& wiring) const {
+    wiring.RequireAll(powerUps, "PowerUpEnable.powerUps");
 }
 
 }  // namespace game

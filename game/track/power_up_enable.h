@@ -17,6 +17,7 @@ public:
     std::vector<eng::GameObject*> powerUps;
 
     void Start() override;
+    void CheckWiring(eng::Wiring& wiring) const override;
 };
 
 }  // namespace game

@@ -11,8 +11,12 @@
 #include "engine/runtime/engine.h"
 #include "game/pickups/coin_above.h"
 #include "game/pickups/glider.h"
+#include "game/progression/character_enable.h"
+#include "game/progression/player_enable_in_menu.h"
 #include "game/progression/powerups_upgrade.h"
+#include "game/progression/shop_menu.h"
 #include "game/track/coin_spawner.h"
+#include "game/track/power_up_enable.h"
 
 namespace {
 
@@ -33,6 +37,15 @@ TEST_F(WiringChecksTest, EachClassNamesWhatItsSceneLeftOut) {
         {"CoinSpawner", [](eng::GameObject& g) { g.AddComponent<game::CoinSpawner>(); }, 1},
         {"Glider", [](eng::GameObject& g) { g.AddComponent<game::Glider>(); }, 1},
         {"CoinAbove", [](eng::GameObject& g) { g.AddComponent<game::CoinAbove>(); }, 1},
+        {"ShopMenu", [](eng::GameObject& g) { g.AddComponent<game::ShopMenu>(); }, 3},
+        // A list: empty it is missing as a whole, else each null entry by its place.
+        {"PowerUpEnable", [](eng::GameObject& g) { g.AddComponent<game::PowerUpEnable>(); }, 1},
+        {"PlayerEnableInMenu", [](eng::GameObject& g) { g.AddComponent<game::PlayerEnableInMenu>(); }, 1},
+        {"CharacterEnable",
+         [](eng::GameObject& g) {
+             g.AddComponent<game::CharacterEnable>().shopCharacters = {nullptr, &g, nullptr};
+         },
+         2},
     };
     for (const auto& row : rows) {
         const int before = eng::Wiring::faults();
