@@ -2,7 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/efx.h>
+#ifndef __EMSCRIPTEN__
+#include <AL/efx.h>  // the browser's OpenAL has no effects extension
+#endif
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -70,7 +72,11 @@ bool OpenAlOutput::Open(std::string* error, bool libraryMessages) {
     }
     // No effect sends: the game uses no effects, and each of OpenAL Soft's voices would carry
     // the mixing state of two.
+#ifdef __EMSCRIPTEN__
+    const ALCint* attributes = nullptr;
+#else
     const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+#endif
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         if (error) *error = "audio: the sound device refused a context; playing silently";
