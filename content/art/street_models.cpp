@@ -1,5 +1,6 @@
 #include "content/art/street_models.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -99,7 +100,7 @@ eng::Mesh StreetLamp(float height, LampSide beside) {
     return b.Take();
 }
 
-eng::Mesh Mast(float height, MastKind kind) {
+eng::Mesh Mast(float height, MastKind kind, float toCentre, float laneSpacing) {
     MeshBuilder b;
     b.RoundedBox({0.22f, height, 0.22f}, 0.04f, Matte(kPostGrey), At({0, height / 2, 0}));
     b.RoundedBox({0.5f, 0.3f, 0.5f}, 0.05f, Matte(kPostDark), At({0, 0.15f, 0}));
@@ -116,13 +117,23 @@ eng::Mesh Mast(float height, MastKind kind) {
             b.RoundedBox({0.32f, 0.04f, 0.16f}, 0, Matte(kPostDark), At(at + Vector3{0, 0.16f, -0.06f}));
         }
     } else {
-        // A cantilever out over the nearest track, with a stay, an insulator and the contact wire's
-        // dropper.
-        const float armY = height - 0.4f, reach = 3.0f;
-        b.RoundedBox({reach, 0.1f, 0.1f}, 0.03f, Matte(kPostGrey), At({-reach / 2, armY, 0}));
-        b.Tube({{0, height - 0.05f}, {-reach * 0.8f, armY + 0.05f}}, 0.05f, 5, Matte(kPostGrey));
-        b.Cylinder(0.12f, 0.35f, 8, Matte({0.55f, 0.3f, 0.2f, 1}), At({-0.2f, armY, 0}, {0, 0, 90}));
-        b.RoundedBox({0.04f, 0.5f, 0.04f}, 0, Matte(kPostDark), At({-reach + 0.25f, armY - 0.25f, 0}));
+        // Half a portal gantry: a truss of two chords and zig-zag braces out to the middle of the
+        // track, where the mast across the track meets it, a dropper with an insulator over every
+        // lane, and a stay from the mast's top.
+        const float low = height - 0.55f, high = height - 0.1f, mid = (low + high) / 2;
+        const float reach = toCentre + 0.03f;  // the halves overlap a little in the middle
+        for (float y : {low, high})
+            b.RoundedBox({reach, 0.12f, 0.12f}, 0.03f, Matte(kPostGrey), At({reach / 2, y, 0}));
+        const int bays = std::max(2, static_cast<int>(reach / 0.8f));
+        std::vector<Vector2> zigzag;
+        for (int i = 0; i <= bays; ++i) zigzag.push_back({reach * i / bays, i % 2 ? high : low});
+        b.Tube(zigzag, 0.05f, 4, Matte(kPostGrey));
+        b.Tube({{0, height - 0.02f}, {reach * 0.3f, high}}, 0.05f, 4, Matte(kPostGrey));
+        for (float lane = toCentre; lane > 0.5f; lane -= laneSpacing) {
+            b.RoundedBox({0.04f, 0.55f, 0.04f}, 0, Matte(kPostDark), At({lane, low - 0.3f, 0}));
+            b.Cylinder(0.1f, 0.22f, 6, Matte({0.55f, 0.3f, 0.2f, 1}), At({lane, low - 0.12f, 0}));
+        }
+        b.RoundedBox({0.1f, high - low, 0.1f}, 0, Matte(kPostGrey), At({reach - 0.05f, mid, 0}));
     }
     return b.Take();
 }
@@ -147,9 +158,10 @@ int StreetLampMesh(float height, LampSide beside) {
                                       [=] { return StreetLamp(height, beside); });
 }
 
-int MastMesh(float height, MastKind kind) {
-    return eng::MeshLibrary::Register(Key("rail.mast", {height, static_cast<float>(kind)}),
-                                      [=] { return Mast(height, kind); });
+int MastMesh(float height, MastKind kind, float toCentre, float laneSpacing) {
+    return eng::MeshLibrary::Register(
+        Key("rail.mast", {height, static_cast<float>(kind), toCentre, laneSpacing}),
+        [=] { return Mast(height, kind, toCentre, laneSpacing); });
 }
 
 int PlatformMesh(float width, float height, float length, float lift) {

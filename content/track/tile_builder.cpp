@@ -334,13 +334,14 @@ public:
                 const bool first = z == kPostZ[0];
                 auto& post = Child(root_, road ? "Street lamp" : "Mast", {side * kPostX, 0, z});
                 // The post carries what stands by it: a bench and a bin or a tree on the pavement, a
-                // signal or a cantilever over the track.
+                // signal or half a portal gantry over the track.
                 auto& postLook = Look(post, ShapeKind::Box, {}, style_.gantry);
-                art::UseModel(postLook,
-                              road ? art::StreetLampMesh(kPostHeight, first ? art::LampSide::BenchAndBin
-                                                                            : art::LampSide::Tree)
-                                   : art::MastMesh(kPostHeight, first ? art::MastKind::Signal
-                                                                      : art::MastKind::Cantilever));
+                art::UseModel(
+                    postLook,
+                    road ? art::StreetLampMesh(kPostHeight,
+                                               first ? art::LampSide::BenchAndBin : art::LampSide::Tree)
+                         : art::MastMesh(kPostHeight, first ? art::MastKind::Signal : art::MastKind::Portal,
+                                         kPostX, kLaneSpacing));
                 postLook.size = {-side, 1, 1};
                 auto& head = Child(post, "Lamp", {-side * kLampReach, kPostHeight, 0});
                 Look(head, ShapeKind::Box, kLampSize, road ? kLampLight : style_.gantry,
