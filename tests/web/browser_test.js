@@ -77,6 +77,11 @@ function runSettled(s) {
   return s.scene !== 'Menu' && !!s.run && loads.length > 0 && s.frame >= loads[loads.length - 1].frame + 30;
 }
 
+// No ad covers the screen: each one the log says opened has closed (a tap would land on the ad).
+function noAdShowing(s) {
+  const count = (what) => s.log.filter((l) => / ad full screen content /.test(l.text) && l.text.endsWith(what)).length;
+  return count('opened.') <= count('closed.');  // the oldest lines may have gone from a long log
+}
 function object(d, p) {
   return d.objects.find((o) => o.path === p);
 }
@@ -518,12 +523,13 @@ test('targets are a thumb wide at 360x640, 844x390 and 1280x720, and every scree
       }
       await tapAt(object(d, 'Canvas/Characters').rect);
       d = await waitFor(page, 'the character shop', (s) => s.scene.startsWith('Character Selection') &&
-        s.frame >= s.scenes[s.scenes.length - 1].frame + 30);
+        s.frame >= s.scenes[s.scenes.length - 1].frame + 30 && noAdShowing(s));
       check(d, 'the character shop');
       await tapAt(object(d, 'Canvas/Back').rect);
-      // Settled, as a run scene is before its first tap (see runSettled).
+      // Settled, as a run scene is before its first tap (see runSettled), and under no ad (one in
+      // two shows on the way back).
       d = await waitFor(page, 'the menu again', (s) => s.scene === 'Menu' && active(s, 'Canvas/Play') &&
-        s.frame >= s.scenes[s.scenes.length - 1].frame + 30);
+        s.frame >= s.scenes[s.scenes.length - 1].frame + 30 && noAdShowing(s));
     }
     await tapAt(object(d, 'Canvas/Play').rect);
     d = await waitFor(page, 'a run scene', runSettled);
