@@ -215,11 +215,7 @@ void DesktopApp::OnMouseButton(int button, int action) {
             pressOnReplayBar_ = true;
         } else if (action == GLFW_RELEASE && pressOnReplayBar_) {
             pressOnReplayBar_ = false;
-            const eng::Vector2 size = engine_->ui().screenSize;
-            render::ReplayBar bar{Watching(), 1, 0, false};
-            const int control = render::ReplayBarView::Control(
-                render::ReplayBarView::HitTest(bar, size.x, size.y, pos.x, pos.y));
-            if (control >= 0) watcher_->Choose(control);
+            ReleaseOnReplayBar(Watching() ? watcher_ : nullptr, engine_->ui().screenSize, pos);
         }
         return;
     }
@@ -230,8 +226,7 @@ void DesktopApp::OnMouseButton(int button, int action) {
     } else if (action == GLFW_RELEASE) {
         if (pressOnOverlay_) {
             pressOnOverlay_ = false;
-            eng::Vector2 size = engine_->ui().screenSize;
-            render::AdOverlayView::Release(ads, size.x, size.y, pos.x, pos.y);
+            ReleaseOnAdOverlay(engine_->ui().screenSize, pos);
             return;
         }
         engine_->input().MouseUp(pos);

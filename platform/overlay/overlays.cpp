@@ -21,4 +21,15 @@ void DrawOverlays(render::DrawList& list, const headless::ReplayWatcher* replay)
     render::ReplayBarView::Draw(bar, kLook, list.canvasWidth, list.canvasHeight, list);
 }
 
+void ReleaseOnReplayBar(headless::ReplayWatcher* replay, eng::Vector2 screen, eng::Vector2 at) {
+    const render::ReplayBar bar{replay != nullptr, 1, 0, false};
+    const int control =
+        render::ReplayBarView::Control(render::ReplayBarView::HitTest(bar, screen.x, screen.y, at.x, at.y));
+    if (control >= 0 && replay) replay->Choose(control);
+}
+
+void ReleaseOnAdOverlay(eng::Vector2 screen, eng::Vector2 at) {
+    render::AdOverlayView::Release(eng::ads::AdNetwork::Instance(), screen.x, screen.y, at.x, at.y);
+}
+
 }  // namespace platform

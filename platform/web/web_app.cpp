@@ -290,17 +290,12 @@ bool WebApp::PressBegins(eng::Vector2) {
 bool WebApp::PressEnds(eng::Vector2 pos) {
     if (pressOnReplayBar_) {
         pressOnReplayBar_ = false;
-        const eng::Vector2 size = engine_->ui().screenSize;
-        render::ReplayBar bar{Watching(), 1, 0, false};
-        const int control =
-            render::ReplayBarView::Control(render::ReplayBarView::HitTest(bar, size.x, size.y, pos.x, pos.y));
-        if (control >= 0 && watcher_) watcher_->Choose(control);
+        ReleaseOnReplayBar(Watching() ? watcher_ : nullptr, engine_->ui().screenSize, pos);
         return true;
     }
     if (!pressOnOverlay_) return false;
     pressOnOverlay_ = false;
-    eng::Vector2 size = engine_->ui().screenSize;
-    render::AdOverlayView::Release(eng::ads::AdNetwork::Instance(), size.x, size.y, pos.x, pos.y);
+    ReleaseOnAdOverlay(engine_->ui().screenSize, pos);
     return true;
 }
 
