@@ -7,22 +7,14 @@
 
 namespace render {
 
-namespace {
-
-float Unit(float width, float height) {
-    return std::min(width, height / 1.6f) / 10;
-}
-
-}  // namespace
-
 AdOverlayView::Box AdOverlayView::CloseBox(float width, float height) {
-    float u = Unit(width, height), side = TouchTarget(width, height, 1.2f * u);
+    float u = OverlayUnit(width, height), side = TouchTarget(width, height, 1.2f * u);
     return {width - side - 0.4f * u, height - side - 0.4f * u, side, side};
 }
 
 AdOverlayView::Box AdOverlayView::AdBox(float width, float height) {
     // Its top where the card's note ends; a finger's height down from there.
-    float u = Unit(width, height), side = TouchTarget(width, height, 1.2f * u);
+    float u = OverlayUnit(width, height), side = TouchTarget(width, height, 1.2f * u);
     return {width / 2 - 3 * u, height * 0.3f + 1.2f * u - side, 6 * u, side};
 }
 
@@ -31,7 +23,7 @@ void AdOverlayView::Draw(const eng::ads::AdOverlay& overlay, const eng::ads::AdO
     if (!overlay.showing) return;
     const Rgba shade = ToRgba(palette.shade), card = ToRgba(palette.card), accent = ToRgba(palette.accent),
                text = ToRgba(palette.text), dim = ToRgba(palette.dim), dark = ToRgba(palette.dark);
-    const float u = Unit(width, height);
+    const float u = OverlayUnit(width, height);
     list.ui.push_back(UiItem::Rectangle(0, 0, width, height, shade));
     // The card with the ad itself.
     float cardW = 8 * u, cardH = height * 0.42f, cardX = (width - cardW) / 2, cardY = height * 0.25f;

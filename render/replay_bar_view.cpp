@@ -7,34 +7,26 @@
 
 namespace render {
 
-namespace {
-
-float Unit(float width, float height) {
-    return std::min(width, height / 1.6f) / 10;
-}
-
-}  // namespace
-
 ReplayBarView::Box ReplayBarView::Strip(float width, float height) {
-    const float u = Unit(width, height);
+    const float u = OverlayUnit(width, height);
     return {0, 0, width, TouchTarget(width, height, 1.2f * u) + 0.4f * u};
 }
 
 ReplayBarView::Box ReplayBarView::SpeedBox(int index, float width, float height) {
-    const float u = Unit(width, height), side = TouchTarget(width, height, 1.2f * u);
+    const float u = OverlayUnit(width, height), side = TouchTarget(width, height, 1.2f * u);
     const float right = width - 0.2f * u - 2.2f * u;  // left of Exit
     return {right - (3 - index) * (side + 0.2f * u), 0.2f * u, side, side};
 }
 
 ReplayBarView::Box ReplayBarView::ExitBox(float width, float height) {
-    const float u = Unit(width, height);
+    const float u = OverlayUnit(width, height);
     return {width - 2.2f * u, 0.2f * u, 2.0f * u, TouchTarget(width, height, 1.2f * u)};
 }
 
 void ReplayBarView::Draw(const ReplayBar& bar, const ReplayBarLook& look, float width, float height,
                          DrawList& list) {
     if (!bar.showing) return;
-    const float u = Unit(width, height);
+    const float u = OverlayUnit(width, height);
     const Box strip = Strip(width, height);
     list.ui.push_back(UiItem::Rectangle(strip.x, strip.y, strip.width, strip.height, ToRgba(look.strip)));
     const std::string title = bar.over ? "Replay over" : "Replay";

@@ -21,8 +21,6 @@ namespace render {
 
 namespace {
 
-constexpr float kPi = eng::Mathf::PI;
-
 ShapeKind ToKind(eng::ShapeKind k) {
     switch (k) {
         case eng::ShapeKind::Box:
@@ -260,7 +258,8 @@ void SceneRenderer::WalkShapes(eng::GameObject& object, const Mat4& parentWorld,
             if (shape->bob != 0) {
                 // Neighbours along the track float a little out of step, like a wave down a row.
                 const Vec3 at = item.world.Translation();
-                const float lift = shape->bob * std::sin(2 * kPi * kBobPerSecond * time + at.z * 0.6f);
+                const float lift =
+                    shape->bob * std::sin(2 * eng::Mathf::PI * kBobPerSecond * time + at.z * 0.6f);
                 item.world = Mat4::Translate({0, lift, 0}) * item.world;
                 // A pickup the runner has passed, between it and the camera, shrinks as it nears
                 // the lens instead of filling the view.
@@ -449,7 +448,7 @@ void SceneRenderer::AddUiElement(eng::GameObject& g, bool disabled, DrawList& li
             ring.colour = ToRgba(text->outline);
             const float d = std::max(kOutlineMinimum, label.fontSize * kOutlineShare);
             for (int i = 0; i < 8; ++i) {
-                const float a = i * kPi / 4;
+                const float a = i * eng::Mathf::PI / 4;
                 ring.x = label.x + d * std::cos(a);
                 ring.y = label.y + d * std::sin(a);
                 list.ui.push_back(ring);

@@ -7,7 +7,6 @@ namespace render {
 
 namespace {
 
-constexpr float kPi = eng::Mathf::PI;
 // Around the y axis and pole to pole, for the tiny, coarse and fine meshes.
 constexpr int kSegments[3] = {6, 10, 20};
 constexpr int kRings[3] = {4, 6, 12};
@@ -71,11 +70,11 @@ void SphereRings(ShapeMesh& m, const std::vector<std::pair<float, float>>& rings
     for (auto [phi, stretch] : rings) {
         starts.push_back(static_cast<uint16_t>(m.vertices.size()));
         // Exact poles, so the triangles that collapse there are recognised and dropped.
-        bool pole = phi < 1e-6f || phi > kPi - 1e-6f;
+        bool pole = phi < 1e-6f || phi > eng::Mathf::PI - 1e-6f;
         float ringRadius = pole ? 0.0f : std::sin(phi),
               height = pole ? (phi < 1 ? 1.0f : -1.0f) : std::cos(phi);
         for (int s = 0; s <= segments; ++s) {
-            float theta = 2 * kPi * s / segments;
+            float theta = 2 * eng::Mathf::PI * s / segments;
             Vec3 n{ringRadius * std::cos(theta), height, ringRadius * std::sin(theta)};
             Add(m, n * 0.5f, n, stretch);
         }
@@ -91,7 +90,7 @@ void SphereRings(ShapeMesh& m, const std::vector<std::pair<float, float>>& rings
 void BuildSphere(ShapeMesh& m, int detail) {
     const int n = kRings[detail];
     std::vector<std::pair<float, float>> rings;
-    for (int r = 0; r <= n; ++r) rings.push_back({kPi * r / n, 0.0f});
+    for (int r = 0; r <= n; ++r) rings.push_back({eng::Mathf::PI * r / n, 0.0f});
     SphereRings(m, rings, kSegments[detail]);
 }
 
@@ -99,8 +98,8 @@ void BuildCapsule(ShapeMesh& m, int detail) {
     // The equator appears twice, once per cap; the band between the copies is the side wall.
     const int n = kRings[detail];
     std::vector<std::pair<float, float>> rings;
-    for (int r = 0; r <= n / 2; ++r) rings.push_back({kPi * r / n, 1.0f});
-    for (int r = n / 2; r <= n; ++r) rings.push_back({kPi * r / n, -1.0f});
+    for (int r = 0; r <= n / 2; ++r) rings.push_back({eng::Mathf::PI * r / n, 1.0f});
+    for (int r = n / 2; r <= n; ++r) rings.push_back({eng::Mathf::PI * r / n, -1.0f});
     SphereRings(m, rings, kSegments[detail]);
 }
 
@@ -108,7 +107,7 @@ void BuildCylinder(ShapeMesh& m, int detail) {
     const int segments = kSegments[detail];
     std::vector<uint16_t> top, bottom, sideTop, sideBottom;
     for (int s = 0; s <= segments; ++s) {
-        float theta = 2 * kPi * s / segments;
+        float theta = 2 * eng::Mathf::PI * s / segments;
         Vec3 n{std::cos(theta), 0, std::sin(theta)};
         Vec3 rim = n * 0.5f;
         sideTop.push_back(Add(m, rim + Vec3{0, 0.5f, 0}, n));

@@ -11,4 +11,10 @@ inline float TouchTarget(float width, float height, float side) {
     return std::max(side, std::min(width, height) / 8);
 }
 
+// The overlays' unit of size: a tenth of the screen's width, or of its height over 1.6 when that
+// is less.
+inline float OverlayUnit(float width, float height) {
+    return std::min(width, height / 1.6f) / 10;
+}
+
 }  // namespace render
