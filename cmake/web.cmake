@@ -11,6 +11,7 @@ add_library(trilane_net STATIC ${PROJECT_SOURCE_DIR}/platform/web/node_network.c
 target_include_directories(trilane_net PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(trilane_net PUBLIC trilane_engine)
 trilane_layer(trilane_headless platform/headless)
+set_target_properties(trilane_headless PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
 target_link_libraries(trilane_headless PUBLIC trilane_content trilane_net)
 
 # main() and the command line, compiled once for both programs.
@@ -26,6 +27,7 @@ target_link_options(trilane-headless PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 
 
 # The page's game: the renderer (with the ad overlay), the OpenAL sound output and platform/web.
 trilane_layer(trilane_render render)
+set_target_properties(trilane_render PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
 target_include_directories(trilane_render SYSTEM PUBLIC /usr/include/stb)
 target_link_libraries(trilane_render PUBLIC trilane_engine)
 # The page reads its faces baked at build time (metrics, kerning and the glyph atlas: a fraction
