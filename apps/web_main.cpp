@@ -226,6 +226,12 @@ EMSCRIPTEN_KEEPALIVE void trilane_storage_kept(int granted) {
                           g.engine->frameCount());
 }
 
+// A replay file the player chose to watch, and its name.
+EMSCRIPTEN_KEEPALIVE void trilane_replay_chosen(const char* text, const char* name) {
+    app::WebGame& g = app::Game();
+    if (g.engine && text && name) g.device.ReplayChosen(text, name);
+}
+
 // A progress file the player chose (and confirmed) to import.
 EMSCRIPTEN_KEEPALIVE void trilane_import_chosen(const char* text) {
     app::WebGame& g = app::Game();

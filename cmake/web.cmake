@@ -60,7 +60,7 @@ add_executable(trilane ${PROJECT_SOURCE_DIR}/apps/web_main.cpp)
 target_link_libraries(trilane PRIVATE trilane_app_common trilane_web)
 target_link_options(trilane PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMAX_WEBGL_VERSION=1 -sMIN_WEBGL_VERSION=1
-  -sEXPORTED_FUNCTIONS=_main,_trilane_dump,_trilane_ad_close_point,_trilane_page_hidden,_trilane_page_leaving,_trilane_run_playing,_trilane_storage_kept,_trilane_import_chosen
+  -sEXPORTED_FUNCTIONS=_main,_trilane_dump,_trilane_ad_close_point,_trilane_page_hidden,_trilane_page_leaving,_trilane_run_playing,_trilane_storage_kept,_trilane_import_chosen,_trilane_replay_chosen
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1
   # SHELL: keeps each flag with its file (CMake drops a repeated option word otherwise).

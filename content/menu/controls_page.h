@@ -57,5 +57,7 @@ public:
 eng::GameObject& BuildControlsPanel(eng::GameObject& canvas);
 // "AccessibilityPanel": reduced motion, game speed, more time, tap zones, haptics.
 eng::GameObject& BuildAccessibilityPanel(eng::GameObject& canvas);
+// "ReplaysPanel": the kept runs to watch, race or download, and a replay file to open.
+eng::GameObject& BuildReplaysPanel(eng::GameObject& canvas);
 
 }  // namespace content::menu

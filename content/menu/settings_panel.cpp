@@ -36,8 +36,11 @@ constexpr Place kRowSlider{-15, 0, 400, 100};
 constexpr Place kRowSwitch{355, 0, 260, 150};  // the row's mute switch
 // The ghost's row: a ghost runs beside you on the daily run and in a race, unless switched off.
 constexpr Place kGhostRow{0, 180, 1000, 170};
-constexpr Place kGhostLabelPlace{-175, 0, 630, 80};
-const std::string kGhostLabel = "Race a ghost";
+// Beside it, the page of kept replays.
+constexpr Place kReplaysOpener{-250, 0, 460, 140};
+constexpr Place kGhostSwitch{250, 0, 460, 140};
+const std::string kReplaysLabel = "Replays";
+const std::string kGhostOn = "Ghost: On", kGhostOff = "Ghost: Off";
 
 // The slideshow: pictures the renderer draws, four seconds each with the default timing.
 const std::vector<std::string> kSlides{"tip_lanes", "tip_jump", "tip_coins"};
@@ -98,7 +101,6 @@ constexpr Place kSettingsAccessOpenerSide{kSettingsRight + 375, kSettingsFootSid
 const std::string kMusicLabel = "Music";
 const std::string kEffectsLabel = "Effects";
 const std::string kSwitchOn = "On";
-const std::string kGhostSwitchOff = "Off";
 const std::string kHowToPlay = "How to play";
 const std::string kPrivacyLabel = "Privacy policy";
 const std::string kWebsiteLabel = "Website";
@@ -125,15 +127,17 @@ eng::Slider& VolumeRow(eng::GameObject& panel, const std::string& name, Place at
     return slider;
 }
 
-// The ghost's row: its switch says whether ghosts run, and turns them on or off.
-void GhostRow(eng::GameObject& panel) {
+// The replays' row: the page of kept replays, and the switch that says whether ghosts run and
+// turns them on or off.
+void GhostRow(eng::GameObject& panel, eng::GameObject& canvas) {
     eng::GameObject& row = MakeImage(panel, "Ghost", kGhostRow, kRowColor, kCard).gameObject();
     PlaceOnSide(row, kSettingsGhostRowSide);
-    MakeText(row, "Label", kGhostLabelPlace, kGhostLabel, kButtonSize, kLabelColor,
-             eng::TextAnchor::MiddleLeft);
-    eng::Button& b = SoundingButton(row, "Switch", kRowSwitch, kSwitchOn, kButtonSize, kTabColor);
+    eng::GameObject& replays = BuildReplaysPanel(canvas);
+    SoundingButton(row, "Replays", kReplaysOpener, kReplaysLabel, kButtonSize, kNavColor)
+        .Bind("GameObject.SetActive", [&replays] { replays.SetActive(true); });
+    eng::Button& b = SoundingButton(row, "Switch", kGhostSwitch, kGhostOn, kButtonSize, kTabColor);
     eng::Text* label = &LabelOf(b);
-    auto show = [label] { label->text = game::GhostRace::SwitchedOn() ? kSwitchOn : kGhostSwitchOff; };
+    auto show = [label] { label->text = game::GhostRace::SwitchedOn() ? kGhostOn : kGhostOff; };
     b.Bind("GhostRace.Switch", [show] {
         game::GhostRace::SetSwitchedOn(!game::GhostRace::SwitchedOn());
         show();
@@ -158,7 +162,7 @@ eng::GameObject& BuildSettingsPanel(eng::GameObject& canvas, game::MainMenuUpdat
     menu.sfxSwitchText =
         &MuteSwitch(*menu.sfxSlider, "MainMenuUpdated.ToggleSFXMute", [&menu] { menu.ToggleSFXMute(); });
 
-    GhostRow(panel);
+    GhostRow(panel, canvas);
 
     PlaceOnSide(
         MakeText(panel, "HowToPlay", kSlideCaption, kHowToPlay, kButtonSize, kTitleColor).gameObject(),

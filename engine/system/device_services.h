@@ -24,6 +24,20 @@ public:
     // Returns "" or the reason nothing could be asked for.
     virtual std::string PickImport(std::function<void(const std::string& text)> chosen) = 0;
 
+    // Replays as files to keep or pass on, where the kept ones are out of the player's reach (the
+    // browser keeps them in its own storage): one handed over as a download, one chosen from a
+    // file. Off unless the platform offers it.
+    virtual bool CanShareReplays() const { return false; }
+    // Returns what the player should read about it ("Downloaded ..."), or why it failed.
+    virtual std::string SaveReplay(const std::string& text, const std::string& fileName) {
+        return "Replays are kept as files on this device";
+    }
+    // `chosen` gets the file's text and name, later or never; returns "" or why nothing was asked.
+    virtual std::string PickReplay(
+        std::function<void(const std::string& text, const std::string& name)> chosen) {
+        return "Replays are kept as files on this device";
+    }
+
     // A line for Settings on how safe the stored progress is on this device ("" to say nothing).
     virtual std::string StorageNote() const { return ""; }
 };

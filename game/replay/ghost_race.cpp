@@ -52,6 +52,10 @@ void GhostRace::SetShelf(const ReplayShelf* shelf) {
     GhostState().shelf = shelf;
 }
 
+const ReplayShelf* GhostRace::shelf() {
+    return GhostState().shelf;
+}
+
 std::string GhostRace::Arm(const std::string& replayText, const std::string& name, std::string* scene) {
     ReplayHeader header;
     if (std::string why = ReplayHeader::Parse(replayText, name, header); !why.empty()) return why;

@@ -21,6 +21,7 @@ public:
 
     // Where the daily run's ghost is read from (the game's kept replays; none headless).
     static void SetShelf(const ReplayShelf* shelf);
+    static const ReplayShelf* shelf();
 
     // Race this run: arms the seed and the ghost of a replay's text and loads its map. "" or what
     // is wrong (`name` names the replay in it).

@@ -54,6 +54,24 @@ EM_JS(void, ChooseFile, (), {
     document.body.appendChild(input);
     input.click();
 });
+// The file chooser for a replay: read and handed to the game with its name (no confirmation: a
+// replay only plays, it changes nothing).
+EM_JS(void, ChooseReplayFile, (), {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.replay,.txt,text/plain';
+    input.style.display = 'none';
+    input.addEventListener('change', function() {
+        var file = input.files && input.files[0];
+        input.remove();
+        if (!file) return;
+        file.text().then(function(text) {
+            Module.ccall('trilane_replay_chosen', null, ['string', 'string'], [text, file.name]);
+        });
+    });
+    document.body.appendChild(input);
+    input.click();
+});
 // clang-format on
 
 }  // namespace
@@ -79,6 +97,22 @@ std::string WebServices::PickImport(std::function<void(const std::string& text)>
 
 void WebServices::ImportChosen(const std::string& text) {
     if (chosen_) chosen_(text);
+}
+
+std::string WebServices::SaveReplay(const std::string& text, const std::string& fileName) {
+    return OfferDownload(text.c_str(), fileName.c_str()) ? "Downloaded " + fileName
+                                                         : "This browser gives no downloads";
+}
+
+std::string WebServices::PickReplay(
+    std::function<void(const std::string& text, const std::string& name)> chosen) {
+    replayChosen_ = std::move(chosen);
+    ChooseReplayFile();
+    return "";
+}
+
+void WebServices::ReplayChosen(const std::string& text, const std::string& name) {
+    if (replayChosen_) replayChosen_(text, name);
 }
 
 void WebServices::StorageKept(bool granted) {

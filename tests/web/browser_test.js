@@ -593,6 +593,50 @@ test('progress exported as a download comes back after the storage is gone', asy
   await fresh.close();
 });
 
+// The Replays page of Settings, in the browser whose storage keeps the runs: the last run
+// downloads as a replay file, and a replay file opens to be watched (a damaged one is refused,
+// saying why, and nothing plays).
+test('a kept replay downloads as a file, and a replay file opens to be watched', async ({ page, url }) => {
+  await page.goto(url);
+  await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
+  // A short run, ended from the pause panel, then back to the menu: the run is kept.
+  await tapPath(page, 'Canvas/Play');
+  await waitFor(page, 'a run scene', runSettled);
+  await page.touchscreen.tap(PHONE.viewport.width / 2, PHONE.viewport.height / 2);
+  await waitFor(page, 'the run to start', (s) => s.run && s.run.stopWatchActive);
+  await tapButton(page, 'PauseController.PauseGame');
+  await tapButton(page, 'PauseController.EndRun');
+  await tapButton(page, 'GameManager.ToMenu');
+  await waitFor(page, 'the menu again', (s) => s.scene === 'Menu' && s.scenes.length >= 3);
+
+  await tapPath(page, 'Canvas/Settings');
+  await tapPath(page, 'Canvas/SettingsPanel/Ghost/Replays');
+  const download = page.waitForEvent('download', { timeout: WAIT_MS });
+  await tapPath(page, 'Canvas/ReplaysPanel/Replay1/Download');
+  const saved = path.join(BUILD, 'replay-out.replay');
+  const file = await download;
+  assert.match(file.suggestedFilename(), /^run-\d{8}-\d{6}-\d{3}\.replay$/);
+  await file.saveAs(saved);
+  const text = fs.readFileSync(saved, 'utf8');
+  assert.match(text, /^# trilane replay 1\n/, 'a replay');
+  assert.match(text, /\n# path v1 /, 'with its ghost path');
+
+  const damaged = path.join(BUILD, 'replay-damaged.replay');
+  fs.writeFileSync(damaged, text.replace(/# clock [^\n]*\n/, ''));
+  let chooser = page.waitForEvent('filechooser', { timeout: WAIT_MS });
+  await tapPath(page, 'Canvas/ReplaysPanel/OpenReplay');
+  await (await chooser).setFiles(damaged);
+  let d = await waitFor(page, 'the refusal', (s) => s.log.some((l) => l.text.startsWith('Replay file: ')));
+  assert.match(object(d, 'Canvas/ReplaysPanel/Note').text, /replay-damaged\.replay:1: the header has no '# clock' line/);
+  assert.ok(!d.log.some((l) => l.text.startsWith('Watching a replay')), 'nothing plays');
+
+  chooser = page.waitForEvent('filechooser', { timeout: WAIT_MS });
+  await tapPath(page, 'Canvas/ReplaysPanel/OpenReplay');
+  await (await chooser).setFiles(saved);
+  d = await waitFor(page, 'the replay to play', (s) => s.log.some((l) => l.text.startsWith('Watching a replay of ')));
+  assert.ok(d.scene !== 'Menu', `the run's scene plays (${d.scene})`);
+});
+
 test('a second tab says the game is open elsewhere and plays from memory', async ({ page, url, context }) => {
   await page.goto(url);
   await waitFor(page, 'the menu', (s) => s.scene === 'Menu' && s.frame > 5);
