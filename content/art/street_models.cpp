@@ -123,17 +123,17 @@ eng::Mesh Mast(float height, MastKind kind, float toCentre, float laneSpacing) {
         const float low = height - 0.55f, high = height - 0.1f, mid = (low + high) / 2;
         const float reach = toCentre + 0.03f;  // the halves overlap a little in the middle
         for (float y : {low, high})
-            b.RoundedBox({reach, 0.12f, 0.12f}, 0.03f, Matte(kPostGrey), At({reach / 2, y, 0}));
+            b.RoundedBox({reach, 0.12f, 0.12f}, 0.03f, Matte(kPostGrey), At({-reach / 2, y, 0}));
         const int bays = std::max(2, static_cast<int>(reach / 0.8f));
         std::vector<Vector2> zigzag;
-        for (int i = 0; i <= bays; ++i) zigzag.push_back({reach * i / bays, i % 2 ? high : low});
+        for (int i = 0; i <= bays; ++i) zigzag.push_back({-reach * i / bays, i % 2 ? high : low});
         b.Tube(zigzag, 0.05f, 4, Matte(kPostGrey));
-        b.Tube({{0, height - 0.02f}, {reach * 0.3f, high}}, 0.05f, 4, Matte(kPostGrey));
+        b.Tube({{0, height - 0.02f}, {-reach * 0.3f, high}}, 0.05f, 4, Matte(kPostGrey));
         for (float lane = toCentre; lane > 0.5f; lane -= laneSpacing) {
-            b.RoundedBox({0.04f, 0.55f, 0.04f}, 0, Matte(kPostDark), At({lane, low - 0.3f, 0}));
-            b.Cylinder(0.1f, 0.22f, 6, Matte({0.55f, 0.3f, 0.2f, 1}), At({lane, low - 0.12f, 0}));
+            b.RoundedBox({0.04f, 0.55f, 0.04f}, 0, Matte(kPostDark), At({-lane, low - 0.3f, 0}));
+            b.Cylinder(0.1f, 0.22f, 6, Matte({0.55f, 0.3f, 0.2f, 1}), At({-lane, low - 0.12f, 0}));
         }
-        b.RoundedBox({0.1f, high - low, 0.1f}, 0, Matte(kPostGrey), At({reach - 0.05f, mid, 0}));
+        b.RoundedBox({0.1f, high - low, 0.1f}, 0, Matte(kPostGrey), At({-reach + 0.05f, mid, 0}));
     }
     return b.Take();
 }

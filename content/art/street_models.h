@@ -13,9 +13,8 @@ enum class MastKind { Signal, Portal };
 
 // A street lamp's post rising from the origin to `height`, its arm reaching towards the road.
 int StreetLampMesh(float height, LampSide beside);
-// A mast rising from the origin to `height`; a portal's half reaches `toCentre` over the track
-// (towards +x in the model: the track's tiles mirror their posts the other way round from the
-// rest), to its middle, with a dropper over every lane centre `laneSpacing` apart.
+// A mast rising from the origin to `height`; a portal's half reaches `toCentre` over the track,
+// to its middle, with a dropper over every lane centre `laneSpacing` apart.
 int MastMesh(float height, MastKind kind, float toCentre, float laneSpacing);
 // A platform `width` across (x) and `length` long (z), its top `height` above the ground and the
 // origin `lift` above the ground.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -184,7 +186,50 @@ eng::Mesh Vehicle(VehicleKind kind, float width, float height, float length, Col
     return b.Take();
 }
 
-eng::Mesh Building(float width, float height, float length, Color wall, int style) {
+// A shop's name on its sign, in block capitals three cells wide and five tall, each row's cells
+// merged into one bar. Read from the street (-x), it runs towards -z from `start`; `mirrored`
+// writes it the other way round, for a building the tile mirrors, so it reads right there too.
+void Lettering(MeshBuilder& b, const char* word, Vector3 start, float cell, bool mirrored,
+               const eng::Surface& s) {
+    struct Glyph {
+        char c;
+        const char* rows[5];
+    };
+    static constexpr Glyph kGlyphs[] = {
+        {'A', {".#.", "#.#", "###", "#.#", "#.#"}}, {'B', {"##.", "#.#", "##.", "#.#", "##."}},
+        {'C', {".##", "#..", "#..", "#..", ".##"}}, {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
+        {'E', {"###", "#..", "##.", "#..", "###"}}, {'F', {"###", "#..", "##.", "#..", "#.."}},
+        {'H', {"#.#", "#.#", "###", "#.#", "#.#"}}, {'I', {"###", ".#.", ".#.", ".#.", "###"}},
+        {'K', {"#.#", "#.#", "##.", "#.#", "#.#"}}, {'L', {"#..", "#..", "#..", "#..", "###"}},
+        {'O', {"###", "#.#", "#.#", "#.#", "###"}}, {'P', {"##.", "#.#", "##.", "#..", "#.."}},
+        {'R', {"##.", "#.#", "##.", "#.#", "#.#"}}, {'S', {".##", "#..", ".#.", "..#", "##."}},
+        {'T', {"###", ".#.", ".#.", ".#.", ".#."}}, {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},
+        {'Y', {"#.#", "#.#", ".#.", ".#.", ".#."}}, {'Z', {"###", "..#", ".#.", "#..", "###"}},
+    };
+    const float dir = mirrored ? 1.0f : -1.0f;
+    float column = 0;  // in cells, along the word
+    for (const char* c = word; *c; ++c, column += 4) {
+        const Glyph* g = nullptr;
+        for (const Glyph& k : kGlyphs)
+            if (k.c == *c) g = &k;
+        if (!g) continue;
+        for (int row = 0; row < 5; ++row)
+            for (int x = 0; x < 3;) {
+                if (g->rows[row][x] != '#') {
+                    ++x;
+                    continue;
+                }
+                int run = 1;
+                while (x + run < 3 && g->rows[row][x + run] == '#') ++run;
+                const float mid = column + x + run * 0.5f;
+                b.RoundedBox({0.03f, cell, cell * run}, 0, s,
+                             At(start + Vector3{0, (4.5f - row) * cell, dir * mid * cell}));
+                x += run;
+            }
+    }
+}
+
+eng::Mesh Building(float width, float height, float length, Color wall, int style, bool mirrored) {
     MeshBuilder b;
     const float streetX = -width / 2, endZ = -length / 2;
     b.RoundedBox({width, height, length}, 0.08f, Matte(wall), At({0, height / 2, 0}));
@@ -232,10 +277,18 @@ eng::Mesh Building(float width, float height, float length, Color wall, int styl
         b.RoundedBox({0.9f, 0.06f, length * 0.6f / stripes}, 0, Matte(i % 2 ? kWarnWhite : awning),
                      At({streetX - 0.42f, 2.05f, z}, {0, 0, -25}));
     }
-    // A sign board above the shop, lit.
+    // A sign board above the shop, lit, with the shop's name on it.
+    const float signZ = -length * 0.15f;
     b.RoundedBox({0.12f, 0.45f, length * 0.4f}, 0.04f,
                  Lit(style % 2 ? Color{1, 0.85f, 0.3f, 1} : Color{0.6f, 0.9f, 1, 1}),
-                 At({streetX - 0.06f, 2.6f, -length * 0.15f}));
+                 At({streetX - 0.06f, 2.6f, signZ}));
+    static constexpr const char* kShops[] = {"CAFE",  "BOOKS",  "PIZZA", "DELI", "SHOP",
+                                             "FRUIT", "BAKERY", "TOYS",  "SUSHI"};
+    const char* name = kShops[static_cast<unsigned>(style) % std::size(kShops)];
+    const float cell = 0.062f, wordCells = 4.0f * static_cast<float>(std::strlen(name)) - 1;
+    Lettering(b, name,
+              {streetX - 0.13f, 2.6f - 2.5f * cell, signZ + (mirrored ? -1 : 1) * wordCells * cell / 2}, cell,
+              mirrored, Matte({0.16f, 0.12f, 0.2f, 1}));
     return b.Take();
 }
 
@@ -262,10 +315,10 @@ int VehicleMesh(VehicleKind kind, float width, float height, float length, eng::
         [=] { return Vehicle(kind, width, height, length, livery); });
 }
 
-int BuildingMesh(float width, float height, float length, eng::Color wall, int style) {
-    return eng::MeshLibrary::Register(
-        Key("building", {width, height, length, wall.r, wall.g, wall.b, static_cast<float>(style)}),
-        [=] { return Building(width, height, length, wall, style); });
+int BuildingMesh(float width, float height, float length, eng::Color wall, int style, bool mirrored) {
+    return eng::MeshLibrary::Register(Key("building", {width, height, length, wall.r, wall.g, wall.b,
+                                                       static_cast<float>(style), mirrored ? 1.0f : 0.0f}),
+                                      [=] { return Building(width, height, length, wall, style, mirrored); });
 }
 
 }  // namespace content::art

@@ -19,6 +19,6 @@ int WallMesh(float width, float height, float length);
 int VehicleMesh(VehicleKind kind, float width, float height, float length, eng::Color livery);
 // A building standing on the origin, its street face towards -x and its end towards -z: `width`
 // along x, `length` along z. Style picks the shop front, the roof and the window rhythm.
-int BuildingMesh(float width, float height, float length, eng::Color wall, int style);
+int BuildingMesh(float width, float height, float length, eng::Color wall, int style, bool mirrored);
 
 }  // namespace content::art

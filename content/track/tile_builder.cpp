@@ -320,8 +320,9 @@ public:
                                 {side * (kBuildingX + (pick % 3) * kRowJitter), 0, z});
                 // Its street face towards the track: the model's faces -x, mirrored on the left.
                 auto& look = Look(b, ShapeKind::Box, {width, height, kRowLength}, colours[pick % 3]);
-                art::UseModel(look, art::BuildingMesh(width, height, kRowLength, colours[pick % 3], pick));
-                look.size = {-side, 1, 1};
+                art::UseModel(
+                    look, art::BuildingMesh(width, height, kRowLength, colours[pick % 3], pick, side < 0));
+                look.size = {side, 1, 1};
                 if (!road) {
                     auto& tree = Child(root_, "Tree", {side * (kBuildingX - kTreeInside), 0, z + kTreeAhead});
                     Look(tree, ShapeKind::Sphere, kCrownSize, style_.side, ShapeLook::Plain, {0, kCrownY, 0});
@@ -342,7 +343,7 @@ public:
                                                first ? art::LampSide::BenchAndBin : art::LampSide::Tree)
                          : art::MastMesh(kPostHeight, first ? art::MastKind::Signal : art::MastKind::Portal,
                                          kPostX, kLaneSpacing));
-                postLook.size = {-side, 1, 1};
+                postLook.size = {side, 1, 1};
                 auto& head = Child(post, "Lamp", {-side * kLampReach, kPostHeight, 0});
                 Look(head, ShapeKind::Box, kLampSize, road ? kLampLight : style_.gantry,
                      road ? ShapeLook::Glow : ShapeLook::Plain);
