@@ -63,6 +63,8 @@ target_link_options(trilane PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_trilane_dump,_trilane_ad_close_point,_trilane_page_hidden,_trilane_page_leaving,_trilane_run_playing,_trilane_storage_kept,_trilane_import_chosen,_trilane_replay_chosen
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1
+  # The small allocator: the game allocates little once it runs, and its code is 3 KiB smaller.
+  -sMALLOC=emmalloc
   # SHELL: keeps each flag with its file (CMake drops a repeated option word otherwise).
   "SHELL:--embed-file ${PROJECT_BINARY_DIR}/fonts/DejaVuSans.font@/fonts/DejaVuSans.font"
   "SHELL:--embed-file ${PROJECT_BINARY_DIR}/fonts/Quicksand-Bold.font@/fonts/Quicksand-Bold.font")

@@ -27,7 +27,7 @@ constexpr int kAsciiFirst = 32, kAsciiLast = 126, kLatinFirst = 160, kLatinLast 
 constexpr int kAtlasWidth = 512;
 constexpr int kSolidBlock = 4;
 // The first bytes of a baked font file (a TrueType file starts with 00 01 00 00, "true" or "OTTO").
-constexpr unsigned char kBakedMagic[] = {'T', 'L', 'F', 'A', 'T', 'L', 'A', 'S', '2', '\n'};
+constexpr unsigned char kBakedMagic[] = {'T', 'L', 'F', 'A', 'T', 'L', 'A', 'S', '3', '\n'};
 
 // Decodes the UTF-8 code point at s[i] and moves i past it; a malformed sequence becomes '?' so a
 // bad string still shows something. Works in place: measuring and laying out allocate nothing.
@@ -209,11 +209,19 @@ std::string Text::Characters() const {
 
 // A baked font file, little-endian: the magic; ascent, descent, line gap and the scale for one
 // pixel of height (float bits); the number of slots, and per slot its code point (int16), the
-// advance (float bits) and the atlas rectangle and offsets (int16 each); the kerning pairs that are not zero
-// (count, then slot, slot, value as int16); the atlas size and its pixels, each row stored as differences
-// from the pixel on its left (a distance field is mostly smooth ramps, which then compress to almost
-// nothing).
+// advance (float bits) and the atlas rectangle and offsets (int16 each); the kerning pairs that
+// are not zero (count, then slot, slot, value as int16); the atlas size and its pixels, each
+// stored as its difference from the plane through its neighbours to the left, above and above
+// left (a distance field is mostly smooth ramps, which then compress to almost nothing).
 namespace {
+
+// An atlas pixel as its neighbours to the left, above and above left foretell it (0 off the edge).
+unsigned char Predicted(const uint8_t* atlas, int width, int x, int y) {
+    auto at = [&](int px, int py) {
+        return px < 0 || py < 0 ? 0 : atlas[static_cast<size_t>(py) * width + px];
+    };
+    return static_cast<unsigned char>(std::clamp(at(x - 1, y) + at(x, y - 1) - at(x - 1, y - 1), 0, 255));
+}
 
 class BakedWriter {
 public:
@@ -302,14 +310,10 @@ std::vector<unsigned char> Text::WriteBaked() const {
     }
     w.U32(static_cast<uint32_t>(atlasW_));
     w.U32(static_cast<uint32_t>(atlasH_));
-    for (int y = 0; y < atlasH_; ++y) {
-        unsigned char left = 0;
-        for (int x = 0; x < atlasW_; ++x) {
-            const unsigned char v = atlas_[static_cast<size_t>(y) * atlasW_ + x];
-            out.push_back(static_cast<unsigned char>(v - left));
-            left = v;
-        }
-    }
+    for (int y = 0; y < atlasH_; ++y)
+        for (int x = 0; x < atlasW_; ++x)
+            out.push_back(static_cast<unsigned char>(atlas_[static_cast<size_t>(y) * atlasW_ + x] -
+                                                     Predicted(atlas_.data(), atlasW_, x, y)));
     return out;
 }
 
@@ -360,13 +364,11 @@ bool Text::LoadBaked(const std::vector<unsigned char>& bytes, const std::string&
             return fail("a glyph lies outside the atlas");
     const unsigned char* px = r.Bytes(size_t(aw) * ah);
     std::vector<uint8_t> atlas(size_t(aw) * ah);
-    for (size_t y = 0; y < ah; ++y) {
-        unsigned char left = 0;
-        for (size_t x = 0; x < aw; ++x) {
-            left = static_cast<unsigned char>(left + px[y * aw + x]);
-            atlas[y * aw + x] = left;
-        }
-    }
+    for (size_t y = 0; y < ah; ++y)
+        for (size_t x = 0; x < aw; ++x)
+            atlas[y * aw + x] =
+                static_cast<uint8_t>(px[y * aw + x] + Predicted(atlas.data(), static_cast<int>(aw),
+                                                                static_cast<int>(x), static_cast<int>(y)));
     font_.reset();
     data_.clear();
     ascent_ = ascent;
@@ -511,7 +513,7 @@ void Text::Bake() const {
         Glyph& g = baked_[s];
         int w = 0, h = 0, xo = 0, yo = 0;
         unsigned char* px = stbtt_GetGlyphSDF(font_.get(), scale, g.index, kPadding, kOnEdge,
-                                              static_cast<float>(kOnEdge) / kPadding, &w, &h, &xo, &yo);
+                                              static_cast<float>(kDistanceScale), &w, &h, &xo, &yo);
         if (!px || w <= 0 || h <= 0) {
             if (px) stbtt_FreeSDF(px, nullptr);
             g.w = g.h = 0;

@@ -34,8 +34,13 @@ public:
 #endif
     // The atlas is baked at this pixel height; other sizes scale the distance field.
     static constexpr float kBakeSize = 40;
-    static constexpr int kPadding = 5;
+    // The field falls by kDistanceScale a pixel from kOnEdge on the outline, to 0 five pixels out;
+    // each glyph keeps kPadding pixels of it round its outline. Past those it is below the lowest
+    // value the UI's edge ramp reaches (EdgeValue less the largest smoothing, 0.25), so nothing
+    // cut away would have drawn.
+    static constexpr int kPadding = 3;
     static constexpr int kOnEdge = 180;
+    static constexpr int kDistanceScale = 36;
 
     Text();
     ~Text();
@@ -78,7 +83,7 @@ public:
     float SolidV() const;
     // Distance-field value change per atlas pixel (0..1 units).
     static constexpr float DistancePerPixel() {
-        return (kOnEdge / 255.0f) / kPadding;
+        return kDistanceScale / 255.0f;
     }
     static constexpr float EdgeValue() {
         return kOnEdge / 255.0f;
