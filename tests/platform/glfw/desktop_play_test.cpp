@@ -509,6 +509,33 @@ TEST_F(DesktopPlayTest, WatchReplayShowsTheRunAgainAndKeepsNothingOfIt) {
     EXPECT_EQ(runs, 1) << "the watched run is not kept";
 }
 
+// Race this run on the game-over panel: a new run on the same track, the run's ghost beside the
+// runner and the HUD's marker saying how far apart they are; played alike, they run level.
+TEST_F(DesktopPlayTest, RaceThisRunRunsTheSameTrackBesideItsGhost) {
+    Launch(540, 960);
+    Json s = WaitFor("the tap prompt", [](const Json& j) { return Active(j, "Canvas/StartingText"); });
+    PressAt(width_ / 2.0, height_ / 2.0);
+    s = WaitFor("the game-over panel", [](const Json& j) { return Active(j, "Canvas/GameOverPanel"); });
+    const std::string seed = s["run"]["seed"].AsString();
+    EXPECT_FALSE(s["run"].Has("ghost")) << "the first run races nobody";
+    const long long over = s["frame"].AsInt();
+    s = WaitFor("the panel settled", [over](const Json& j) { return j["frame"].AsInt() >= over + 90; });
+    PressCentreOf(s, "Canvas/GameOverPanel/RaceThisRun");
+    s = WaitFor("the race's tap prompt",
+                [](const Json& j) { return j["scenes"].size() == 2 && Active(j, "Canvas/StartingText"); });
+    EXPECT_EQ(s["run"]["seed"].AsString(), seed) << "the same track";
+    ASSERT_TRUE(s["run"].Has("ghost"));
+    // A press sooner than a quarter of a second after the click would be its double click's.
+    const long long raceScene = s["scenes"][1]["frame"].AsInt();
+    s = WaitFor("a third of a second of the race's scene",
+                [raceScene](const Json& j) { return j["frame"].AsInt() >= raceScene + 20; });
+    PressAt(width_ / 2.0, height_ / 2.0);
+    s = WaitFor("the race under way", [](const Json& j) { return Running(j) && Z(j) > 3; });
+    EXPECT_LT(std::fabs(s["run"]["ghost"]["lead"].AsNumber()), 1.0) << "the same play, level";
+    EXPECT_TRUE(Active(s, "Canvas/InGameStuff/GhostLead"));
+    Close();
+}
+
 // However the window is ended from outside, what the game owes is written first: the dump whole
 // and the store holding what the game held. A signal then ends the process with that signal; a
 // window destroyed by another client ends the game as a close does; a display that goes away
