@@ -52,6 +52,9 @@ bool ReplayWatcher::Begin(const std::string& text, const std::string& name, std:
     eng::ads::AdSettings ads = AdSettingsFrom(setUp, header_.adAutoClose);
     ads.seed = header_.adSeed;
     eng::ads::AdNetwork::Reset(ads);
+    // The run is the first of its own process: the seed the header gives is the track's, however
+    // many runs the player has begun in this one.
+    game::RunSeeds::ResetToProcessStart();
     game::RunSeeds::SetBase(header_.seed);
     // The run plays its own seed: whatever the player was in (a daily run, a race) is set aside.
     game::RunSeeds::LeaveRuns();

@@ -487,6 +487,7 @@ TEST_F(DesktopPlayTest, WatchReplayShowsTheRunAgainAndKeepsNothingOfIt) {
     // Once the panel has come in and the run's coins are banked.
     s = WaitFor("the panel settled", [over](const Json& j) { return j["frame"].AsInt() >= over + 90; });
     const Json before = s["prefs"];
+    const Json played = s["run"];
     const long long coins = before["ints"]["CoinsCollected"].AsInt() + before["ints"]["TotalCoins"].AsInt();
     PressCentreOf(s, "Canvas/GameOverPanel/WatchReplay");
     s = WaitFor("the replay's run under way", [](const Json& j) {
@@ -495,6 +496,11 @@ TEST_F(DesktopPlayTest, WatchReplayShowsTheRunAgainAndKeepsNothingOfIt) {
     Key("4");
     s = WaitFor("the replay's own game over",
                 [](const Json& j) { return j["scenes"].size() == 2 && Active(j, "Canvas/GameOverPanel"); });
+    // The very run played: its track, its score and its coins (the watch begins after a run of
+    // the player's own, so the process's run count must not pick another track).
+    EXPECT_EQ(s["run"]["seed"].AsString(), played["seed"].AsString());
+    EXPECT_EQ(s["run"]["score"].AsInt(), played["score"].AsInt());
+    EXPECT_EQ(s["run"]["coins"].AsInt(), played["coins"].AsInt());
     Key("Escape");
     s = WaitFor("the menu", [](const Json& j) { return j["scene"].AsString() == "Menu"; });
     // Every count (balances, bests, missions) as it was; the menu itself stores its volumes.
