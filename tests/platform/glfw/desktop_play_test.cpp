@@ -42,7 +42,7 @@ using testsupport::TempDir;
 
 constexpr int kSnapshotEvery = 5;      // frames between the game's snapshots
 constexpr int kLastFrame = 20000;      // the window closes by itself after this, whatever happens
-constexpr double kStepTimeout = 120;   // seconds for one step to show: a safety net only
+constexpr double kStepTimeout = 300;   // seconds for one step to show: a safety net only
 const char* kScreen = "2560x1600x24";  // room for every window size tried
 
 bool OnPath(const std::string& program) {
@@ -177,6 +177,10 @@ protected:
                                       std::to_string(kLastFrame),
                                       "--dump",
                                       dump_};
+        // A 60th of a second of game time a frame, however long the frame took: on a slow or loaded
+        // machine the game only goes slower, and between two of the test's steps the runner meets
+        // no obstacle it would not meet at full speed.
+        args.insert(args.end(), {"--dt", "0.0166667"});
         for (int f = kSnapshotEvery; f < kLastFrame; f += kSnapshotEvery) {
             args.push_back("--dump-at");
             args.push_back(std::to_string(f));
