@@ -281,7 +281,7 @@ protected:
             XCloseDisplay(x);
         }
 #endif
-        EXPECT_EQ(Wait(game_, 30), 0) << ReadFile(dir_.File("game.log"));
+        EXPECT_EQ(Wait(game_, kStepTimeout), 0) << ReadFile(dir_.File("game.log"));
         game_ = -1;
         std::string error;
         auto dump = Json::Parse(ReadFile(dump_), &error);
