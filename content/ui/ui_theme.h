@@ -54,7 +54,8 @@ inline constexpr eng::ads::AdOverlayPalette kAdOverlay{kAdShade, kAdCard, kTitle
                                                        kAdDim,   kAdDark, kAdCloseReady, kAdCloseWaiting};
 
 // ---- The bar over a replay being watched ---------------------------------------------------------
-inline constexpr eng::Color kReplayStrip = WithAlpha(kPanelColor, 0.85f);
+// Opaque: the HUD's lowest row lies under it, and its labels would show through.
+inline constexpr eng::Color kReplayStrip = kPanelColor;
 inline constexpr eng::Color kReplayButton = kTabColor;
 inline constexpr eng::Color kReplayChosen = kTitleColor;  // the speed playing, in the titles' gold
 inline constexpr eng::Color kReplayTrack = kSliderBack;
