@@ -14,7 +14,6 @@
 
 #include "content/autopilot/autopilot.h"
 #include "content/content.h"
-#include "content/run_snapshot.h"
 #include "engine/ads/ad_network.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_state.h"
@@ -29,6 +28,7 @@
 #include "game/run/process_state.h"
 #include "game/run/run_seeds.h"
 #include "game/run/score.h"
+#include "game/runner/player_controller_v2.h"
 #include "platform/headless/dump_session.h"
 #include "platform/headless/script_player.h"
 #include "platform/headless/state_dump.h"
@@ -60,26 +60,28 @@ void CountKeys(const eng::InputState& in, RunStats& s) {
 class RunMeter {
 public:
     void Observe(eng::Engine& engine, RunStats& stats) {
+        // Every frame: only what it needs, not the whole run's snapshot (which searches the scene).
         eng::GameObject* player = engine.FindWithTag("Player");
-        auto run = content::SnapshotRun();
-        if (!player || !run) {
+        if (!player || !content::IsRunScene(engine.activeScene().name)) {
             player_ = nullptr;
             return;
         }
+        const auto* runner = player->GetComponent<game::PlayerControllerV2>();
+        const game::SIDE side = runner ? runner->m_Side : game::SIDE::Mid;
         float z = player->transform().position().z;
         if (player_.get() == player) {
             if (z > lastZ_) stats.distance += z - lastZ_;
-            if (run->side != side_) ++stats.laneChanges;
+            if (side != side_) ++stats.laneChanges;
         }
         player_ = player;
         lastZ_ = z;
-        side_ = run->side;
+        side_ = side;
     }
 
 private:
     eng::Ref<eng::GameObject> player_;
     float lastZ_ = 0;
-    std::string side_;
+    game::SIDE side_ = game::SIDE::Mid;
 };
 
 // The run's own store: the --prefs file, or without it a fresh store that is never written, so a
