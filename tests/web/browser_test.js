@@ -607,7 +607,9 @@ test('a kept replay downloads as a file, and a replay file opens to be watched',
   await tapButton(page, 'PauseController.PauseGame');
   await tapButton(page, 'PauseController.EndRun');
   await tapButton(page, 'GameManager.ToMenu');
-  await waitFor(page, 'the menu again', (s) => s.scene === 'Menu' && s.scenes.length >= 3);
+  // Settled and under no ad: the menu's interstitial may show on the way back, and would take the tap.
+  await waitFor(page, 'the menu again', (s) => s.scene === 'Menu' && s.scenes.length >= 3 &&
+    s.frame >= s.scenes[s.scenes.length - 1].frame + 30 && noAdShowing(s));
 
   await tapPath(page, 'Canvas/Settings');
   await tapPath(page, 'Canvas/SettingsPanel/Ghost/Replays');
